@@ -1,21 +1,23 @@
-// The courses page: its construction and mode texts, the course tree with
-// its filters and selection, the class list, and the page's help, language
-// and leave handling. The details panel is in admincoursespagedetails.cpp,
-// the forms it opens in admincoursespageforms.cpp.
+// The courses page: its construction and mode texts, the selection in the
+// course tree (which TCourseListFilter fills), the class list, and the
+// page's help, language and leave handling. The details are in
+// admincoursespagedetails.cpp, the forms they open in
+// admincoursespageforms.cpp.
 
 #include "admin/courses/admincoursespage.h"
 
 #include "admin/adminpagefactory.h"
-#include "core/base/applicationidentity.h"
+#include "admin/courses/coursebrowserplatform.h"
+#include "admin/courses/coursedeletion.h"
+#include "admin/courses/coursedetailsform.h"
+#include "admin/courses/courseexchangefiles.h"
+#include "admin/courses/courselistfilter.h"
+#include "admin/courses/courseltiattachment.h"
 #include "core/base/numberhelpers.h"
 #include "core/formutilities.h"
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
 #include "data/session/classlist.h"
-#include "data/session/ltitasklist.h"
-#include "data/settings/programsettings.h"
-#include "data/topics/topiclist.h"
-#include "data/topics/topicmanager.h"
 #include "widgets/buttongroup.h"
 
 #include "ui_admincoursespage.h"
@@ -84,20 +86,11 @@ const TAdminCoursesPageADMIN_COURSE_TEST coursesPageTestFactory;
 TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *parent)
     : TAdminPage(adminKey, owner, parent), ui(new Ui::TAdminCoursesPage)
 {
-    const TProgramSettings *settings = TProgramSettings::instance();
-    fullEditing = settings->appNum() == TApplicationIdentity::allTopicsApplication;
-    browserLibrary = settings->libraryAvailable();
-    browserTopicNums = settings->browserTopics();
     classesMenu = new QMenu(this);
     courseMenu = new QMenu(this);
-    filterGroup = new TButtonGroup(this);
-    typeGroup = new TButtonGroup(this);
-    platformGroup = new TButtonGroup(this);
 
     ui->setupUi(this);
-    retranslateLtiTexts();
-    ltiCourseNum = 0;
-    ltiTask = nullptr;
+    lti = new TCourseLtiAttachment(this, *ui, session(), isTestMode());
 
     ui->courseList->setAttribute(Qt::WA_MacShowFocusRect, false);
     ui->classList->setAttribute(Qt::WA_MacShowFocusRect, false);
@@ -108,25 +101,20 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
         ui->courseDetails->verticalScrollBar()->setStyle(fusion);
     }
 
-    optionBoxes = {ui->courseAllowResume,     ui->testAllowTempoChange,
-                   ui->courseFeedback,        ui->courseResultsShowEnd,
-                   ui->courseResultsUserView, ui->entriesUserView};
-    filterGroup->addButton(ui->cbFilterCourse, TCourse::CourseType);
-    filterGroup->addButton(ui->cbFilterTest, TCourse::TestType);
-    filterGroup->addButton(ui->cbFilterLessons, TCourse::LessonsType);
-    typeGroup->addButton(ui->rbTypeCourse, TCourse::CourseType);
-    typeGroup->addButton(ui->rbTypeTest, TCourse::TestType);
-    typeGroup->addButton(ui->rbTypeLessons, TCourse::LessonsType);
-    platformGroup->addButton(ui->platformDesktop, 0);
-    platformGroup->addButton(ui->platformBrowser, 1);
-    connect(platformGroup, &QButtonGroup::idClicked, this,
+    TAppSession *appSession = session();
+    details = new TCourseDetailsForm(this, *ui, appSession, isTestMode());
+    deletion = new TCourseDeletion(this, appSession, isTestMode());
+    exchange = new TCourseExchangeFiles(this, appSession, isTestMode());
+    listFilter = new TCourseListFilter(*ui, appSession, this);
+    platform = new TCourseBrowserPlatform(this, *ui, appSession);
+    connect(platform->buttons(), &QButtonGroup::idClicked, this,
             &TAdminCoursesPage::platformTopicsClicked);
 
     connect(ui->courseName, &TLineEdit::textEditedDelayed, this,
             &TAdminCoursesPage::nameGroupEditingTimeout);
     connect(ui->groupName, &TLineEdit::textEditedDelayed, this,
             &TAdminCoursesPage::nameGroupEditingTimeout);
-    for (QCheckBox *box : qAsConst(optionBoxes))
+    for (QCheckBox *box : details->optionBoxes())
         connect(box, &QCheckBox::stateChanged, this, &TAdminCoursesPage::checkbox_stateChanged);
     // Only a row's check mark toggles a class, so that selecting a row to
     // read it changes nothing.
@@ -135,50 +123,23 @@ TAdminCoursesPage::TAdminCoursesPage(int adminKey, QObject *owner, QWidget *pare
             &TListWidget::checkAll);
     connect(ui->actionSelectNoClasses, &QAction::triggered, ui->classList,
             &TListWidget::uncheckAll);
-    connect(typeGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseTypeClicked);
+    connect(details->typeGroup(), &QButtonGroup::idClicked, this,
+            &TAdminCoursesPage::courseTypeClicked);
     for (QAbstractButton *radio : {static_cast<QAbstractButton *>(
                                        ui->rbScoreDisplayQuestionDetailedFull),
                                    static_cast<QAbstractButton *>(
                                        ui->rbScoreDisplayQuestionQtyDetailedFull),
                                    static_cast<QAbstractButton *>(ui->rbScoreDisplayNone)})
         connect(radio, &QAbstractButton::clicked, this, &TAdminCoursesPage::scoreDisplayClicked);
-    connect(filterGroup, &QButtonGroup::idClicked, this, &TAdminCoursesPage::courseFilterClicked);
+    connect(listFilter->kindBoxes(), &QButtonGroup::idClicked, this,
+            &TAdminCoursesPage::courseFilterClicked);
     for (QAction *action : {ui->actionShowKorvelCourses, ui->actionShowCustomCourses,
                             ui->actionShowAllCountries})
         connect(action, &QAction::triggered, this, &TAdminCoursesPage::courseFilterClicked);
-    filterGroup->setExclusive(false);
 
     applyModeTexts(adminKey);
 
-    // What the page shows of a learning-platform launch; the combo reaches
-    // the record only where the launch's controls enable it.
-    ui->btnAttachLti->hide();
-    ui->groupLtiResultAttemptType->hide();
-    ui->comboLtiResultAttemptType->setEnabled(false);
-    if (settings->ltiLaunched() && settings->ltiLaunchInfo().partnerLaunch()) {
-        ui->btnAttachLti->setText(QString());
-        ui->btnAttachLti->setProperty("style", QStringLiteral("btnAttachLti"));
-    }
-    const bool attemptLimits =
-        !settings->ltiLaunched() || settings->ltiLaunchInfo().attemptLimits();
-    ui->labelAttemptsLti->setVisible(!attemptLimits);
-    if (!attemptLimits) {
-        ui->courseNumAttempts->hide();
-        ui->labelAttemptsMax->hide();
-        ui->labelAttemptsHelp->hide();
-    }
-
-    TAppSession *appSession = session();
-    ui->comboApplication->setItems(appSession->applicationChoices(), 0, 0);
-    ui->comboLessonTopic->setItems(topicIntTextList(appSession->topicManager()->topics(), false),
-                                   0, 0);
-    const int nameLength = TCourse::nameMaxLength(appSession->database());
-    if (nameLength > 0) {
-        ui->courseName->setMaxLength(nameLength);
-        ui->groupName->setMaxLength(nameLength);
-    }
-    ui->courseDesc->setMaxLength(TCourse::descriptionMaxLength(appSession->database()));
-    ui->courseCopyright->setMaxLength(TCourse::copyrightMaxLength(appSession->database()));
+    lti->setUpControls();
 
     addButtonImages(this);
     connect(appSession, &TAppSession::classesReloaded, this,
@@ -211,11 +172,7 @@ TCourse *TAdminCoursesPage::currentCourse() const
 
 void TAdminCoursesPage::applyModeTexts(int adminKey)
 {
-    for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
-        box->setChecked(false);
-    ui->actionShowKorvelCourses->setChecked(true);
-    ui->actionShowCustomCourses->setChecked(true);
-    ui->actionShowAllCountries->setChecked(false);
+    listFilter->reset(adminKey != TestsMode, adminKey != CoursesMode, adminKey == FullMode);
     ui->comboApplication->setEnabled(false);
     ui->comboApplication->hide();
     ui->labelApplication->hide();
@@ -224,21 +181,17 @@ void TAdminCoursesPage::applyModeTexts(int adminKey)
     switch (adminKey) {
     case FullMode:
         ui->courseFilterType->show();
-        for (QCheckBox *box : {ui->cbFilterCourse, ui->cbFilterLessons, ui->cbFilterTest})
-            box->setChecked(true);
         ui->comboApplication->setEnabled(true);
         ui->comboApplication->show();
         ui->labelApplication->show();
         break;
     case CoursesMode:
         ui->courseFilterType->hide();
-        ui->cbFilterCourse->setChecked(true);
         ui->labelCourseType->hide();
         ui->groupCourseType->hide();
         break;
     default:
         ui->courseFilterType->hide();
-        ui->cbFilterTest->setChecked(true);
         ui->labelCourseType->hide();
         ui->groupCourseType->hide();
         break;
@@ -322,90 +275,16 @@ void TAdminCoursesPage::buildMenus()
     ui->btnMiscCourseClassesMenu->setPopupMode(QToolButton::InstantPopup);
 }
 
-void TAdminCoursesPage::retranslateLtiTexts()
-{
-    ltiSuffix = QStringLiteral(" (") + tr("ATTACHED") + QLatin1Char(')');
-    ui->comboLtiResultAttemptType->setItems(TIntTextList{{0, tr("Last completed attempt")},
-                                                         {4, tr("Best completed attempt")},
-                                                         {5, tr("Worst completed attempt")},
-                                                         {2, tr("Combined completed attempts")}},
-                                            0, 0);
-    const TProgramSettings *settings = TProgramSettings::instance();
-    const QString title =
-        settings->ltiLaunched() ? settings->ltiLaunchInfo().resourceLinkTitle() : QString();
-    ui->labelLtiResultAttemptType->setText(
-        title.isEmpty() ? tr("Result for task comes from:")
-                        : tr("Result for task \"%1\" comes from:").arg(title));
-}
-
-void TAdminCoursesPage::findLtiCourse()
-{
-    ltiCourseNum = 0;
-    ltiTask = nullptr;
-    const TProgramSettings *settings = TProgramSettings::instance();
-    if (!settings->ltiLaunched())
-        return;
-    const TLtiLaunchInfo &launch = settings->ltiLaunchInfo();
-    if (!launch.isValid() || launch.resourceGlobal())
-        return;
-    ltiTask = TLtiTaskList::instance().findByResourceLinkId(launch.resourceLinkId());
-    if (!ltiTask)
-        return;
-    if (ltiTask->kind() == TLtiTask::CourseKind)
-        ltiCourseNum = ltiTask->COURSE_NUM;
-    else if (ltiTask->kind() == TLtiTask::TestKind)
-        ltiCourseNum = ltiTask->TEST_NUM;
-}
-
 void TAdminCoursesPage::refreshCourseList()
 {
     if (reselectNum == 0)
         reselectNum = currentNum;
     busy = true;
-    findLtiCourse();
+    lti->findAttachedCourse();
 
-    TAppSession *appSession = session();
-    TCourseFilter filter(appSession->countryCode());
-    filter.includeCourses = ui->cbFilterCourse->isChecked();
-    filter.includeTests = ui->cbFilterTest->isChecked();
-    filter.includeLessons = ui->cbFilterLessons->isChecked();
-    filter.origin = originFilter;
-    filter.ignoreCountries =
-        ui->actionShowAllCountries->isEnabled() && ui->actionShowAllCountries->isChecked();
-    filter.hideHiddenForApp();
-
+    QTreeWidgetItem *select =
+        listFilter->fill(reselectNum, lti->attachedCourseNum(), lti->attachedSuffix());
     TTreeWidget *tree = ui->courseList;
-    tree->deleteChildren(nullptr, 0);
-    QTreeWidgetItem *groupItem = nullptr;
-    QString groupName;
-    bool groupOwn = false;
-    QTreeWidgetItem *select = nullptr;
-    for (const TCourse *course : *appSession->courses()) {
-        if (!course->matchesFilter(filter) || course->missingTranslation)
-            continue;
-        const bool own = !isBuiltInNumber(course->COURSE_NUM);
-        QTreeWidgetItem *item = nullptr;
-        if (!course->GROUP_NAME.isEmpty()) {
-            // Built-in and own courses of one group name stand apart.
-            if (!groupItem || course->GROUP_NAME != groupName || own != groupOwn) {
-                groupItem = tree->setChildItem(nullptr, -1, course->GROUP_NAME, 0, 0);
-                groupName = course->GROUP_NAME;
-                groupOwn = own;
-            }
-            item = tree->setChildItem(groupItem, -1, course->nameWithoutGroup(),
-                                      course->COURSE_NUM, 0);
-        } else {
-            item = tree->setChildItem(nullptr, -1, course->COURSE_NAME, course->COURSE_NUM, 0);
-        }
-        if (course->COURSE_NUM == ltiCourseNum) {
-            tree->setItemText(item, 0, item->text(0) + ltiSuffix);
-            item->setData(0, Qt::ForegroundRole, QColor(Qt::red));
-        }
-        if (!select || course->COURSE_NUM == reselectNum)
-            select = item;
-    }
-    if (select && select->parent())
-        select->parent()->setExpanded(true);
 
     busy = false;
     currentNum = 0;
@@ -458,22 +337,10 @@ void TAdminCoursesPage::courseFilterClicked()
         return;
     filterBusy = true;
     if (saveBeforeLeaving()) {
-        if (!ui->actionShowCustomCourses->isChecked()) {
-            ui->actionShowKorvelCourses->setChecked(true);
-            originFilter = TCourseFilter::BuiltInOnly;
-            ui->actionShowAllCountries->setEnabled(true);
-        } else if (ui->actionShowKorvelCourses->isChecked()) {
-            originFilter = TCourseFilter::AnyOrigin;
-            ui->actionShowAllCountries->setEnabled(true);
-        } else {
-            originFilter = TCourseFilter::OwnOnly;
-            ui->actionShowAllCountries->setEnabled(false);
-        }
+        listFilter->takeOrigin();
         saveAndReloadCourses(0);
     } else {
-        ui->actionShowKorvelCourses->setChecked(originFilter != TCourseFilter::OwnOnly);
-        ui->actionShowCustomCourses->setChecked(originFilter != TCourseFilter::BuiltInOnly);
-        ui->actionShowAllCountries->setEnabled(originFilter != TCourseFilter::OwnOnly);
+        listFilter->restoreOrigin();
     }
     filterBusy = false;
 }
@@ -517,7 +384,7 @@ QString TAdminCoursesPage::helpPath() const
 void TAdminCoursesPage::retranslate()
 {
     ui->retranslateUi(this);
-    retranslateLtiTexts();
+    lti->retranslate();
     setModeTexts();
     refreshClassList();
     refreshCourseList();

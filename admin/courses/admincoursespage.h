@@ -3,22 +3,20 @@
 
 #include "admin/adminpage.h"
 #include "data/courses/course.h"
-#include "data/courses/coursefilter.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
-#include <QVector>
 
 #include <memory>
 
-class QAbstractButton;
-class QCheckBox;
 class QMenu;
 class TAppSession;
-class TButtonGroup;
-class TLtiTask;
-class TLtiTaskCheck;
+class TCourseBrowserPlatform;
+class TCourseDeletion;
+class TCourseDetailsForm;
+class TCourseExchangeFiles;
+class TCourseListFilter;
+class TCourseLtiAttachment;
 class TTaskResult;
 
 namespace Ui {
@@ -32,7 +30,12 @@ class TAdminCoursesPage;
 // the test texts. The tree holds only course numbers; every display reads
 // the course from the session's list, whose records the page edits in place
 // and saves, every dirty one in one transaction, when the user leaves the
-// course.
+// course. The page keeps the selection, its slots and the save; its roles
+// are classes of their own: the details panel (TCourseDetailsForm), the
+// tree and its filters (TCourseListFilter), deleting and clearing results
+// (TCourseDeletion), exchange files (TCourseExchangeFiles), the
+// learning-platform launch (TCourseLtiAttachment) and the platform buttons
+// (TCourseBrowserPlatform); the database work goes through TCoursesStore.
 class TAdminCoursesPage : public TAdminPage
 {
     Q_OBJECT
@@ -94,59 +97,27 @@ private:
     // when the user discards them, the courses being read again.
     bool offerDiscard(const QString &problem, const TTaskResult &result);
     void saveAndReloadCourses(int courseNum);
-    void updateEntriesSummary();
-    void updateTimeLimitSummary(const TCourse *course);
-    void updateTimeslotSummary();
-    // The score display of the radios: 1, 2 or 3; 2 when none is checked.
-    int checkedScoreDisplay() const;
-    void showScoreDisplay(int scoreDisplay, bool mixed);
-    // Asks whether the course has stored results; a failed question is
-    // said and counts as results.
-    bool courseHasResults(TCourse *course);
-
-    // Deleting: the first reason a course may not go, said to the user;
-    // true when there is one.
-    bool refuseDeletion(TLtiTaskCheck &ltiCheck, TCourse *course, bool several);
-    QString deleteCaption() const;
-
-    // The browser version: whether it may hold the current test, and the
-    // conversion that removes what it cannot run.
-    void storePlatformChoice();
-    void checkDesktopPlatform();
-    void convertToBrowser(TCourse *course, const QVector<int> &entryNums, bool timeLimits);
 
     // The tree and the page.
     void readSelection();
-    void findLtiCourse();
     void applyModeTexts(int adminKey);
     void setModeTexts();
-    void retranslateLtiTexts();
     void buildMenus();
 
-    TCourse blankCourse;
+    TCourseDetailsForm *details = nullptr;
+    TCourseDeletion *deletion = nullptr;
+    TCourseExchangeFiles *exchange = nullptr;
     QMenu *classesMenu = nullptr;
-    QList<QCheckBox *> optionBoxes;
-    TButtonGroup *filterGroup = nullptr;
-    TButtonGroup *typeGroup = nullptr;
-    QString ltiSuffix;
-    int ltiCourseNum = 0;
-    TLtiTask *ltiTask = nullptr;
+    TCourseListFilter *listFilter = nullptr;
+    TCourseLtiAttachment *lti = nullptr;
     bool filterBusy = false;
-    int originFilter = TCourseFilter::AnyOrigin;
     QMenu *courseMenu = nullptr;
     bool nameEditBusy = false;
-    TButtonGroup *platformGroup = nullptr;
-    // What the browser version offers: library questions, and the topics
-    // it runs (every topic when empty).
-    bool browserLibrary = true;
-    QSet<int> browserTopicNums;
-    // Raised while the page sets the platform buttons itself.
-    bool platformBusy = false;
+    TCourseBrowserPlatform *platform = nullptr;
     int reselectNum = 0;
     QList<int> selectedNums;
     int currentNum = 0;
     bool busy = true;
-    bool fullEditing = false;
     std::unique_ptr<Ui::TAdminCoursesPage> ui;
 };
 

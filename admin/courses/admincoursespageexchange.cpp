@@ -1,86 +1,27 @@
-// The courses page's exchange files, learning-platform tasks and browser
-// platform: export and import of a course or test, the details fitted to a
-// learning-platform launch with the attachment of the selected course or
-// test to the launch's task, and the conversion of a test for the browser
-// version.
+// The courses page's slots of the exchange files (TCourseExchangeFiles),
+// the learning-platform launch's attachment (TCourseLtiAttachment) and the
+// platform buttons (TCourseBrowserPlatform).
 
 #include "admin/courses/admincoursespage.h"
 #include "ui_admincoursespage.h"
 
-#include "core/base/filehelpers.h"
-#include "core/base/numberhelpers.h"
-#include "core/base/taskresult.h"
-#include "core/base/texthelpers.h"
-#include "data/db/dbtransaction.h"
+#include "admin/courses/coursebrowserplatform.h"
+#include "admin/courses/courseexchangefiles.h"
+#include "admin/courses/courseltiattachment.h"
 #include "data/courses/courselist.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
-#include "data/session/ltitask.h"
-#include "data/session/ltitasklist.h"
-#include "data/settings/programsettings.h"
-#include "data/topics/topiclist.h"
-#include "data/topics/topicmanager.h"
-#include "exchange/xmlexport.h"
-#include "exchange/xmlimportentries.h"
-#include "widgets/buttongroup.h"
-
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 
 #include <algorithm>
 
-namespace {
-
-const char *const courseExchangeFilter = QT_TRANSLATE_NOOP("TAdminCoursesPage",
-                                                     "XML (*.xml);;All files (*.*)");
-// The ids of the platform buttons, which are the TARGET_PLATFORM values.
-constexpr int platformDesktopId = 0;
-constexpr int platformBrowserId = 1;
-
-} // namespace
-
 void TAdminCoursesPage::on_actionExportCourse_triggered()
 {
-    TCourse *course = currentCourse();
-    if (course == nullptr)
-        return;
-    const TProgramSettings *settings = TProgramSettings::instance();
-    const bool test = course->COURSE_TYPE == TCourse::TestType;
-    if (settings->cloudMode()) {
-        showInformation(tr("Export"),
-                        tr("Unfortunately you cannot currently export %1 from %2.  This feature "
-                           "will be enabled in a future update.")
-                            .arg(test ? tr("Tests") : tr("Courses"), settings->appName()));
-        return;
-    }
-    if (!saveBeforeLeaving())
+    const TCourse *course = currentCourse();
+    if (course == nullptr || !exchange->mayExport(*course) || !saveBeforeLeaving())
         return;
     saveCourseDetails();
-    const QString caption = test ? tr("Export test") : tr("Export course");
-    if (isBuiltInNumber(course->COURSE_NUM)) {
-        showWarning(caption,
-                    test ? tr("You cannot export any of the tests that are provided with the "
-                              "software, or by Korvel Software via an update.")
-                         : tr("You cannot export any of the courses that are provided with the "
-                              "software, or by Korvel Software via an update."));
-        return;
-    }
-    const QString proposed =
-        documentsFilePath((test ? tr("test") : tr("course")) + QLatin1Char('_')
-                          + simplifyName(course->COURSE_NAME) + QStringLiteral(".xml"));
-    const QString fileName =
-        QFileDialog::getSaveFileName(this, caption, proposed, tr(courseExchangeFilter));
-    if (fileName.isEmpty())
-        return;
-    TAppSession *appSession = session();
-    const QString error =
-        test ? TXmlExport::exportTest(appSession->database(), course->COURSE_NUM, fileName,
-                                      appSession->topicManager(), this)
-             : TXmlExport::exportCourse(appSession->database(), course->COURSE_NUM, fileName,
-                                        appSession->topicManager(), this);
-    if (!error.isEmpty())
-        showError(caption, error, false);
+    // Found again: a discarded edit reads the list anew.
+    if (const TCourse *saved = currentCourse())
+        exchange->exportCourse(*saved);
 }
 
 void TAdminCoursesPage::on_actionImportCourse_triggered()
@@ -88,250 +29,50 @@ void TAdminCoursesPage::on_actionImportCourse_triggered()
     if (!saveBeforeLeaving())
         return;
     saveCourseDetails();
-    TAppSession *appSession = session();
-    const QString caption = isTestMode() ? tr("Import test") : tr("Import course");
     int importedNum = 0;
-    QString fileName = QFileDialog::getOpenFileName(this, caption, appSession->lastFolder(),
-                                                    tr(courseExchangeFilter));
-    if (fileName.isEmpty())
-        return;
-    appSession->setLastFolder(QFileInfo(fileName).absolutePath());
-    fileName = QDir::toNativeSeparators(fileName);
-    if (!question(caption, tr("Are you sure you wish to import this file?\n\n%1").arg(fileName),
-                  QMessageBox::Yes))
-        return;
-    const QString error =
-        isTestMode() ? ImportTestFile(appSession->database(), fileName, importedNum, this)
-                     : ImportCourseFile(appSession->database(), fileName, importedNum, this);
-    if (!error.isEmpty())
-        showError(caption, error, false);
-    saveAndReloadCourses(std::max(importedNum, 0));
+    if (exchange->importFile(importedNum))
+        saveAndReloadCourses(std::max(importedNum, 0));
 }
 
 void TAdminCoursesPage::updateLti(const TCourse *course)
 {
-    const TProgramSettings *settings = TProgramSettings::instance();
-    if (!settings->ltiLaunched())
-        return;
-    for (QWidget *widget : {static_cast<QWidget *>(ui->labelTimeslots),
-                            static_cast<QWidget *>(ui->groupTimeslots),
-                            static_cast<QWidget *>(ui->classListHeading),
-                            static_cast<QWidget *>(ui->classList),
-                            static_cast<QWidget *>(ui->courseResultsUserView),
-                            static_cast<QWidget *>(ui->courseResultsShowEnd)})
-        widget->hide();
-    for (QAction *action : {ui->actionSelectAllClasses, ui->actionSelectNoClasses,
-                            ui->actionDisableClassCourses, ui->actionResClearCourseAll})
-        action->setVisible(false);
-    ui->courseAllowResume->setEnabled(false);
-    const bool test = course && course->COURSE_TYPE == TCourse::TestType;
-    ui->labelResults->setVisible(test);
-    ui->groupResults->setVisible(test);
-
-    const TLtiLaunchInfo &launch = settings->ltiLaunchInfo();
-    const bool global = launch.resourceGlobal();
-    const bool limits = launch.attemptLimits();
-    ui->btnAttachLti->setVisible(!global);
-    ui->groupLtiResultAttemptType->setVisible(!global && course && limits
-                                              && course->COURSE_NUM == ltiCourseNum);
-    if (!global) {
-        bool possible = currentNum >= 1 && selectedNums.size() == 1;
-        if (possible && ltiTask) {
-            TTaskResult result;
-            bool found = false;
-            if (!ltiTask->hasResults(result, session()->database(), found))
-                showError(tr("An error occurred while checking for results."), result, false);
-            else
-                possible = !found;
-        }
-        ui->btnAttachLti->setEnabled(possible);
-        ui->groupLtiResultAttemptType->setEnabled(possible);
-        ui->btnAttachLti->setToolTip(
-            (isTestMode() ? tr("Attach the selected test to %1")
-                          : tr("Attach the selected course to %1"))
-                .arg(launch.resourceLinkTitle()));
-    }
-    if (!limits) {
-        ui->labelAttemptsLti->setText(tr("Attempts are limited by %1.").arg(launch.lmsName()));
-        ui->labelAttemptsLti->show();
-        ui->labelAttempts->show();
-        for (QWidget *widget : {static_cast<QWidget *>(ui->courseNumAttempts),
-                                static_cast<QWidget *>(ui->labelAttemptsHelp),
-                                static_cast<QWidget *>(ui->labelAttemptsMax)})
-            widget->hide();
-    } else {
-        ui->labelAttemptsLti->hide();
-    }
+    lti->update(course, currentNum >= 1 && selectedNums.size() == 1);
 }
 
 void TAdminCoursesPage::on_btnAttachLti_clicked()
 {
-    TAppSession *appSession = session();
-    TCourse *course = selectedNums.size() == 1
-        ? appSession->courses()->findCourse(selectedNums.first())
-        : nullptr;
-    if (course == nullptr)
+    const TCourse *course =
+        selectedNums.size() == 1 ? session()->courses()->findCourse(selectedNums.first()) : nullptr;
+    if (course == nullptr || !lti->attach(*course))
         return;
-    const TLtiLaunchInfo &launch = TProgramSettings::instance()->ltiLaunchInfo();
-    const QString caption = tr("Attaching task");
-    const QString text =
-        isTestMode()
-            ? tr("You are about to attach the '%1' test to your task '%2'.\n\nUntil there are "
-                 "results recorded for this task you can choose a different test to attach.\n\n"
-                 "Are you sure you wish to attach this test?")
-            : tr("You are about to attach the '%1' course to your task '%2'.\n\nUntil there are "
-                 "results recorded for this task you can choose a different course to attach."
-                 "\n\nAre you sure you wish to attach this course?");
-    if (!question(caption, text.arg(course->COURSE_NAME, launch.resourceLinkTitle()),
-                  QMessageBox::No))
-        return;
-    if (ltiTask == nullptr) {
-        auto *task = new TLtiTask;
-        task->isNew = true;
-        task->LTI_RESOURCE_LINK_ID = launch.resourceLinkId();
-        TLtiTaskList::instance().append(task);
-        ltiTask = task;
-    } else {
-        TTaskResult result;
-        bool found = false;
-        if (!ltiTask->hasResults(result, appSession->database(), found)) {
-            showError(tr("An error occurred while checking for results."), result, false);
-            found = false;
-        }
-        if (found) {
-            showWarning(tr("Task cannot be reassigned"),
-                        (isTestMode() ? tr("You cannot change the test associated with your "
-                                           "task '%1' because the task has already been "
-                                           "attempted.")
-                                      : tr("You cannot change the course associated with your "
-                                           "task '%1' because the task has already been "
-                                           "attempted."))
-                            .arg(launch.resourceLinkTitle()));
-            ui->btnAttachLti->setEnabled(false);
-            return;
-        }
-        ltiTask->modified = true;
-    }
-    ltiTask->setTarget(isTestMode() ? TLtiTask::TestKind : TLtiTask::CourseKind,
-                       course->COURSE_NUM);
-    ltiCourseNum = course->COURSE_NUM;
     saveCourseDetails();
     refreshCourseList();
 }
 
-void TAdminCoursesPage::storePlatformChoice()
-{
-    if (saveBeforeLeaving())
-        showCourseDetails();
-}
-
-void TAdminCoursesPage::checkDesktopPlatform()
-{
-    platformBusy = true;
-    platformGroup->setCheckedId(platformDesktopId);
-    platformBusy = false;
-}
-
 void TAdminCoursesPage::platformTopicsClicked()
 {
-    if (busy || platformBusy)
+    if (busy)
         return;
-    if (platformGroup->checkedId() == platformDesktopId) {
-        storePlatformChoice();
-        return;
-    }
-    TCourse *course = currentCourse();
-    if (course == nullptr || course->COURSE_TYPE != TCourse::TestType
-        || isBuiltInNumber(course->COURSE_NUM))
-        return;
-    TTaskResult result;
     QVector<int> entryNums;
     bool timeLimits = false;
-    if (!course->browserUnsupportedEntries(result, session()->database(), entryNums, timeLimits,
-                                           browserLibrary, browserTopicNums)) {
-        showError(tr("Cannot check for platform specific topics."), result, false);
-        return;
-    }
-    if (entryNums.isEmpty() && !timeLimits) {
-        storePlatformChoice();
-        return;
-    }
-    const QString appName = TProgramSettings::instance()->appName();
-    if (!question(tr("The browser version of %1 currently has a limited selection of topics, and "
-                     "does not support test or entry time limits.")
-                          .arg(appName)
-                      + QStringLiteral("\n\n")
-                      + tr("To make this browser compatible, we will remove all unsupported "
-                           "content and time limits from your test to ensure that it functions "
-                           "correctly!")
-                      + QStringLiteral("\n\n") + tr("Do you wish to continue?"),
-                  QMessageBox::No)) {
-        checkDesktopPlatform();
-        return;
-    }
-    const bool sure =
-        question(tr("Are you really sure?  You will not be able to get the entries or limits "
-                    "back again!")
-                     + QStringLiteral("\n\n") + tr("Do you wish to continue?"),
-                 QMessageBox::No);
-    // The details keep the desktop until the conversion has been written.
-    checkDesktopPlatform();
-    if (!sure || !saveBeforeLeaving())
-        return;
-    convertToBrowser(course, entryNums, timeLimits);
-}
-
-void TAdminCoursesPage::convertToBrowser(TCourse *course, const QVector<int> &entryNums,
-                                         bool timeLimits)
-{
-    TAppSession *appSession = session();
-    TTaskResult result;
-    {
-        TDbTransaction transaction(appSession->database());
-        TSqlQuery query(appSession->database());
-        if (!TCourse::deleteEntries(result, course->COURSE_NUM, entryNums, query)) {
-            showError(tr("Unable to delete entries."), result, false);
-            return;
+    switch (platform->choose(currentCourse(), entryNums, timeLimits)) {
+    case TCourseBrowserPlatform::StoreChoice:
+        if (saveBeforeLeaving())
+            showCourseDetails();
+        break;
+    case TCourseBrowserPlatform::ConvertChoice:
+        // Found again: a discarded edit reads the list anew.
+        if (saveBeforeLeaving()) {
+            if (TCourse *test = currentCourse())
+                platform->convert(*test, entryNums, timeLimits);
         }
-        if (timeLimits
-            && !query.exec(result,
-                           QStringLiteral("update G_COURSE_ENTRY set TIME_LIMIT_SECS = 0 where "
-                                          "COURSE_NUM = ")
-                               + QString::number(course->COURSE_NUM))) {
-            showError(tr("Unable to clear entry time limits."), result, false);
-            return;
-        }
-        course->TARGET_PLATFORM = platformBrowserId;
-        course->TIME_LIMIT = 0;
-        course->modified = true;
-        if (!course->save(result, query)) {
-            showError(tr("Unable to update setting."), result, false);
-            return;
-        }
-        if (!transaction.commit(result)) {
-            showError(tr("Unable to commit delete entry."), result, false);
-            return;
-        }
+        break;
+    case TCourseBrowserPlatform::NoChoice:
+        break;
     }
-    if (!appSession->reloadEntryCounts(course))
-        showError(tr("Unable to reload entry counts."), appSession->result(), false);
 }
 
 void TAdminCoursesPage::on_btnInfoPlatform_clicked()
 {
-    const QString appName = TProgramSettings::instance()->appName();
-    QString text;
-    if (!browserTopicNums.isEmpty()) {
-        text = tr("Only the following %1 topics are available in the Browser interface:")
-                   .arg(appName);
-        const QList<TIntText> topics = topicIntTextListFor(
-            session()->topicManager()->topics(), browserTopicNums.values(), false);
-        for (const TIntText &topic : topics)
-            text += QStringLiteral("\n    ") + topic.text;
-        text += QStringLiteral("\n\n");
-    }
-    if (!browserLibrary)
-        text += tr("The library questions have not been implemented in the Browser interface.");
-    if (!text.isEmpty())
-        showInformation(text);
+    platform->explain();
 }

@@ -5,16 +5,14 @@
 
 #include "admin/courses/admincoursespage.h"
 
+#include "admin/courses/coursedetailsform.h"
 #include "admin/courses/coursesyllabusoptions.h"
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/coursetimesloteditor.h"
 #include "core/base/taskresult.h"
+#include "data/courses/courseentriesstore.h"
 #include "data/courses/courseentrylist.h"
-#include "data/db/dbtransaction.h"
-#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
-
-#include <algorithm>
 
 void TAdminCoursesPage::on_btnTimeLimit_clicked()
 {
@@ -23,15 +21,12 @@ void TAdminCoursesPage::on_btnTimeLimit_clicked()
     TCourse *course = currentCourse();
     if (!course)
         return;
-    QSqlDatabase &database = session()->database();
+    const TCourseEntriesStore store(session()->database(), course->COURSE_NUM);
     TCourseEntryList entries;
     TTaskResult result;
-    {
-        TSqlQuery query(database);
-        if (!entries.read(result, query, course->COURSE_NUM, course->translateTexts())) {
-            showError(tr("We couldn't read entry details."), result, false);
-            return;
-        }
+    if (!store.readEntries(result, entries, course->translateTexts())) {
+        showError(tr("We couldn't read entry details."), result, false);
+        return;
     }
     auto *editor = new TCourseTimeLimitEditor(session(), this);
     editor->load(course, &entries);
@@ -39,22 +34,17 @@ void TAdminCoursesPage::on_btnTimeLimit_clicked()
     editor->store(course);
     editor->deleteLater();
 
-    const bool entriesDirty =
-        std::any_of(entries.begin(), entries.end(),
-                    [](const TCourseEntry *entry) { return entry->isDirty(); });
-    if (entriesDirty) {
-        TDbTransaction transaction(database);
-        TSqlQuery query(database);
-        if (!entries.save(result, query)) {
-            showError(tr("We couldn't save entry details."), result, false);
-            return;
-        }
-        if (!transaction.commit(result)) {
-            showError(tr("We couldn't commit entry details."), result, false);
-            return;
-        }
+    switch (store.save(result, entries)) {
+    case TCourseEntriesStore::WriteFailed:
+        showError(tr("We couldn't save entry details."), result, false);
+        return;
+    case TCourseEntriesStore::CommitFailed:
+        showError(tr("We couldn't commit entry details."), result, false);
+        return;
+    default:
+        break;
     }
-    updateTimeLimitSummary(course);
+    details->showTimeLimit(*course);
 }
 
 void TAdminCoursesPage::on_btnTimeslots_clicked()
@@ -69,7 +59,7 @@ void TAdminCoursesPage::on_btnTimeslots_clicked()
     editor->load(course);
     editor->exec();
     editor->store(course);
-    updateTimeslotSummary();
+    details->showTimeslots(course);
     editor->deleteLater();
 }
 

@@ -3973,66 +3973,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <translation>Tests aller Länder anzeigen</translation>
     </message>
     <message>
-        <source>ATTACHED</source>
-        <translation>ZUGEORDNET</translation>
-    </message>
-    <message>
-        <source>Last completed attempt</source>
-        <translation>Letzter abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Best completed attempt</source>
-        <translation>Bester abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Worst completed attempt</source>
-        <translation>Schlechtester abgeschlossener Versuch</translation>
-    </message>
-    <message>
-        <source>Combined completed attempts</source>
-        <translation>Abgeschlossene Versuche zusammengefasst</translation>
-    </message>
-    <message>
-        <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Das Ergebnis der Aufgabe „%1“ stammt aus:</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for results.</source>
-        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>Allow test to be resumed later</source>
-        <translation>Test darf später fortgesetzt werden</translation>
-    </message>
-    <message>
-        <source>Delete Tests</source>
-        <translation>Tests löschen</translation>
-    </message>
-    <message>
-        <source>Delete Courses</source>
-        <translation>Kurse löschen</translation>
-    </message>
-    <message>
-        <source>No entries yet</source>
-        <translation>Noch keine Einträge</translation>
-    </message>
-    <message>
-        <source>Contains 1 entry</source>
-        <translation>Enthält 1 Eintrag</translation>
-    </message>
-    <message>
-        <source>Contains %1 entries</source>
-        <translation>Enthält %1 Einträge</translation>
-    </message>
-    <message>
-        <source>Available at any time</source>
-        <translation>Jederzeit verfügbar</translation>
-    </message>
-    <message>
-        <source>Times are restricted</source>
-        <translation>Zeiten sind eingeschränkt</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Zwei %1 dürfen nicht denselben Namen haben</translation>
     </message>
@@ -4075,150 +4015,6 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source>We couldn&apos;t commit course or task details.</source>
         <translation>Die Angaben zu Kurs oder Aufgabe konnten nicht festgeschrieben werden.</translation>
-    </message>
-    <message>
-        <source>XML (*.xml);;All files (*.*)</source>
-        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation>Leider können %1 zurzeit nicht aus %2 exportiert werden.  Diese Funktion wird mit einer künftigen Aktualisierung freigeschaltet.</translation>
-    </message>
-    <message>
-        <source>Export test</source>
-        <translation>Test exportieren</translation>
-    </message>
-    <message>
-        <source>Export course</source>
-        <translation>Kurs exportieren</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Die Tests, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Die Kurse, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
-    </message>
-    <message>
-        <source>Import test</source>
-        <translation>Test importieren</translation>
-    </message>
-    <message>
-        <source>Import course</source>
-        <translation>Kurs importieren</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to import this file?
-
-%1</source>
-        <translation>Möchten Sie diese Datei wirklich importieren?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Attach the selected test to %1</source>
-        <translation>Den gewählten Test %1 zuordnen</translation>
-    </message>
-    <message>
-        <source>Attach the selected course to %1</source>
-        <translation>Den gewählten Kurs %1 zuordnen</translation>
-    </message>
-    <message>
-        <source>Attempts are limited by %1.</source>
-        <translation>Die Versuche werden von %1 begrenzt.</translation>
-    </message>
-    <message>
-        <source>Attaching task</source>
-        <translation>Aufgabe wird zugeordnet</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different test to attach.
-
-Are you sure you wish to attach this test?</source>
-        <translation>Sie ordnen den Test „%1“ Ihrer Aufgabe „%2“ zu.
-
-Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Test zuordnen.
-
-Möchten Sie diesen Test wirklich zuordnen?</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different course to attach.
-
-Are you sure you wish to attach this course?</source>
-        <translation>Sie ordnen den Kurs „%1“ Ihrer Aufgabe „%2“ zu.
-
-Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Kurs zuordnen.
-
-Möchten Sie diesen Kurs wirklich zuordnen?</translation>
-    </message>
-    <message>
-        <source>Task cannot be reassigned</source>
-        <translation>Die Aufgabe kann nicht neu zugeordnet werden</translation>
-    </message>
-    <message>
-        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Der Test Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
-    </message>
-    <message>
-        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Der Kurs Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
-    </message>
-    <message>
-        <source>Cannot check for platform specific topics.</source>
-        <translation>Die plattformabhängigen Themen können nicht geprüft werden.</translation>
-    </message>
-    <message>
-        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation>Die Browserversion von %1 bietet zurzeit nur eine begrenzte Auswahl an Themen und unterstützt keine Zeitlimits für Tests oder Einträge.</translation>
-    </message>
-    <message>
-        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation>Um den Test browsertauglich zu machen, entfernen wir alle nicht unterstützten Inhalte und Zeitlimits aus Ihrem Test, damit er richtig funktioniert!</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Möchten Sie fortfahren?</translation>
-    </message>
-    <message>
-        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation>Sind Sie ganz sicher?  Die Einträge und Limits lassen sich nicht zurückholen!</translation>
-    </message>
-    <message>
-        <source>Unable to delete entries.</source>
-        <translation>Die Einträge können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to clear entry time limits.</source>
-        <translation>Die Zeitlimits der Einträge können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to update setting.</source>
-        <translation>Die Einstellung kann nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Unable to commit delete entry.</source>
-        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Unable to reload entry counts.</source>
-        <translation>Die Zahl der Einträge kann nicht neu geladen werden.</translation>
-    </message>
-    <message>
-        <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation>In der Browseroberfläche stehen nur die folgenden Themen von %1 zur Verfügung:</translation>
-    </message>
-    <message>
-        <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation>Die Bibliotheksfragen sind in der Browseroberfläche nicht implementiert.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
@@ -4283,238 +4079,6 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
     <message>
         <source>Unable to copy course.</source>
         <translation>Der Kurs kann nicht kopiert werden.</translation>
-    </message>
-    <message>
-        <source>You can deselect that test, and try again.</source>
-        <translation>Sie können die Auswahl dieses Tests aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You can deselect that course, and try again.</source>
-        <translation>Sie können die Auswahl dieses Kurses aufheben und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Sie dürfen den Test „%1“ nicht löschen</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Sie dürfen den Kurs „%1“ nicht löschen</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t execute lti check.</source>
-        <translation>Die LTI-Prüfung konnte nicht ausgeführt werden.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Sie dürfen „%1“ nicht löschen, weil es einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
-    </message>
-    <message>
-        <source>You can clear the results and try again.</source>
-        <translation>Sie können die Ergebnisse löschen und es erneut versuchen.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Sie dürfen „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for the courses using it.</source>
-        <translation>Bei der Suche nach den Kursen, die ihn verwenden, ist ein Fehler aufgetreten.</translation>
-    </message>
-    <message>
-        <source>This test is used by 1 course: %1</source>
-        <translation>Dieser Test wird von 1 Kurs verwendet: %1</translation>
-    </message>
-    <message>
-        <source>This test is used by %1 courses: %2</source>
-        <translation>Dieser Test wird von %1 Kursen verwendet: %2</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Sie dürfen „%1“ nicht löschen.</translation>
-    </message>
-    <message>
-        <source>Delete multiple tests</source>
-        <translation>Mehrere Tests löschen</translation>
-    </message>
-    <message>
-        <source>Delete multiple courses</source>
-        <translation>Mehrere Kurse löschen</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t prepare lti check.</source>
-        <translation>Die LTI-Prüfung konnte nicht vorbereitet werden.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this test?
-
-%1</source>
-        <translation>Möchten Sie diesen Test wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this course?
-
-%1</source>
-        <translation>Möchten Sie diesen Kurs wirklich löschen?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Wenn Sie den Test „%1“ löschen, werden auch ALLE seine Testeinträge gelöscht!
-
-Möchten Sie diesen Test WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Wenn Sie den Kurs „%1“ löschen, werden auch ALLE seine Kurseinträge gelöscht!
-
-Möchten Sie diesen Kurs WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos;</source>
-        <translation>Test „%1“ wird gelöscht</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos;</source>
-        <translation>Kurs „%1“ wird gelöscht</translation>
-    </message>
-    <message>
-        <source>All entries for these tests will be deleted as well!</source>
-        <translation>Alle Einträge dieser Tests werden ebenfalls gelöscht!</translation>
-    </message>
-    <message>
-        <source>All entries for these courses will be deleted as well!</source>
-        <translation>Alle Einträge dieser Kurse werden ebenfalls gelöscht!</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 tests?</source>
-        <translation>Möchten Sie wirklich %1 Tests löschen?</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 courses?</source>
-        <translation>Möchten Sie wirklich %1 Kurse löschen?</translation>
-    </message>
-    <message>
-        <source>Are you REALLY sure you wish to delete them?</source>
-        <translation>Möchten Sie sie WIRKLICH löschen?</translation>
-    </message>
-    <message>
-        <source>Deleting %1 tests</source>
-        <translation>%1 Tests werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Deleting %1 courses</source>
-        <translation>%1 Kurse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Clearing test results</source>
-        <translation>Testergebnisse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Clearing course results</source>
-        <translation>Kursergebnisse werden gelöscht</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this test?
-
-%1
-
-By clearing the results, students will be able to retake the test, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieses Tests löschen?
-
-%1
-
-Nach dem Löschen können die Schüler den Test erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this course?
-
-%1
-
-By clearing the results, students will be able to retake the course, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieses Kurses löschen?
-
-%1
-
-Nach dem Löschen können die Schüler den Kurs erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 tests?
-
-By clearing the results, students will be able to retake the tests, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Tests löschen?
-
-Nach dem Löschen können die Schüler die Tests erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 courses?
-
-By clearing the results, students will be able to retake the courses, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Kurse löschen?
-
-Nach dem Löschen können die Schüler die Kurse erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
-
-Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
-    </message>
-    <message>
-        <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Ergebnisse des Tests „%1“ werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Ergebnisse des Kurses „%1“ werden gelöscht.</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Die Ergebnisse des Tests „%1“ können nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Die Ergebnisse des Kurses „%1“ können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
@@ -6611,6 +6175,347 @@ Die Fehlermeldung lautet </translation>
     </message>
 </context>
 <context>
+    <name>TCourseBrowserPlatform</name>
+    <message>
+        <source>Cannot check for platform specific topics.</source>
+        <translation>Die plattformabhängigen Themen können nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
+        <translation>Die Browserversion von %1 bietet zurzeit nur eine begrenzte Auswahl an Themen und unterstützt keine Zeitlimits für Tests oder Einträge.</translation>
+    </message>
+    <message>
+        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
+        <translation>Um den Test browsertauglich zu machen, entfernen wir alle nicht unterstützten Inhalte und Zeitlimits aus Ihrem Test, damit er richtig funktioniert!</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
+        <translation>Sind Sie ganz sicher?  Die Einträge und Limits lassen sich nicht zurückholen!</translation>
+    </message>
+    <message>
+        <source>Unable to delete entries.</source>
+        <translation>Die Einträge können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to clear entry time limits.</source>
+        <translation>Die Zeitlimits der Einträge können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to update setting.</source>
+        <translation>Die Einstellung kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Unable to commit delete entry.</source>
+        <translation>Das Löschen des Eintrags kann nicht festgeschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unable to reload entry counts.</source>
+        <translation>Die Zahl der Einträge kann nicht neu geladen werden.</translation>
+    </message>
+    <message>
+        <source>Only the following %1 topics are available in the Browser interface:</source>
+        <translation>In der Browseroberfläche stehen nur die folgenden Themen von %1 zur Verfügung:</translation>
+    </message>
+    <message>
+        <source>The library questions have not been implemented in the Browser interface.</source>
+        <translation>Die Bibliotheksfragen sind in der Browseroberfläche nicht implementiert.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDeletion</name>
+    <message>
+        <source>We couldn&apos;t prepare lti check.</source>
+        <translation>Die LTI-Prüfung konnte nicht vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this test?
+
+%1</source>
+        <translation>Möchten Sie diesen Test wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this course?
+
+%1</source>
+        <translation>Möchten Sie diesen Kurs wirklich löschen?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this test?</source>
+        <translation>Wenn Sie den Test „%1“ löschen, werden auch ALLE seine Testeinträge gelöscht!
+
+Möchten Sie diesen Test WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this course?</source>
+        <translation>Wenn Sie den Kurs „%1“ löschen, werden auch ALLE seine Kurseinträge gelöscht!
+
+Möchten Sie diesen Kurs WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos;</source>
+        <translation>Test „%1“ wird gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos;</source>
+        <translation>Kurs „%1“ wird gelöscht</translation>
+    </message>
+    <message>
+        <source>All entries for these tests will be deleted as well!</source>
+        <translation>Alle Einträge dieser Tests werden ebenfalls gelöscht!</translation>
+    </message>
+    <message>
+        <source>All entries for these courses will be deleted as well!</source>
+        <translation>Alle Einträge dieser Kurse werden ebenfalls gelöscht!</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 tests?</source>
+        <translation>Möchten Sie wirklich %1 Tests löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 courses?</source>
+        <translation>Möchten Sie wirklich %1 Kurse löschen?</translation>
+    </message>
+    <message>
+        <source>Are you REALLY sure you wish to delete them?</source>
+        <translation>Möchten Sie sie WIRKLICH löschen?</translation>
+    </message>
+    <message>
+        <source>Deleting %1 tests</source>
+        <translation>%1 Tests werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Deleting %1 courses</source>
+        <translation>%1 Kurse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>You can deselect that test, and try again.</source>
+        <translation>Sie können die Auswahl dieses Tests aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You can deselect that course, and try again.</source>
+        <translation>Sie können die Auswahl dieses Kurses aufheben und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the test &apos;%1&apos;</source>
+        <translation>Sie dürfen den Test „%1“ nicht löschen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the course &apos;%1&apos;</source>
+        <translation>Sie dürfen den Kurs „%1“ nicht löschen</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t execute lti check.</source>
+        <translation>Die LTI-Prüfung konnte nicht ausgeführt werden.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil er einer anderen Aufgabe oder Prüfung in %2 zugeordnet ist.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>You can clear the results and try again.</source>
+        <translation>Sie können die Ergebnisse löschen und es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
+        <translation>Sie dürfen „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
+        <translation>Sie haben mehrere Tests zum Löschen gewählt, dürfen aber den Test „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
+        <translation>Sie haben mehrere Kurse zum Löschen gewählt, dürfen aber den Kurs „%1“ nicht löschen, weil es Ergebnisse dazu gibt.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for the courses using it.</source>
+        <translation>Bei der Suche nach den Kursen, die ihn verwenden, ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>This test is used by 1 course: %1</source>
+        <translation>Dieser Test wird von 1 Kurs verwendet: %1</translation>
+    </message>
+    <message>
+        <source>This test is used by %1 courses: %2</source>
+        <translation>Dieser Test wird von %1 Kursen verwendet: %2</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;.</source>
+        <translation>Sie dürfen „%1“ nicht löschen.</translation>
+    </message>
+    <message>
+        <source>Delete multiple tests</source>
+        <translation>Mehrere Tests löschen</translation>
+    </message>
+    <message>
+        <source>Delete multiple courses</source>
+        <translation>Mehrere Kurse löschen</translation>
+    </message>
+    <message>
+        <source>Clearing test results</source>
+        <translation>Testergebnisse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Clearing course results</source>
+        <translation>Kursergebnisse werden gelöscht</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this test?
+
+%1
+
+By clearing the results, students will be able to retake the test, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Tests löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Test erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this course?
+
+%1
+
+By clearing the results, students will be able to retake the course, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieses Kurses löschen?
+
+%1
+
+Nach dem Löschen können die Schüler den Kurs erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 tests?
+
+By clearing the results, students will be able to retake the tests, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Tests löschen?
+
+Nach dem Löschen können die Schüler die Tests erneut ablegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Test einfach noch einmal ablegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Tests vergleichen.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 courses?
+
+By clearing the results, students will be able to retake the courses, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Möchten Sie wirklich alle Ergebnisse dieser %1 Kurse löschen?
+
+Nach dem Löschen können die Schüler die Kurse erneut belegen, aber alle bisherigen Ergebnisse gehen verloren!
+
+Wenn Ihre Schüler einen Kurs einfach noch einmal belegen sollen, erhöhen Sie die Einstellung „Höchstzahl der Versuche“.  Dann können Sie verschiedene Ergebnisreihen desselben Kurses vergleichen.</translation>
+    </message>
+    <message>
+        <source>Clearing results for test &apos;%1&apos;.</source>
+        <translation>Ergebnisse des Tests „%1“ werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Clearing results for course &apos;%1&apos;.</source>
+        <translation>Ergebnisse des Kurses „%1“ werden gelöscht.</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for test &apos;%1&apos;.</source>
+        <translation>Die Ergebnisse des Tests „%1“ können nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for course &apos;%1&apos;.</source>
+        <translation>Die Ergebnisse des Kurses „%1“ können nicht gelöscht werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDetailsForm</name>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Allow test to be resumed later</source>
+        <translation>Test darf später fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Allow course to be resumed later</source>
+        <translation>Kurs darf später fortgesetzt werden</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Test löschen</translation>
+    </message>
+    <message>
+        <source>Delete Tests</source>
+        <translation>Tests löschen</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>Kurs löschen</translation>
+    </message>
+    <message>
+        <source>Delete Courses</source>
+        <translation>Kurse löschen</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Noch keine Einträge</translation>
+    </message>
+    <message>
+        <source>Contains 1 entry</source>
+        <translation>Enthält 1 Eintrag</translation>
+    </message>
+    <message>
+        <source>Contains %1 entries</source>
+        <translation>Enthält %1 Einträge</translation>
+    </message>
+    <message>
+        <source>Available at any time</source>
+        <translation>Jederzeit verfügbar</translation>
+    </message>
+    <message>
+        <source>Times are restricted</source>
+        <translation>Zeiten sind eingeschränkt</translation>
+    </message>
+</context>
+<context>
     <name>TCourseEntriesPage</name>
     <message>
         <source>Entries - %1</source>
@@ -7051,6 +6956,69 @@ Sie müssen die Ergebnisse löschen, bevor Sie die Reihenfolge der Einträge än
     </message>
 </context>
 <context>
+    <name>TCourseExchangeFiles</name>
+    <message>
+        <source>XML (*.xml);;All files (*.*)</source>
+        <translation>XML (*.xml);;Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
+        <translation>Leider können %1 zurzeit nicht aus %2 exportiert werden.  Diese Funktion wird mit einer künftigen Aktualisierung freigeschaltet.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Kurse</translation>
+    </message>
+    <message>
+        <source>Export test</source>
+        <translation>Test exportieren</translation>
+    </message>
+    <message>
+        <source>Export course</source>
+        <translation>Kurs exportieren</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Die Tests, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Die Kurse, die mit dem Programm oder von Korvel Software per Aktualisierung geliefert werden, können nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>kurs</translation>
+    </message>
+    <message>
+        <source>Import test</source>
+        <translation>Test importieren</translation>
+    </message>
+    <message>
+        <source>Import course</source>
+        <translation>Kurs importieren</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to import this file?
+
+%1</source>
+        <translation>Möchten Sie diese Datei wirklich importieren?
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>
@@ -7110,6 +7078,93 @@ Möchten Sie wirklich einen neuen Versuch beginnen?</translation>
     <message>
         <source>Unable to fetch on test results.</source>
         <translation>Die Testergebnisse können nicht abgerufen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseLtiAttachment</name>
+    <message>
+        <source>ATTACHED</source>
+        <translation>ZUGEORDNET</translation>
+    </message>
+    <message>
+        <source>Last completed attempt</source>
+        <translation>Letzter abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Best completed attempt</source>
+        <translation>Bester abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Worst completed attempt</source>
+        <translation>Schlechtester abgeschlossener Versuch</translation>
+    </message>
+    <message>
+        <source>Combined completed attempts</source>
+        <translation>Abgeschlossene Versuche zusammengefasst</translation>
+    </message>
+    <message>
+        <source>Result for task comes from:</source>
+        <translation>Das Ergebnis der Aufgabe stammt aus:</translation>
+    </message>
+    <message>
+        <source>Result for task &quot;%1&quot; comes from:</source>
+        <translation>Das Ergebnis der Aufgabe „%1“ stammt aus:</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Bei der Suche nach Ergebnissen ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Attach the selected test to %1</source>
+        <translation>Den gewählten Test %1 zuordnen</translation>
+    </message>
+    <message>
+        <source>Attach the selected course to %1</source>
+        <translation>Den gewählten Kurs %1 zuordnen</translation>
+    </message>
+    <message>
+        <source>Attempts are limited by %1.</source>
+        <translation>Die Versuche werden von %1 begrenzt.</translation>
+    </message>
+    <message>
+        <source>Attaching task</source>
+        <translation>Aufgabe wird zugeordnet</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different test to attach.
+
+Are you sure you wish to attach this test?</source>
+        <translation>Sie ordnen den Test „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Test zuordnen.
+
+Möchten Sie diesen Test wirklich zuordnen?</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different course to attach.
+
+Are you sure you wish to attach this course?</source>
+        <translation>Sie ordnen den Kurs „%1“ Ihrer Aufgabe „%2“ zu.
+
+Solange für diese Aufgabe keine Ergebnisse gespeichert sind, können Sie einen anderen Kurs zuordnen.
+
+Möchten Sie diesen Kurs wirklich zuordnen?</translation>
+    </message>
+    <message>
+        <source>Task cannot be reassigned</source>
+        <translation>Die Aufgabe kann nicht neu zugeordnet werden</translation>
+    </message>
+    <message>
+        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Der Test Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
+    </message>
+    <message>
+        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Der Kurs Ihrer Aufgabe „%1“ kann nicht geändert werden, weil die Aufgabe bereits bearbeitet wurde.</translation>
     </message>
 </context>
 <context>

@@ -3973,66 +3973,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <translation>Afficher les tests de tous les pays</translation>
     </message>
     <message>
-        <source>ATTACHED</source>
-        <translation>ATTRIBUÉ</translation>
-    </message>
-    <message>
-        <source>Last completed attempt</source>
-        <translation>Dernière tentative terminée</translation>
-    </message>
-    <message>
-        <source>Best completed attempt</source>
-        <translation>Meilleure tentative terminée</translation>
-    </message>
-    <message>
-        <source>Worst completed attempt</source>
-        <translation>Moins bonne tentative terminée</translation>
-    </message>
-    <message>
-        <source>Combined completed attempts</source>
-        <translation>Ensemble des tentatives terminées</translation>
-    </message>
-    <message>
-        <source>Result for task &quot;%1&quot; comes from:</source>
-        <translation>Le résultat de la tâche «&#xa0;%1&#xa0;» provient de :</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for results.</source>
-        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
-    </message>
-    <message>
-        <source>Allow test to be resumed later</source>
-        <translation>Permettre de reprendre le test plus tard</translation>
-    </message>
-    <message>
-        <source>Delete Tests</source>
-        <translation>Supprimer les tests</translation>
-    </message>
-    <message>
-        <source>Delete Courses</source>
-        <translation>Supprimer les cours</translation>
-    </message>
-    <message>
-        <source>No entries yet</source>
-        <translation>Aucun élément pour l&apos;instant</translation>
-    </message>
-    <message>
-        <source>Contains 1 entry</source>
-        <translation>Contient 1 élément</translation>
-    </message>
-    <message>
-        <source>Contains %1 entries</source>
-        <translation>Contient %1 éléments</translation>
-    </message>
-    <message>
-        <source>Available at any time</source>
-        <translation>Disponible à tout moment</translation>
-    </message>
-    <message>
-        <source>Times are restricted</source>
-        <translation>Horaires restreints</translation>
-    </message>
-    <message>
         <source>You have cannot have two %1 with the same name</source>
         <translation>Deux éléments de type %1 ne peuvent pas porter le même nom</translation>
     </message>
@@ -4075,150 +4015,6 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     <message>
         <source>We couldn&apos;t commit course or task details.</source>
         <translation>Nous n&apos;avons pas pu valider les détails du cours ou de la tâche.</translation>
-    </message>
-    <message>
-        <source>XML (*.xml);;All files (*.*)</source>
-        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
-        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
-    </message>
-    <message>
-        <source>Export test</source>
-        <translation>Exporter le test</translation>
-    </message>
-    <message>
-        <source>Export course</source>
-        <translation>Exporter le cours</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
-    </message>
-    <message>
-        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
-        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
-    </message>
-    <message>
-        <source>Import test</source>
-        <translation>Importer un test</translation>
-    </message>
-    <message>
-        <source>Import course</source>
-        <translation>Importer un cours</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to import this file?
-
-%1</source>
-        <translation>Voulez-vous vraiment importer ce fichier ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Attach the selected test to %1</source>
-        <translation>Attribuer le test choisi à %1</translation>
-    </message>
-    <message>
-        <source>Attach the selected course to %1</source>
-        <translation>Attribuer le cours choisi à %1</translation>
-    </message>
-    <message>
-        <source>Attempts are limited by %1.</source>
-        <translation>Les tentatives sont limitées par %1.</translation>
-    </message>
-    <message>
-        <source>Attaching task</source>
-        <translation>Attribution de la tâche</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different test to attach.
-
-Are you sure you wish to attach this test?</source>
-        <translation>Vous allez attribuer le test «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
-
-Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
-
-Voulez-vous vraiment attribuer ce test ?</translation>
-    </message>
-    <message>
-        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
-
-Until there are results recorded for this task you can choose a different course to attach.
-
-Are you sure you wish to attach this course?</source>
-        <translation>Vous allez attribuer le cours «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
-
-Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
-
-Voulez-vous vraiment attribuer ce cours ?</translation>
-    </message>
-    <message>
-        <source>Task cannot be reassigned</source>
-        <translation>La tâche ne peut pas être réattribuée</translation>
-    </message>
-    <message>
-        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le test associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
-    </message>
-    <message>
-        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
-        <translation>Vous ne pouvez pas changer le cours associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
-    </message>
-    <message>
-        <source>Cannot check for platform specific topics.</source>
-        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
-    </message>
-    <message>
-        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
-        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
-    </message>
-    <message>
-        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
-        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
-    </message>
-    <message>
-        <source>Do you wish to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
-    </message>
-    <message>
-        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
-        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
-    </message>
-    <message>
-        <source>Unable to delete entries.</source>
-        <translation>Impossible de supprimer les éléments.</translation>
-    </message>
-    <message>
-        <source>Unable to clear entry time limits.</source>
-        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
-    </message>
-    <message>
-        <source>Unable to update setting.</source>
-        <translation>Impossible de mettre à jour le réglage.</translation>
-    </message>
-    <message>
-        <source>Unable to commit delete entry.</source>
-        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
-    </message>
-    <message>
-        <source>Unable to reload entry counts.</source>
-        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
-    </message>
-    <message>
-        <source>Only the following %1 topics are available in the Browser interface:</source>
-        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
-    </message>
-    <message>
-        <source>The library questions have not been implemented in the Browser interface.</source>
-        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
     </message>
     <message>
         <source>We couldn&apos;t read entry details.</source>
@@ -4283,238 +4079,6 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     <message>
         <source>Unable to copy course.</source>
         <translation>Impossible de copier le cours.</translation>
-    </message>
-    <message>
-        <source>You can deselect that test, and try again.</source>
-        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
-    </message>
-    <message>
-        <source>You can deselect that course, and try again.</source>
-        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the test &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le test «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete the course &apos;%1&apos;</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t execute lti check.</source>
-        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
-    </message>
-    <message>
-        <source>You can clear the results and try again.</source>
-        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
-        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il a des résultats.</translation>
-    </message>
-    <message>
-        <source>An error occurred while checking for the courses using it.</source>
-        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
-    </message>
-    <message>
-        <source>This test is used by 1 course: %1</source>
-        <translation>Ce test est utilisé par 1 cours : %1</translation>
-    </message>
-    <message>
-        <source>This test is used by %1 courses: %2</source>
-        <translation>Ce test est utilisé par %1 cours : %2</translation>
-    </message>
-    <message>
-        <source>You are not allowed to delete &apos;%1&apos;.</source>
-        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Delete multiple tests</source>
-        <translation>Supprimer plusieurs tests</translation>
-    </message>
-    <message>
-        <source>Delete multiple courses</source>
-        <translation>Supprimer plusieurs cours</translation>
-    </message>
-    <message>
-        <source>We couldn&apos;t prepare lti check.</source>
-        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this test?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ce test ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete this course?
-
-%1</source>
-        <translation>Voulez-vous vraiment supprimer ce cours ?
-
-%1</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this test?</source>
-        <translation>Supprimer le test «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du test !
-
-Voulez-vous VRAIMENT supprimer ce test ?</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
-
-Are you REALLY SURE that you wish to delete this course?</source>
-        <translation>Supprimer le cours «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du cours !
-
-Voulez-vous VRAIMENT supprimer ce cours ?</translation>
-    </message>
-    <message>
-        <source>Deleting test &apos;%1&apos;</source>
-        <translation>Suppression du test «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Deleting course &apos;%1&apos;</source>
-        <translation>Suppression du cours «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>All entries for these tests will be deleted as well!</source>
-        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
-    </message>
-    <message>
-        <source>All entries for these courses will be deleted as well!</source>
-        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 tests?</source>
-        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to delete %1 courses?</source>
-        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
-    </message>
-    <message>
-        <source>Are you REALLY sure you wish to delete them?</source>
-        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
-    </message>
-    <message>
-        <source>Deleting %1 tests</source>
-        <translation>Suppression de %1 tests</translation>
-    </message>
-    <message>
-        <source>Deleting %1 courses</source>
-        <translation>Suppression de %1 cours</translation>
-    </message>
-    <message>
-        <source>Clearing test results</source>
-        <translation>Effacement des résultats du test</translation>
-    </message>
-    <message>
-        <source>Clearing course results</source>
-        <translation>Effacement des résultats du cours</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this test?
-
-%1
-
-By clearing the results, students will be able to retake the test, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
-
-%1
-
-Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for this course?
-
-%1
-
-By clearing the results, students will be able to retake the course, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
-
-%1
-
-Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 tests?
-
-By clearing the results, students will be able to retake the tests, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
-
-Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
-    </message>
-    <message>
-        <source>Are you sure you wish to clear all the results for these %1 courses?
-
-By clearing the results, students will be able to retake the courses, but all historical results will be lost!
-
-If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
-        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
-
-Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
-
-Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
-    </message>
-    <message>
-        <source>Clearing results for test &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Clearing results for course &apos;%1&apos;.</source>
-        <translation>Effacement des résultats du cours «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for test &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du test «&#xa0;%1&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Unable to clear results for course &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;effacer les résultats du cours «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>You need to select a class first.</source>
@@ -6611,6 +6175,347 @@ Le message d&apos;erreur est </translation>
     </message>
 </context>
 <context>
+    <name>TCourseBrowserPlatform</name>
+    <message>
+        <source>Cannot check for platform specific topics.</source>
+        <translation>Impossible de rechercher les thèmes propres à la plateforme.</translation>
+    </message>
+    <message>
+        <source>The browser version of %1 currently has a limited selection of topics, and does not support test or entry time limits.</source>
+        <translation>La version navigateur de %1 propose pour l&apos;instant un choix limité de thèmes et ne prend pas en charge les limites de temps des tests ni des éléments.</translation>
+    </message>
+    <message>
+        <source>To make this browser compatible, we will remove all unsupported content and time limits from your test to ensure that it functions correctly!</source>
+        <translation>Pour rendre ce test compatible avec le navigateur, nous allons en retirer tout le contenu non pris en charge et toutes les limites de temps, afin qu&apos;il fonctionne correctement !</translation>
+    </message>
+    <message>
+        <source>Do you wish to continue?</source>
+        <translation>Voulez-vous continuer ?</translation>
+    </message>
+    <message>
+        <source>Are you really sure?  You will not be able to get the entries or limits back again!</source>
+        <translation>En êtes-vous vraiment sûr ? Vous ne pourrez plus récupérer les éléments ni les limites !</translation>
+    </message>
+    <message>
+        <source>Unable to delete entries.</source>
+        <translation>Impossible de supprimer les éléments.</translation>
+    </message>
+    <message>
+        <source>Unable to clear entry time limits.</source>
+        <translation>Impossible d&apos;effacer les limites de temps des éléments.</translation>
+    </message>
+    <message>
+        <source>Unable to update setting.</source>
+        <translation>Impossible de mettre à jour le réglage.</translation>
+    </message>
+    <message>
+        <source>Unable to commit delete entry.</source>
+        <translation>Impossible de valider la suppression de l&apos;élément.</translation>
+    </message>
+    <message>
+        <source>Unable to reload entry counts.</source>
+        <translation>Impossible de recharger le nombre d&apos;éléments.</translation>
+    </message>
+    <message>
+        <source>Only the following %1 topics are available in the Browser interface:</source>
+        <translation>Seuls les %1 thèmes suivants sont disponibles dans l&apos;interface navigateur :</translation>
+    </message>
+    <message>
+        <source>The library questions have not been implemented in the Browser interface.</source>
+        <translation>Les questions de la bibliothèque ne sont pas encore disponibles dans l&apos;interface navigateur.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDeletion</name>
+    <message>
+        <source>We couldn&apos;t prepare lti check.</source>
+        <translation>Nous n&apos;avons pas pu préparer la vérification LTI.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this test?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ce test ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete this course?
+
+%1</source>
+        <translation>Voulez-vous vraiment supprimer ce cours ?
+
+%1</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos; will mean that ALL the test entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this test?</source>
+        <translation>Supprimer le test «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du test !
+
+Voulez-vous VRAIMENT supprimer ce test ?</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos; will mean that ALL the course entries will also be deleted!
+
+Are you REALLY SURE that you wish to delete this course?</source>
+        <translation>Supprimer le cours «&#xa0;%1&#xa0;» supprimera aussi TOUS les éléments du cours !
+
+Voulez-vous VRAIMENT supprimer ce cours ?</translation>
+    </message>
+    <message>
+        <source>Deleting test &apos;%1&apos;</source>
+        <translation>Suppression du test «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Deleting course &apos;%1&apos;</source>
+        <translation>Suppression du cours «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>All entries for these tests will be deleted as well!</source>
+        <translation>Tous les éléments de ces tests seront aussi supprimés !</translation>
+    </message>
+    <message>
+        <source>All entries for these courses will be deleted as well!</source>
+        <translation>Tous les éléments de ces cours seront aussi supprimés !</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 tests?</source>
+        <translation>Voulez-vous vraiment supprimer %1 tests ?</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to delete %1 courses?</source>
+        <translation>Voulez-vous vraiment supprimer %1 cours ?</translation>
+    </message>
+    <message>
+        <source>Are you REALLY sure you wish to delete them?</source>
+        <translation>Voulez-vous VRAIMENT les supprimer ?</translation>
+    </message>
+    <message>
+        <source>Deleting %1 tests</source>
+        <translation>Suppression de %1 tests</translation>
+    </message>
+    <message>
+        <source>Deleting %1 courses</source>
+        <translation>Suppression de %1 cours</translation>
+    </message>
+    <message>
+        <source>You can deselect that test, and try again.</source>
+        <translation>Vous pouvez désélectionner ce test et réessayer.</translation>
+    </message>
+    <message>
+        <source>You can deselect that course, and try again.</source>
+        <translation>Vous pouvez désélectionner ce cours et réessayer.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the test &apos;%1&apos;</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le test «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete the course &apos;%1&apos;</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer le cours «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos;.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos;.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t execute lti check.</source>
+        <translation>Nous n&apos;avons pas pu exécuter la vérification LTI.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it is attached to another %2 task or assessment.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it is attached to another %2 task or assessment.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il est attribué à une autre tâche ou évaluation %2.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>You can clear the results and try again.</source>
+        <translation>Vous pouvez effacer les résultats et réessayer.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;, as it has results.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple tests to delete, but you may not delete test &apos;%1&apos; as it has results.</source>
+        <translation>Vous avez choisi de supprimer plusieurs tests, mais vous ne pouvez pas supprimer le test «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>You have selected multiple courses to delete, but you may not delete course &apos;%1&apos; as it has results.</source>
+        <translation>Vous avez choisi de supprimer plusieurs cours, mais vous ne pouvez pas supprimer le cours «&#xa0;%1&#xa0;», car il a des résultats.</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for the courses using it.</source>
+        <translation>Une erreur est survenue lors de la recherche des cours qui l&apos;utilisent.</translation>
+    </message>
+    <message>
+        <source>This test is used by 1 course: %1</source>
+        <translation>Ce test est utilisé par 1 cours : %1</translation>
+    </message>
+    <message>
+        <source>This test is used by %1 courses: %2</source>
+        <translation>Ce test est utilisé par %1 cours : %2</translation>
+    </message>
+    <message>
+        <source>You are not allowed to delete &apos;%1&apos;.</source>
+        <translation>Vous n&apos;êtes pas autorisé à supprimer «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Delete multiple tests</source>
+        <translation>Supprimer plusieurs tests</translation>
+    </message>
+    <message>
+        <source>Delete multiple courses</source>
+        <translation>Supprimer plusieurs cours</translation>
+    </message>
+    <message>
+        <source>Clearing test results</source>
+        <translation>Effacement des résultats du test</translation>
+    </message>
+    <message>
+        <source>Clearing course results</source>
+        <translation>Effacement des résultats du cours</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this test?
+
+%1
+
+By clearing the results, students will be able to retake the test, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce test ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront repasser le test, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for this course?
+
+%1
+
+By clearing the results, students will be able to retake the course, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ce cours ?
+
+%1
+
+Si vous effacez les résultats, les élèves pourront refaire le cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 tests?
+
+By clearing the results, students will be able to retake the tests, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a test, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one test.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 tests ?
+
+Si vous effacez les résultats, les élèves pourront repasser les tests, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent repasser un test, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même test.</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to clear all the results for these %1 courses?
+
+By clearing the results, students will be able to retake the courses, but all historical results will be lost!
+
+If you simply wish your students to be able to retake a course, increase the &apos;Maximum attempts&apos; setting.  You will then be able to compare different sets of results from the one course.</source>
+        <translation>Voulez-vous vraiment effacer tous les résultats de ces %1 cours ?
+
+Si vous effacez les résultats, les élèves pourront refaire les cours, mais tout l&apos;historique des résultats sera perdu !
+
+Si vous voulez simplement que vos élèves puissent refaire un cours, augmentez le réglage «&#xa0;Nombre maximal de tentatives&#xa0;». Vous pourrez alors comparer plusieurs séries de résultats d&apos;un même cours.</translation>
+    </message>
+    <message>
+        <source>Clearing results for test &apos;%1&apos;.</source>
+        <translation>Effacement des résultats du test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Clearing results for course &apos;%1&apos;.</source>
+        <translation>Effacement des résultats du cours «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for test &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;effacer les résultats du test «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Unable to clear results for course &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;effacer les résultats du cours «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseDetailsForm</name>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>Allow test to be resumed later</source>
+        <translation>Permettre de reprendre le test plus tard</translation>
+    </message>
+    <message>
+        <source>Allow course to be resumed later</source>
+        <translation>Permettre de reprendre le cours plus tard</translation>
+    </message>
+    <message>
+        <source>Delete Test</source>
+        <translation>Supprimer le test</translation>
+    </message>
+    <message>
+        <source>Delete Tests</source>
+        <translation>Supprimer les tests</translation>
+    </message>
+    <message>
+        <source>Delete Course</source>
+        <translation>Supprimer le cours</translation>
+    </message>
+    <message>
+        <source>Delete Courses</source>
+        <translation>Supprimer les cours</translation>
+    </message>
+    <message>
+        <source>No entries yet</source>
+        <translation>Aucun élément pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>Contains 1 entry</source>
+        <translation>Contient 1 élément</translation>
+    </message>
+    <message>
+        <source>Contains %1 entries</source>
+        <translation>Contient %1 éléments</translation>
+    </message>
+    <message>
+        <source>Available at any time</source>
+        <translation>Disponible à tout moment</translation>
+    </message>
+    <message>
+        <source>Times are restricted</source>
+        <translation>Horaires restreints</translation>
+    </message>
+</context>
+<context>
     <name>TCourseEntriesPage</name>
     <message>
         <source>Entries - %1</source>
@@ -7051,6 +6956,69 @@ Vous devez effacer les résultats avant de pouvoir changer l&apos;ordre des él�
     </message>
 </context>
 <context>
+    <name>TCourseExchangeFiles</name>
+    <message>
+        <source>XML (*.xml);;All files (*.*)</source>
+        <translation>XML (*.xml);;Tous les fichiers (*.*)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Unfortunately you cannot currently export %1 from %2.  This feature will be enabled in a future update.</source>
+        <translation>Vous ne pouvez malheureusement pas exporter de %1 depuis %2 pour le moment. Cette fonction sera activée dans une prochaine version.</translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation>Tests</translation>
+    </message>
+    <message>
+        <source>Courses</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Export test</source>
+        <translation>Exporter le test</translation>
+    </message>
+    <message>
+        <source>Export course</source>
+        <translation>Exporter le cours</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the tests that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Vous ne pouvez exporter aucun des tests fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
+    </message>
+    <message>
+        <source>You cannot export any of the courses that are provided with the software, or by Korvel Software via an update.</source>
+        <translation>Vous ne pouvez exporter aucun des cours fournis avec le logiciel ou par Korvel Software lors d&apos;une mise à jour.</translation>
+    </message>
+    <message>
+        <source>test</source>
+        <translation>test</translation>
+    </message>
+    <message>
+        <source>course</source>
+        <translation>cours</translation>
+    </message>
+    <message>
+        <source>Import test</source>
+        <translation>Importer un test</translation>
+    </message>
+    <message>
+        <source>Import course</source>
+        <translation>Importer un cours</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to import this file?
+
+%1</source>
+        <translation>Voulez-vous vraiment importer ce fichier ?
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TCourseInfoHome</name>
     <message>
         <source>Yes</source>
@@ -7110,6 +7078,93 @@ Voulez-vous vraiment commencer une nouvelle tentative ?</translation>
     <message>
         <source>Unable to fetch on test results.</source>
         <translation>Impossible de lire les résultats de test.</translation>
+    </message>
+</context>
+<context>
+    <name>TCourseLtiAttachment</name>
+    <message>
+        <source>ATTACHED</source>
+        <translation>ATTRIBUÉ</translation>
+    </message>
+    <message>
+        <source>Last completed attempt</source>
+        <translation>Dernière tentative terminée</translation>
+    </message>
+    <message>
+        <source>Best completed attempt</source>
+        <translation>Meilleure tentative terminée</translation>
+    </message>
+    <message>
+        <source>Worst completed attempt</source>
+        <translation>Moins bonne tentative terminée</translation>
+    </message>
+    <message>
+        <source>Combined completed attempts</source>
+        <translation>Ensemble des tentatives terminées</translation>
+    </message>
+    <message>
+        <source>Result for task comes from:</source>
+        <translation>Le résultat de la tâche provient de :</translation>
+    </message>
+    <message>
+        <source>Result for task &quot;%1&quot; comes from:</source>
+        <translation>Le résultat de la tâche «&#xa0;%1&#xa0;» provient de :</translation>
+    </message>
+    <message>
+        <source>An error occurred while checking for results.</source>
+        <translation>Une erreur est survenue lors de la recherche des résultats.</translation>
+    </message>
+    <message>
+        <source>Attach the selected test to %1</source>
+        <translation>Attribuer le test choisi à %1</translation>
+    </message>
+    <message>
+        <source>Attach the selected course to %1</source>
+        <translation>Attribuer le cours choisi à %1</translation>
+    </message>
+    <message>
+        <source>Attempts are limited by %1.</source>
+        <translation>Les tentatives sont limitées par %1.</translation>
+    </message>
+    <message>
+        <source>Attaching task</source>
+        <translation>Attribution de la tâche</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; test to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different test to attach.
+
+Are you sure you wish to attach this test?</source>
+        <translation>Vous allez attribuer le test «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre test.
+
+Voulez-vous vraiment attribuer ce test ?</translation>
+    </message>
+    <message>
+        <source>You are about to attach the &apos;%1&apos; course to your task &apos;%2&apos;.
+
+Until there are results recorded for this task you can choose a different course to attach.
+
+Are you sure you wish to attach this course?</source>
+        <translation>Vous allez attribuer le cours «&#xa0;%1&#xa0;» à votre tâche «&#xa0;%2&#xa0;».
+
+Tant qu&apos;aucun résultat n&apos;est enregistré pour cette tâche, vous pouvez choisir un autre cours.
+
+Voulez-vous vraiment attribuer ce cours ?</translation>
+    </message>
+    <message>
+        <source>Task cannot be reassigned</source>
+        <translation>La tâche ne peut pas être réattribuée</translation>
+    </message>
+    <message>
+        <source>You cannot change the test associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Vous ne pouvez pas changer le test associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
+    </message>
+    <message>
+        <source>You cannot change the course associated with your task &apos;%1&apos; because the task has already been attempted.</source>
+        <translation>Vous ne pouvez pas changer le cours associé à votre tâche «&#xa0;%1&#xa0;», car la tâche a déjà été tentée.</translation>
     </message>
 </context>
 <context>

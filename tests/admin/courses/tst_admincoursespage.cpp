@@ -122,6 +122,7 @@ private slots:
     void clearResultsLeavesNoResults();
     void withdrawTakesTheClassFromTestsOnly();
     void previewAndEntriesAskTheMainWindow();
+    void previewAfterDiscardedEditsShowsTheCourseReadAgain();
     void pictureOnScreen_data();
     void pictureOnScreen();
 
@@ -1132,6 +1133,27 @@ void TestAdminCoursesPage::previewAndEntriesAskTheMainWindow()
     QCOMPARE(asked.at(0), (QVariantList{80, qulonglong(0), ownTest}));
     QCOMPARE(asked.at(1), (QVariantList{fullKey, qulonglong(1), ownTest}));
     QCOMPARE(asked.at(2), (QVariantList{fullKey, qulonglong(1), ownLessons}));
+}
+
+// Discarding the edits reads every course anew: the preview asks for the
+// course read back, not for the record the edits were in.
+void TestAdminCoursesPage::previewAfterDiscardedEditsShowsTheCourseReadAgain()
+{
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"));
+    write(secondTest, TCourse::TestType, QStringLiteral("Chord quiz"));
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    QSignalSpy asked(page.get(), &TAdminPage::showAdmin);
+    select(*page, ownTest);
+    child<TLineEdit>(*page, "courseName")->setText(QStringLiteral("Chord quiz"));
+    m_boxes->setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(child<QToolButton>(*page, "btnRunCourse"), Qt::LeftButton);
+    QCOMPARE(m_boxes->count(), 1);
+    QVERIFY(m_boxes->last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0), (QVariantList{80, qulonglong(0), ownTest}));
+    QCOMPARE(m_seed->session().courses()->findCourse(ownTest)->COURSE_NAME,
+             QStringLiteral("Term test"));
 }
 
 void TestAdminCoursesPage::pictureOnScreen_data()

@@ -20,6 +20,7 @@
 #include "support/seededsession.h"
 #include "support/testregistry.h"
 #include "support/writtencourse.h"
+#include "widgets/lineedit.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
@@ -40,6 +41,7 @@ constexpr int coursesKey = 23;
 constexpr int testsKey = 24;
 constexpr int ownCourse = 2000001;
 constexpr int ownTest = 2000002;
+constexpr int secondTest = 2000003;
 constexpr int builtInCourse = 500;
 // A topic the browser version offers, other than that of the drill level.
 constexpr int browserTopic = 202;
@@ -66,6 +68,7 @@ private slots:
     void exportedItemImportsIntoAFreshDatabase();
     void exportIsRefused_data();
     void exportIsRefused();
+    void exportAfterDiscardedEditsWritesTheCourseReadAgain();
     void testsPageImportsTestFilesOnly();
     void browserConversionRemovesWhatItCannotRun_data();
     void browserConversionRemovesWhatItCannotRun();
@@ -290,6 +293,39 @@ void TestAdminCoursesPageExchange::exportIsRefused()
     QCOMPARE(QDir(m_folder.path()).entryList(QDir::Files), filesBefore);
 }
 
+// Discarding the edits reads every course anew: the export writes the
+// test read back, not the record the edits were in.
+void TestAdminCoursesPageExchange::exportAfterDiscardedEditsWritesTheCourseReadAgain()
+{
+    write(ownTest, TCourse::TestType, QStringLiteral("Term test"), {{0, 0}});
+    write(secondTest, TCourse::TestType, QStringLiteral("Chord quiz"), {{0, 0}});
+    const QString path = m_folder.filePath(QStringLiteral("discarded.xml"));
+    {
+        const auto page = makePage(testsKey);
+        QVERIFY(page);
+        select(*page, ownTest);
+        child<TLineEdit>(*page, "courseName")->setText(QStringLiteral("Chord quiz"));
+        m_boxes->setAnswers({QMessageBox::Yes});
+        exportTo(*page, path);
+        QCOMPARE(m_boxes->count(), 1);
+        QVERIFY(m_boxes->last().buttonTexts.contains(QStringLiteral("Discard Changes")));
+    }
+
+    // The file holds the test as stored.
+    m_boxes.reset();
+    startSeed();
+    m_boxes = std::make_unique<TMessageBoxRecorder>();
+    const auto page = makePage(testsKey);
+    QVERIFY(page);
+    importFrom(*page, path);
+    const int imported = child<TTreeWidget>(*page, "courseList")->currentValue(0);
+    QVERIFY(imported >= 1000000);
+    QCOMPARE(m_seed->value(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1")
+                               .arg(imported))
+                 .toString(),
+             QStringLiteral("Term test"));
+}
+
 void TestAdminCoursesPageExchange::testsPageImportsTestFilesOnly()
 {
     write(ownCourse, TCourse::CourseType, QStringLiteral("Term"), {{3, 0}});
@@ -318,10 +354,19 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun_data(
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<bool>("converted");
+    // A name typed before the click that the save refuses; empty for none.
+    QTest::addColumn<QString>("typedName");
     using Answers = QList<int>;
-    QTest::newRow("yes twice") << Answers{QMessageBox::Yes, QMessageBox::Yes} << 2 << true;
-    QTest::newRow("no second") << Answers{QMessageBox::Yes, QMessageBox::No} << 2 << false;
-    QTest::newRow("defaults") << Answers{} << 1 << false;
+    QTest::newRow("yes twice") << Answers{QMessageBox::Yes, QMessageBox::Yes} << 2 << true
+                               << QString();
+    QTest::newRow("no second") << Answers{QMessageBox::Yes, QMessageBox::No} << 2 << false
+                               << QString();
+    QTest::newRow("defaults") << Answers{} << 1 << false << QString();
+    // Discarding the edits reads every course anew: the test read back is
+    // converted.
+    QTest::newRow("after discarded edits")
+        << Answers{QMessageBox::Yes, QMessageBox::Yes, QMessageBox::Yes} << 3 << true
+        << QStringLiteral("Chord quiz");
 }
 
 void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
@@ -329,6 +374,7 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
     QFETCH(QList<int>, answers);
     QFETCH(int, questions);
     QFETCH(bool, converted);
+    QFETCH(QString, typedName);
     // The cloud offers a browser version with one topic and without the
     // library; the drill entries run another topic.
     TProgramSettings *settings = TProgramSettings::instance();
@@ -344,10 +390,13 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
                                                 "values (%1, 4, 1, 1)")
                                      .arg(ownTest)),
              QString());
+    write(secondTest, TCourse::TestType, QStringLiteral("Chord quiz"), {{0, 0}});
     const QStringList before = entriesOf(ownTest);
     const auto page = makePage(testsKey);
     QVERIFY(page);
     select(*page, ownTest);
+    if (!typedName.isEmpty())
+        child<TLineEdit>(*page, "courseName")->setText(typedName);
     auto *browser = child<QRadioButton>(*page, "platformBrowser");
     QVERIFY(browser->isVisible() && browser->isEnabled());
     QList<QMessageBox::StandardButton> buttons;
@@ -365,6 +414,10 @@ void TestAdminCoursesPageExchange::browserConversionRemovesWhatItCannotRun()
         QStringLiteral("select TARGET_PLATFORM from G_COURSE where COURSE_NUM = %1").arg(ownTest);
     const QString limitOf =
         QStringLiteral("select TIME_LIMIT from G_COURSE where COURSE_NUM = %1").arg(ownTest);
+    QCOMPARE(m_seed->value(QStringLiteral("select COURSE_NAME from G_COURSE where COURSE_NUM = %1")
+                               .arg(ownTest))
+                 .toString(),
+             QStringLiteral("Term"));
     if (converted) {
         QCOMPARE(entriesOf(ownTest), QStringList{QStringLiteral("3:Entry 2:0")});
         QCOMPARE(m_seed->value(platformOf).toInt(), 1);
