@@ -137,7 +137,9 @@ void TestSchoolBackup::backupChangeRestore()
     QVERIFY(before.size() > 100);
 
     const QString file = backupFile(QStringLiteral("school.fbk"));
-    QCOMPARE(command({QStringLiteral("backup"), school, file}), 0);
+    QString backupError;
+    QVERIFY2(command({QStringLiteral("backup"), school, file}, &backupError) == 0,
+             qPrintable(backupError));
     // It holds the users' password hashes.
     const QFile::Permissions permissions = QFileInfo(file).permissions();
     QVERIFY(permissions.testFlag(QFile::ReadOwner));
