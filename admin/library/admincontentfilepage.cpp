@@ -278,6 +278,7 @@ void TAdminContentFilePage::retranslate()
     }
     if (fileTree->columnCount() == ColumnCount)
         setUpColumns();
+    renameGroupRows();
     if (questionListPage)
         questionListPage->retranslate();
 }

@@ -121,6 +121,8 @@ private:
     // when the file holds it.
     QTreeWidgetItem *addFileRows(QTreeWidgetItem *group, TContentFile *file, bool searching,
                                  const QSet<TTreeWidget::Key> &expanded);
+    QString groupTitle(const TContentFile &file) const;
+    void renameGroupRows();
     void setLock(QTreeWidgetItem *row, bool editable) const;
     void setCount(QTreeWidgetItem *row, int count) const;
     // The current row's file and extract: a file with its default extract,

@@ -117,6 +117,31 @@ QTreeWidgetItem *TAdminContentFilePage::addFileRows(QTreeWidgetItem *group, TCon
     return toSelect;
 }
 
+// A group row is named after the composer of its first file, or holds the
+// images or the files without a composer.
+QString TAdminContentFilePage::groupTitle(const TContentFile &file) const
+{
+    const QString composer = file.COMPOSER_NUM > 0 ? file.composerName(true) : QString();
+    if (!composer.isEmpty())
+        return composer;
+    return file.CONTENT_TYPE == TContentFile::KindImage ? tr("Images") : tr("No composer set");
+}
+
+// The rows above the files, named anew in place after a language change.
+void TAdminContentFilePage::renameGroupRows()
+{
+    for (int top = 0; top < fileTree->topLevelItemCount(); ++top) {
+        QTreeWidgetItem *row = fileTree->topLevelItem(top);
+        if (row->type() == TextQuestionsRow) {
+            row->setText(MediaColumn, tr("Text based questions"));
+        } else if (row->type() == GroupRow) {
+            if (const TContentFile *file =
+                    contentFiles().findFile(fileTree->itemValue(row, MediaColumn)))
+                row->setText(MediaColumn, groupTitle(*file));
+        }
+    }
+}
+
 void TAdminContentFilePage::refreshFileTree()
 {
     updatingSelection = true;
@@ -148,12 +173,12 @@ void TAdminContentFilePage::refreshFileTree()
             continue;
         if (searching && !file->searchMatched && !m_keptFileNumbers.contains(file->FILE_NUM))
             continue;
-        const QString composer = file->COMPOSER_NUM > 0 ? file->composerName(true) : QString();
+        const bool composed = file->COMPOSER_NUM > 0 && !file->composerName(true).isEmpty();
         QTreeWidgetItem *group = nullptr;
-        if (!composer.isEmpty()) {
+        if (composed) {
             if (!composerGroup || file->COMPOSER_NUM != groupComposer) {
-                composerGroup = fileTree->setChildItem(nullptr, -1, composer, file->FILE_NUM,
-                                                       GroupRow, MediaColumn);
+                composerGroup = fileTree->setChildItem(nullptr, -1, groupTitle(*file),
+                                                       file->FILE_NUM, GroupRow, MediaColumn);
                 composerGroup->setExpanded(true);
                 groupComposer = file->COMPOSER_NUM;
                 // Until the remembered row turns up, the first composer
@@ -166,11 +191,8 @@ void TAdminContentFilePage::refreshFileTree()
             QTreeWidgetItem *&shared =
                 file->CONTENT_TYPE == TContentFile::KindImage ? imagesGroup : otherGroup;
             if (!shared)
-                shared = fileTree->setChildItem(
-                    nullptr, -1,
-                    file->CONTENT_TYPE == TContentFile::KindImage ? tr("Images")
-                                                                  : tr("No composer set"),
-                    file->FILE_NUM, GroupRow, MediaColumn);
+                shared = fileTree->setChildItem(nullptr, -1, groupTitle(*file), file->FILE_NUM,
+                                                GroupRow, MediaColumn);
             group = shared;
             if (currentType == GroupRow && currentNumber == file->FILE_NUM)
                 toSelect = group;

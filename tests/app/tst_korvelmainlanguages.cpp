@@ -11,6 +11,7 @@
 #include "support/testregistry.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -18,8 +19,10 @@
 #include <QLabel>
 #include <QMap>
 #include <QSettings>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -51,7 +54,8 @@ void whileRunning(const std::function<bool()> &check)
 }
 
 // The texts the window shows now: the visible group titles, labels,
-// buttons and combo boxes' current items; blank ones are no text.
+// buttons, combo boxes' current items, spin and date boxes' texts and the
+// shown rows of lists and the top rows of trees; blank ones are no text.
 QStringList shownTexts(const QWidget &window)
 {
     QStringList texts;
@@ -66,6 +70,19 @@ QStringList shownTexts(const QWidget &window)
             texts << button->text();
         else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
             texts << combo->currentText();
+        else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            texts << spin->text();
+        else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->isRowHidden(row) && table->item(row, 0))
+                    texts << table->item(row, 0)->text();
+            }
+        } else if (const auto *tree = qobject_cast<const QTreeWidget *>(widget)) {
+            for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+                if (!tree->topLevelItem(top)->isHidden())
+                    texts << tree->topLevelItem(top)->text(0);
+            }
+        }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(),
                                [](const QString &text) {
