@@ -101,6 +101,15 @@ bool Ti18nSystem::setLanguage(const QString &code, bool force, const QString &ap
     return true;
 }
 
+QLocale Ti18nSystem::locale() const
+{
+    const QLocale standing;
+    const QLocale own(m_currentLanguage);
+    if (m_currentLanguage == defaultLanguage || own.language() == standing.language())
+        return standing;
+    return own;
+}
+
 QString Ti18nSystem::lessonPageUrl(const QString &relativePath) const
 {
     if (!m_lessonRoot.isEmpty() && !QFile::exists(m_lessonRoot + relativePath)

@@ -6,6 +6,7 @@
 #include "data/db/mappedresourcefile.h"
 
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -47,6 +48,10 @@ public:
     void markAvailable(const QStringList &codes);
 
     const QString &currentLanguage() const { return m_currentLanguage; }
+    // The conventions the interface writes dates in: the default locale's
+    // (the system's) while the language is English or the locale's own,
+    // else the language's.
+    QLocale locale() const;
     // Null when the language has no program translation.
     QTranslator *programTranslator() const { return m_programTranslator.get(); }
     // The resource folder of the current language's lesson pages.

@@ -344,6 +344,7 @@ void TAdminReportsPage::applyReportSelectors()
         ui->selectUsersGroup->setTitle(tr("Users"));
         m_allUsersItem->setText(0, tr("All"));
         m_classesItem->setText(0, tr("Class"));
+        m_singleUserItem->setText(0, tr("Single user"));
         m_singleUserItem->setHidden(false);
     } else if (chosen.selectClasses) {
         ui->selectUsersGroup->setTitle(tr("Classes"));

@@ -13,7 +13,10 @@ check reads
     English. A text of the sources that the repository's file lacks
     arrives in the copy unfinished, so a missing message is reported too;
   - the help: every page of resources/help/doc has its twin in the
-    language's folder, written in the language (<html lang="..">).
+    language's folder, written in the language (<html lang="..">);
+  - the lessons: every page of resources/lessons/en-US has its twin in the
+    language's lesson folder (the examples and recordings a twin names stay
+    in the English folder).
 
 Usage: check-translations.py --refreshed DIR [--root DIR]
            DIR: the build's folder of refreshed copies (<build>/i18n)
@@ -27,14 +30,16 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
-# The languages held to completeness: (name, translation source, help).
-# The help is (folder, the lang attribute of its pages), or None while the
-# language's pages are still being written: a language's messages join
-# once they are all translated, its help once every page has its twin.
+# The languages held to completeness: (name, translation source, help,
+# lessons). The help is (folder, the lang attribute of its pages) and the
+# lessons the language's lesson folder, or None while the language's pages
+# are still being written: a language's messages join once they are all
+# translated, its help and lessons once every page has its twin.
 LANGUAGES = (
-    ("German", "ks_de_DE.ts", ("de-DE", "de")),
-    ("French", "ks_fr_FR.ts", ("fr-FR", "fr")),
+    ("German", "ks_de_DE.ts", ("de-DE", "de"), "de-DE"),
+    ("French", "ks_fr_FR.ts", ("fr-FR", "fr"), "fr-FR"),
 )
+ENGLISH_LESSONS = "en-US"
 
 STALE_TYPES = {"obsolete", "vanished"}
 # How many messages of one kind are named before the rest are only counted.
@@ -68,7 +73,10 @@ def find_errors(root, refreshed):
     errors = []
     help_pages = sorted(page.relative_to(root / "resources/help/doc")
                         for page in (root / "resources/help/doc").rglob("*.html"))
-    for name, ts_name, language_help in LANGUAGES:
+    lessons = root / "resources/lessons"
+    lesson_pages = sorted(page.relative_to(lessons / ENGLISH_LESSONS)
+                          for page in (lessons / ENGLISH_LESSONS).rglob("*.html"))
+    for name, ts_name, language_help, lesson_folder in LANGUAGES:
         source = root / "resources/i18n" / ts_name
         stale = [(context, text) for context, text, translation in messages(source)
                  if translation is not None and translation.get("type") in STALE_TYPES]
@@ -88,6 +96,11 @@ def find_errors(root, refreshed):
                     empty.append((context, text))
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
+
+        if lesson_folder is not None:
+            for page in lesson_pages:
+                if not (lessons / lesson_folder / page).is_file():
+                    errors.append(f"{name} lessons: {page} has no twin in {lesson_folder}")
 
         if language_help is None:
             continue
@@ -120,14 +133,20 @@ PAGE = '<!DOCTYPE html>\n<html lang="{lang}">\n<body><h1>{title}</h1></body>\n</
 
 
 def write_fixture(root, refreshed, plant=None):
-    """A project of one finished message a language and one help page with
-    its twins, with the gap of plant (or none) planted."""
+    """A project of one finished message a language, one help page and one
+    lesson page with their twins, with the gap of plant (or none) planted."""
     (root / "resources/i18n").mkdir(parents=True, exist_ok=True)
     refreshed.mkdir(exist_ok=True)
     english = root / "resources/help/doc/topics"
     english.mkdir(parents=True, exist_ok=True)
     (english / "drill.html").write_text(PAGE.format(lang="en", title="Drill"), encoding="utf-8")
-    for index, (_, ts_name, language_help) in enumerate(LANGUAGES):
+    english_lessons = root / "resources/lessons" / ENGLISH_LESSONS
+    (english_lessons / "reference").mkdir(parents=True, exist_ok=True)
+    (english_lessons / "reference/scales.html").write_text(
+        PAGE.format(lang="en", title="Scales"), encoding="utf-8")
+    # An example is shared with the English page, so it has no twin.
+    (english_lessons / "reference/scale.xml").write_text("<notation/>\n", encoding="utf-8")
+    for index, (_, ts_name, language_help, lesson_folder) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
         copied = FINISHED
@@ -148,6 +167,13 @@ def write_fixture(root, refreshed, plant=None):
             TS_HEAD + committed + "</context>\n</TS>\n", encoding="utf-8")
         (refreshed / ts_name).write_text(TS_HEAD + copied + "</context>\n</TS>\n",
                                          encoding="utf-8")
+        if lesson_folder is not None:
+            lesson_twin = root / "resources/lessons" / lesson_folder / "reference/scales.html"
+            lesson_twin.parent.mkdir(parents=True, exist_ok=True)
+            lesson_twin.unlink(missing_ok=True)
+            if not (own and plant == "missing lesson twin"):
+                lesson_twin.write_text(PAGE.format(lang=lesson_folder[:2], title="Tonleitern"),
+                                       encoding="utf-8")
         if language_help is None:
             continue
         help_folder, lang = language_help
@@ -164,7 +190,7 @@ def write_fixture(root, refreshed, plant=None):
 def self_test():
     """Checks a complete fixture, then each gap planted on its own."""
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
-              "twin in English")
+              "twin in English", "missing lesson twin")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"

@@ -269,6 +269,7 @@ void TAdminContentFilePage::retranslate()
     }
     if (fileTree->columnCount() == ColumnCount)
         treeRows.setUpColumns(fileTree);
+    treeRows.renameGroupRows(fileTree, contentFiles());
     if (questionListPage)
         questionListPage->retranslate();
 }

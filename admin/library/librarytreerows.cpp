@@ -133,6 +133,28 @@ QTreeWidgetItem *TLibraryTreeRows::addFileRows(TTreeWidget *tree, QTreeWidgetIte
     return toSelect;
 }
 
+QString TLibraryTreeRows::groupTitle(const TContentFile &file)
+{
+    const QString composer = file.COMPOSER_NUM > 0 ? file.composerName(true) : QString();
+    if (!composer.isEmpty())
+        return composer;
+    return file.CONTENT_TYPE == TContentFile::KindImage ? tr("Images") : tr("No composer set");
+}
+
+void TLibraryTreeRows::renameGroupRows(TTreeWidget *tree, const TContentFileList &files) const
+{
+    for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+        QTreeWidgetItem *row = tree->topLevelItem(top);
+        if (row->type() == FilePage::TextQuestionsRow) {
+            row->setText(FilePage::MediaColumn, tr("Text based questions"));
+        } else if (row->type() == FilePage::GroupRow) {
+            if (const TContentFile *file =
+                    files.findFile(tree->itemValue(row, FilePage::MediaColumn)))
+                row->setText(FilePage::MediaColumn, groupTitle(*file));
+        }
+    }
+}
+
 QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileList &files,
                                         int textQuestionCount, bool searching,
                                         const TTreeWidget::Key &current,
@@ -158,12 +180,12 @@ QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileLis
             continue;
         if (searching && !file->searchMatched && !m_keptFileNumbers.contains(file->FILE_NUM))
             continue;
-        const QString composer = file->COMPOSER_NUM > 0 ? file->composerName(true) : QString();
+        const bool composed = file->COMPOSER_NUM > 0 && !file->composerName(true).isEmpty();
         const TTreeWidget::Key groupKey(FilePage::GroupRow, file->FILE_NUM);
         QTreeWidgetItem *group = nullptr;
-        if (!composer.isEmpty()) {
+        if (composed) {
             if (!composerGroup || file->COMPOSER_NUM != groupComposer) {
-                composerGroup = tree->setChildItem(nullptr, -1, composer, file->FILE_NUM,
+                composerGroup = tree->setChildItem(nullptr, -1, groupTitle(*file), file->FILE_NUM,
                                                    FilePage::GroupRow, FilePage::MediaColumn);
                 composerGroup->setExpanded(true);
                 groupComposer = file->COMPOSER_NUM;
@@ -177,11 +199,8 @@ QTreeWidgetItem *TLibraryTreeRows::fill(TTreeWidget *tree, const TContentFileLis
             QTreeWidgetItem *&shared =
                 file->CONTENT_TYPE == TContentFile::KindImage ? imagesGroup : otherGroup;
             if (!shared)
-                shared = tree->setChildItem(
-                    nullptr, -1,
-                    file->CONTENT_TYPE == TContentFile::KindImage ? tr("Images")
-                                                                  : tr("No composer set"),
-                    file->FILE_NUM, FilePage::GroupRow, FilePage::MediaColumn);
+                shared = tree->setChildItem(nullptr, -1, groupTitle(*file), file->FILE_NUM,
+                                            FilePage::GroupRow, FilePage::MediaColumn);
             group = shared;
             if (current == groupKey)
                 toSelect = group;

@@ -42,8 +42,14 @@ public:
                           int textQuestionCount, bool searching,
                           const TTreeWidget::Key &current,
                           const QSet<TTreeWidget::Key> &expanded) const;
+    // Names the rows above the files anew in place, after a change of
+    // language.
+    void renameGroupRows(TTreeWidget *tree, const TContentFileList &files) const;
 
 private:
+    // A group is named after the composer of its first file, or holds the
+    // images or the files without a composer.
+    static QString groupTitle(const TContentFile &file);
     // The rows of one file under its group; returns the row to select when
     // the file holds it.
     QTreeWidgetItem *addFileRows(TTreeWidget *tree, QTreeWidgetItem *group, TContentFile *file,

@@ -7,6 +7,7 @@
 #include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
+#include "core/i18nsystem.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
@@ -88,10 +89,7 @@ TAdminMessagePage::TAdminMessagePage(int adminKey, QObject *owner, QWidget *pare
     m_usersMenu->addAction(ui->actionSelectNone);
     ui->btnMiscSyllabus->setMenu(m_usersMenu);
 
-    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo})
-        edit->setDisplayFormat(dateFormatWithWeekday());
-    for (QTimeEdit *edit : {ui->timeFrom, ui->timeTo})
-        edit->setDisplayFormat(timeFormatWithoutSeconds());
+    applyDateFormats();
     ui->users->horizontalHeader()->setSectionResizeMode(userColumn, QHeaderView::Stretch);
     ui->users->setColumnWidth(viewedColumn, viewedColumnWidth);
 
@@ -158,6 +156,21 @@ QString TAdminMessagePage::helpPath() const
 void TAdminMessagePage::retranslate()
 {
     ui->retranslateUi(this);
+    applyDateFormats();
+}
+
+// The window's dates and times in the interface language's conventions.
+void TAdminMessagePage::applyDateFormats()
+{
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo}) {
+        edit->setLocale(locale);
+        edit->setDisplayFormat(withWeekday(locale.dateFormat(QLocale::ShortFormat)));
+    }
+    for (QTimeEdit *edit : {ui->timeFrom, ui->timeTo}) {
+        edit->setLocale(locale);
+        edit->setDisplayFormat(withoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
+    }
 }
 
 bool TAdminMessagePage::saveBeforeLeaving()

@@ -58,6 +58,7 @@ private slots:
 
 private:
     TAppSession *session() const;
+    void applyDateFormats();
     // Reads the messages from the database and selects the given one.
     void readMessages(int selectNum);
     bool fillClassesAndUsers();

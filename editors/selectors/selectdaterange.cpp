@@ -1,7 +1,10 @@
 #include "editors/selectors/selectdaterange.h"
 
+#include "core/base/inttext.h"
+#include "core/i18nsystem.h"
 #include "data/session/daterangelist.h"
 
+#include <QDateEdit>
 #include <QEvent>
 
 #include "ui_selectdaterange.h"
@@ -21,6 +24,7 @@ TSelectDateRange::TSelectDateRange(QWidget *parent)
     ui->setupUi(this);
     ui->presetRange->hide();
     ui->presetRange->setSizeHint(emptyPresetListSize);
+    applyDateFormat();
     connect(ui->dateStart, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
     connect(ui->dateFinish, &QDateEdit::dateChanged, this, &TSelectDateRange::dateRangeChanged);
 }
@@ -70,6 +74,23 @@ void TSelectDateRange::changeEvent(QEvent *event)
         const QString title = this->title();
         ui->retranslateUi(this);
         setTitle(title);
+        // Renamed in place: the current row, the custom dates and a
+        // disabled "All" stay as they were.
+        if (ui->presetRange->rowCount() > 0) {
+            for (const TIntText &item : TDateRangeList::presetItems())
+                ui->presetRange->setValueText(item.value, item.text);
+            fitPresetList();
+        }
+        applyDateFormat();
+    }
+}
+
+void TSelectDateRange::applyDateFormat()
+{
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    for (QDateEdit *edit : {ui->dateStart, ui->dateFinish}) {
+        edit->setLocale(locale);
+        edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
     }
 }
 

@@ -73,6 +73,8 @@ private:
     // The list as tall as its rows, or as a few of them where the room is
     // short.
     void fitPresetList();
+    // The date fields in the interface language's date format.
+    void applyDateFormat();
     std::unique_ptr<Ui::formSelectDateRange> ui;
     Clock m_clock;
     // The day the fields' preset dates were computed on.

@@ -15,6 +15,7 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QMap>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -76,6 +77,8 @@ private slots:
     void malformedCodes_data();
     void malformedCodes();
     void realLanguagesAndTheirPacks();
+    void datesFollowTheLanguage_data();
+    void datesFollowTheLanguage();
     void onlyFinishedTranslationsReachTheProgram_data();
     void onlyFinishedTranslationsReachTheProgram();
     void codeWithTwoUnderscores();
@@ -245,6 +248,33 @@ void TestI18nSystem::realLanguagesAndTheirPacks()
              QStringLiteral("qrc:/lessons/en-US/html/1.html"));
     QCOMPARE(i18n->lessonPageUrl(QStringLiteral("html/2.html")),
              QStringLiteral("qrc:/lessons/de-DE/html/2.html"));
+}
+
+void TestI18nSystem::datesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("standing");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("dates");
+    // English is the program's own language: it keeps any locale's dates.
+    QTest::newRow("English on German dates") << "de_DE" << "en_US" << "de_DE";
+    QTest::newRow("German on Austrian dates") << "de_AT" << "de_DE" << "de_AT";
+    QTest::newRow("German on plain dates") << "C" << "de_DE" << "de_DE";
+    QTest::newRow("French on German dates") << "de_DE" << "fr_FR" << "fr_FR";
+}
+
+void TestI18nSystem::datesFollowTheLanguage()
+{
+    QFETCH(QString, standing);
+    QFETCH(QString, language);
+    QFETCH(QString, dates);
+    const QLocale before;
+    const auto restore = qScopeGuard([this, before] {
+        QLocale::setDefault(before);
+        Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), false, m_app);
+    });
+    QLocale::setDefault(QLocale(standing));
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, false, m_app));
+    QCOMPARE(Ti18nSystem::instance()->locale().name(), dates);
 }
 
 namespace {

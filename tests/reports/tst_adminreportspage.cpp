@@ -2,6 +2,7 @@
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
 #include "data/session/appsession.h"
+#include "data/session/daterange.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
@@ -17,6 +18,7 @@
 #include "support/modalwidget.h"
 #include "support/personinput.h"
 #include "support/reportseedschool.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/stylesheetinforce.h"
 #include "support/seededsession.h"
@@ -29,11 +31,13 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -98,6 +102,8 @@ private slots:
     void sameGroupOfOtherOriginHeadsApart();
     void renamesFollowedWithoutReload();
     void languageChangeKeepsTheLists();
+    void liveLanguageChangeRenamesTheDatesAndUsers_data();
+    void liveLanguageChangeRenamesTheDatesAndUsers();
     void requestFilled_data();
     void requestFilled();
     void incompleteChoicesWarned_data();
@@ -584,6 +590,60 @@ void TestAdminReportsPage::languageChangeKeepsTheLists()
     TProgramSettings::instance()->databaseCloud = false;
     const TAdminReportsPage local(TAdminReportsPage::reportsAdminKey, &m_seeded->session());
     QVERIFY(neverLoggedIn(local)->isHidden());
+}
+
+void TestAdminReportsPage::liveLanguageChangeRenamesTheDatesAndUsers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("thisWeek");
+    QTest::addColumn<QString>("singleUser");
+    QTest::addColumn<QString>("customStart");
+    QTest::newRow("German") << "de_DE" << "Diese Woche" << "Einzelner Benutzer" << "14.12.26";
+    QTest::newRow("French") << "fr_FR" << "Cette semaine" << "Un utilisateur" << "14/12/2026";
+}
+
+// A language chosen while the page is open names every date preset and the
+// single user in it and writes the dates as the language does; the chosen
+// custom dates stay.
+void TestAdminReportsPage::liveLanguageChangeRenamesTheDatesAndUsers()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, thisWeek);
+    QFETCH(QString, singleUser);
+    QFETCH(QString, customStart);
+    QVERIFY(openPage());
+    chooseReport(TReportParams::PracticeTopicReport);
+    auto *dates = child<TSelectDateRange>("selectDateRange");
+    auto *presets = child<TTableWidget>("presetRange");
+    auto *start = dates->findChild<QDateEdit *>(QStringLiteral("dateStart"));
+    QVERIFY(start);
+    QStringList english;
+    for (int row = 0; row < presets->rowCount(); ++row)
+        english << presets->cellText(row, 0);
+    dates->setPreset(TDateRange::Custom);
+    const QDate custom(2026, 12, 14);
+    start->setDate(custom);
+    const auto singleUserText = [this] {
+        const TTreeWidget *users = tree("selectUsers");
+        for (int top = 0; top < users->topLevelItemCount(); ++top) {
+            if (users->topLevelItem(top)->type() == TAdminReportsPage::UserItem)
+                return users->topLevelItem(top)->text(0);
+        }
+        return QString();
+    };
+    QCOMPARE(singleUserText(), QStringLiteral("Single user"));
+
+    const auto restore = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(switchSchoolLanguage(language));
+    // The main pages pass the change on to their pages.
+    m_page->retranslate();
+    QTRY_COMPARE(presets->textOfValue(TDateRange::ThisWeek), thisWeek);
+    for (int row = 0; row < presets->rowCount(); ++row)
+        QVERIFY2(presets->cellText(row, 0) != english.at(row), qPrintable(english.at(row)));
+    QCOMPARE(singleUserText(), singleUser);
+    QCOMPARE(dates->preset(), int(TDateRange::Custom));
+    QCOMPARE(start->date(), custom);
+    QCOMPARE(start->text(), customStart);
 }
 
 void TestAdminReportsPage::requestFilled_data()

@@ -260,10 +260,11 @@ void TestLessonViewerModal::welcomePageIsTheLanguagesOwnElseTheEnglishOne_data()
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("heading");
     QTest::newRow("German page") << "de_DE" << "qrc:/lessons/de-DE/" << "Willkommen bei Velmora!";
-    // French has no welcome pages: its students are welcomed by the English
-    // page, not by an empty one under the French lesson root.
-    QTest::newRow("English for French") << "fr_FR" << "qrc:/lessons/en-US/"
-                                        << "Welcome to Velmora!";
+    QTest::newRow("French page") << "fr_FR" << "qrc:/lessons/fr-FR/" << "Bienvenue dans Velmora !";
+    // The pseudo-language has no lesson pack: its students are welcomed by
+    // the English page, not by an empty one under its own lesson root.
+    QTest::newRow("English for the pseudo-language") << "en_IV" << "qrc:/lessons/en-US/"
+                                                     << "Welcome to Velmora!";
 }
 
 void TestLessonViewerModal::welcomePageIsTheLanguagesOwnElseTheEnglishOne()

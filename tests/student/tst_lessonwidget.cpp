@@ -76,6 +76,8 @@ private slots:
     void germanPackHoldsATwinOfEveryPage();
     void frenchLessonPagesInTheViewer_data();
     void frenchLessonPagesInTheViewer();
+    void frenchReferencePagesInTheViewer_data();
+    void frenchReferencePagesInTheViewer();
     void pictureOnScreen();
 
 private:
@@ -107,6 +109,7 @@ const QString lessonPagesFolder = QStringLiteral(":/lessons/en-US/html/");
 const QString germanLessonPagesFolder = QStringLiteral(":/lessons/de-DE/html/");
 const QString germanReferencePagesFolder = QStringLiteral(":/lessons/de-DE/reference/");
 const QString frenchLessonPagesFolder = QStringLiteral(":/lessons/fr-FR/html/");
+const QString frenchReferencePagesFolder = QStringLiteral(":/lessons/fr-FR/reference/");
 const QString englishLanguage = QStringLiteral("en-US");
 
 // The language folder of a section (":/lessons/de-DE/html/" gives "de-DE").
@@ -765,6 +768,16 @@ void TestLessonWidget::frenchLessonPagesInTheViewer_data()
 void TestLessonWidget::frenchLessonPagesInTheViewer()
 {
     packedPageInTheViewer(frenchLessonPagesFolder);
+}
+
+void TestLessonWidget::frenchReferencePagesInTheViewer_data()
+{
+    packedPagesInTheViewer_data(frenchReferencePagesFolder);
+}
+
+void TestLessonWidget::frenchReferencePagesInTheViewer()
+{
+    packedPageInTheViewer(frenchReferencePagesFolder);
 }
 
 // A page of several objects under a display server, for people to look at.

@@ -1,10 +1,13 @@
 #include "support/shownwhole.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -56,6 +59,19 @@ QStringList shownTexts(const QWidget &root)
             texts << button->text();
         else if (const auto *combo = qobject_cast<const QComboBox *>(widget))
             texts << combo->currentText();
+        else if (const auto *spin = qobject_cast<const QAbstractSpinBox *>(widget))
+            texts << spin->text();
+        else if (const auto *table = qobject_cast<const QTableWidget *>(widget)) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->isRowHidden(row) && table->item(row, 0))
+                    texts << table->item(row, 0)->text();
+            }
+        } else if (const auto *tree = qobject_cast<const QTreeWidget *>(widget)) {
+            for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+                if (!tree->topLevelItem(top)->isHidden())
+                    texts << tree->topLevelItem(top)->text(0);
+            }
+        }
     }
     texts.erase(std::remove_if(texts.begin(), texts.end(),
                                [](const QString &text) {

@@ -15,8 +15,9 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
 // root: what a picture test wants shown whole.
 QList<const QWidget *> shownTextWidgets(const QWidget *root);
 // The texts shown below root now: the visible group titles, labels,
-// buttons and combo boxes' current items; texts without a letter (figures,
-// signs, blanks) read the same in every language and are left out.
+// buttons, combo boxes' current items, spin and date boxes' texts, the
+// shown rows of lists and the top rows of trees; texts without a letter
+// (figures, signs, blanks) read the same in every language and are left out.
 QStringList shownTexts(const QWidget &root);
 
 #endif // TESTS_SUPPORT_SHOWNWHOLE_H

@@ -574,12 +574,12 @@ void TestMainPageStudentHome::itemsShowTheirPages()
     QCOMPARE(page->copyright(), QStringLiteral("Notice 1000001"));
 }
 
-// French has no Home page explanations: the section's page comes from the
-// English pack, not an empty page under the French lesson root.
+// The pseudo-language has no lesson pack: the section's page comes from the
+// English pack, not an empty page under the language's own lesson root.
 void TestMainPageStudentHome::pageTheLanguageLacksShowsInEnglish()
 {
     Ti18nSystem *languages = Ti18nSystem::instance();
-    QVERIFY(languages->setLanguage(QStringLiteral("fr_FR"), false, QStringLiteral("Velmora")));
+    QVERIFY(languages->setLanguage(QStringLiteral("en_IV"), false, QStringLiteral("Velmora")));
     const auto restore = qScopeGuard([languages] {
         languages->setLanguage(QStringLiteral("en_US"), false, QStringLiteral("Velmora"));
     });
