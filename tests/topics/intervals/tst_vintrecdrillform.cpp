@@ -76,8 +76,9 @@ private:
     void pressKey(int column);
     void releaseKey(int column);
     // The texts of a question's form and of its wrong answer's result page,
-    // each shown on the screen; faults gets every one not shown whole.
-    QStringList formAndResultTexts(QStringList &faults);
+    // each shown on the screen and pictured under the language's name;
+    // faults gets every one not shown whole.
+    QStringList formAndResultTexts(const QString &language, QStringList &faults);
 
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<TPianoWidgetDesktop> m_piano;
@@ -351,12 +352,14 @@ void TestVIntRecDrillForm::pictureOnScreen()
                  .isNull());
 }
 
-QStringList TestVIntRecDrillForm::formAndResultTexts(QStringList &faults)
+QStringList TestVIntRecDrillForm::formAndResultTexts(const QString &language,
+                                                     QStringList &faults)
 {
     startQuestion({{1, I::intMin3}, {1, I::intPer5}}, I::intPer5);
     if (!QTest::qWaitForWindowExposed(m_form.get()))
         return {};
     QStringList texts = shownTexts(*m_form);
+    const WidgetPicture formPicture(m_form.get(), QStringLiteral("vintrecdrillform-") + language);
     const QString formClipped = widgetNotShownWhole(shownTextWidgets(m_form.get()));
     if (!formClipped.isEmpty())
         faults << QStringLiteral("form: ") + formClipped;
@@ -370,6 +373,7 @@ QStringList TestVIntRecDrillForm::formAndResultTexts(QStringList &faults)
     if (!QTest::qWaitForWindowExposed(page.get()))
         return {};
     texts << shownTexts(*page);
+    const WidgetPicture pagePicture(page.get(), QStringLiteral("vintrec-result-") + language);
     const QString pageClipped = widgetNotShownWhole(shownTextWidgets(page.get()));
     if (!pageClipped.isEmpty())
         faults << QStringLiteral("result page: ") + pageClipped;
@@ -396,14 +400,14 @@ void TestVIntRecDrillForm::formAndResultInTheLanguage()
     QFETCH(QStringList, shared);
     TMessageBoxRecorder boxes;
     QStringList faults;
-    const QStringList english = formAndResultTexts(faults);
+    const QStringList english = formAndResultTexts(QStringLiteral("en_US"), faults);
     QVERIFY(!english.isEmpty());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
     cleanup();
     QVERIFY(switchSchoolLanguage(language));
     init();
-    const QStringList translated = formAndResultTexts(faults);
+    const QStringList translated = formAndResultTexts(language, faults);
     cleanup();
     QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
     init();
