@@ -19,7 +19,9 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLoggingCategory>
+#include <QResizeEvent>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -193,6 +195,51 @@ void TMainPages::rebuildToolBar()
     addPageButton(settingsKey, true);
     if (rights.show_help)
         addPageButton(helpKey, true);
+    setToolBarCompact(false);
+    // Measured in the style sheet's type, which new buttons take only when
+    // polished.
+    m_pageToolBar->ensurePolished();
+    for (QToolButton *button : m_pageToolBar->findChildren<QToolButton *>())
+        button->ensurePolished();
+    m_fullToolBarWidth = m_pageToolBar->sizeHint().width();
+    fitToolBar();
+}
+
+void TMainPages::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitToolBar();
+}
+
+void TMainPages::fitToolBar()
+{
+    const int room = m_toolBarArea->contentsRect().width();
+    if (room <= 0)
+        return;
+    // The bar's room: the area but for the gaps to the spacer beside it and
+    // to the logo, and the logo while it is shown.
+    const int gap = m_toolBarArea->layout()->spacing();
+    const bool logoFits = m_fullToolBarWidth <= room - 2 * gap - m_logo->sizeHint().width();
+    m_logo->setVisible(logoFits);
+    setToolBarCompact(!logoFits && m_fullToolBarWidth > room - gap);
+}
+
+void TMainPages::setToolBarCompact(bool compact)
+{
+    if (m_pageToolBar->property("compact").toBool() == compact)
+        return;
+    // The style sheet picks the type by this property; the buttons take it
+    // when polished again.
+    m_pageToolBar->setProperty("compact", compact);
+    for (QToolButton *button : m_pageToolBar->findChildren<QToolButton *>()) {
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+    // The bar is laid out in the new type now, not at the next turn of the
+    // event loop, so that no frame shows the buttons squeezed.
+    m_pageToolBar->updateGeometry();
+    m_toolBarStack->updateGeometry();
+    m_toolBarArea->layout()->activate();
 }
 
 bool TMainPages::addPageButton(int key, bool enabled)

@@ -88,6 +88,9 @@ public slots:
     // The practice page's columns, after the session reloaded its topics.
     void refreshTopics();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private slots:
     void actionTriggered();
     // Runs the chosen Settings entry unless the page on show refuses to be
@@ -100,6 +103,10 @@ private:
     // False when the key has no registered page.
     bool addPageButton(int key, bool enabled);
     void addPage(TAdminPage *page, int stackHeight);
+    // Long page names (German, French) may not fit beside the logo: the
+    // logo gives way first, then the buttons take smaller type.
+    void fitToolBar();
+    void setToolBarCompact(bool compact);
     TAdminPage *selectPage(int key);
 
     TAppSession *m_session;
@@ -114,6 +121,9 @@ private:
     QWidget *m_toolBarArea = nullptr;
     TActivityToolBar *m_activityToolBar = nullptr;
     TLabelWidget *m_logo = nullptr;
+    // The page buttons' width in their full-size type, measured when they
+    // are made.
+    int m_fullToolBarWidth = 0;
     TMainPageSettingsMenu *m_settingsMenu = nullptr;
 };
 

@@ -30,9 +30,7 @@ constexpr int lastPageKey = 200;
 // language change.
 bool keepsItsEnglishWidth(const QWidget &widget)
 {
-    const QString name = widget.objectName();
-    return name.startsWith(QLatin1String("toolbtn_"))
-           || QStringList{"userLabel", "labelUserList", "hidden"}.contains(name);
+    return QStringList{"userLabel", "labelUserList", "hidden"}.contains(widget.objectName());
 }
 
 } // namespace
@@ -99,6 +97,12 @@ void TestKorvelMainLanguages::initTestCase()
 
     }
     QVERIFY(m_english.contains(TMainPages::practisePageKey));
+    // The tool bar shows every page's name whole, giving way to it the logo
+    // and then the type size.
+    for (auto page = m_cutInEnglish.cbegin(); page != m_cutInEnglish.cend(); ++page) {
+        for (const QString &name : page.value())
+            QVERIFY2(!name.startsWith(QLatin1String("toolbtn_")), qPrintable(name));
+    }
 }
 
 void TestKorvelMainLanguages::cleanupTestCase()
@@ -164,8 +168,8 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
     for (const QString &fault : faults + knownFaults)
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
-    QEXPECT_FAIL("", "The tool bar, the status bar's user and the people page's user list "
-                     "heading and hide box keep their English widths", Continue);
+    QEXPECT_FAIL("", "The status bar's user and the people page's user list heading and hide "
+                     "box keep their English widths", Continue);
     QVERIFY2(knownFaults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(knownFaults.size())));
 }
 

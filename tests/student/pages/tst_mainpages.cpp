@@ -582,12 +582,20 @@ void TestMainPages::pictureOnScreen()
         QAbstractButton *settings = toolButton(pages, TMainPages::settingsKey);
         QVERIFY(settings->isVisible());
         QVERIFY(settings->geometry().right() <= pages.pageToolBar()->width());
-        // The logo sits at the right end, clear of the buttons.
+        // Every button shows its page's name whole; the logo sits at the
+        // right end, clear of the buttons, where they leave it the room.
+        for (const QToolButton *button : pages.pageToolBar()->findChildren<QToolButton *>())
+            QVERIFY2(button->width() >= button->sizeHint().width(),
+                     qPrintable(button->objectName()));
         QWidget *logo = pages.findChild<QWidget *>("mainPagesToolBarLogo");
-        QVERIFY(logo->isVisible());
-        QVERIFY(logo->width() > 100);
-        QVERIFY(logo->mapTo(&pages, QPoint(0, 0)).x()
-                > pages.pageToolBar()->mapTo(&pages, QPoint(pages.pageToolBar()->width(), 0)).x());
+        const int buttonsEnd =
+            pages.pageToolBar()->mapTo(&pages, QPoint(pages.pageToolBar()->sizeHint().width(), 0))
+                .x();
+        QCOMPARE(logo->isVisible(), buttonsEnd + logo->sizeHint().width() < pages.width());
+        if (logo->isVisible()) {
+            QVERIFY(logo->width() > 100);
+            QVERIFY(logo->mapTo(&pages, QPoint(0, 0)).x() > buttonsEnd);
+        }
         QVERIFY(area->grab().toImage().save(folder + "/mainpages-toolbar-" + shot.name + ".png"));
     }
 }
