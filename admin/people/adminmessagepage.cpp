@@ -157,6 +157,12 @@ void TAdminMessagePage::retranslate()
 {
     ui->retranslateUi(this);
     applyDateFormats();
+    // The first row and the built-in classes' names in the new language.
+    ui->classes->setValueText(allUsersEntry, tr("All users"));
+    if (const TAppSession *session = this->session()) {
+        for (const TClass *schoolClass : *session->classes())
+            ui->classes->setValueText(schoolClass->CLASS_NUM, schoolClass->CLASS_NAME);
+    }
 }
 
 // The window's dates and times in the interface language's conventions.
