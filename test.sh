@@ -137,7 +137,7 @@ sanitizer_tests=$(($(date +%s) - stage_started))
 # Firebird server of their own (KORVEL_TESTS_ON_SCHOOL_SERVER in
 # tests/CMakeLists.txt): about 13 % of the CPU time of the stage before
 # (565 of some 4,400 CPU seconds, measured; 15 keeps a margin), and never
-# shorter than their longest test, the table rights' (about 2 minutes on a
+# shorter than their longest test, the table rights' (2 to 3 minutes on a
 # loaded machine).
 school_server_tests=$((sanitizer_tests * 15 / 100))
 if [ "$school_server_tests" -lt 120 ]; then
