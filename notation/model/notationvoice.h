@@ -115,7 +115,7 @@ public:
 
     // The "voice" element; empty on success, else the message.
     void write(INotationWriter *writer, bool withBeams) const;
-    QString read(INotationReader *reader, TNotationScore *score);
+    QString read(INotationReader *reader);
 
     QColor eventColour = Qt::black;
     bool percussive = false;

@@ -490,11 +490,6 @@ void TNotation::reset()
     setPlayIndicatorVisible(true);
 }
 
-void TNotation::toggleHighlight(TNotationSymbol *symbol, bool foreground)
-{
-    TNotationScore::toggleHighlight(symbol, foreground);
-}
-
 void TNotation::setViewMargin(int margin)
 {
     setViewportMargins(margin, margin, margin, margin);

@@ -105,7 +105,6 @@ public:
     void createBarChordWidgets() override;
     void clear() override;
     void reset() override;
-    void toggleHighlight(TNotationSymbol *symbol, bool foreground) override;
     void setViewMargin(int margin) override;
     // Emits Clicked after the score's click.
     void mouseClick() override;

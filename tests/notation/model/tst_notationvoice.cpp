@@ -113,7 +113,7 @@ QString readVoice(QByteArray xml, TNotationVoice &voice)
     QString name;
     if (!reader.readNextStartElement(name) || name != QLatin1String("voice"))
         return QStringLiteral("no voice element");
-    return voice.read(&reader, nullptr);
+    return voice.read(&reader);
 }
 
 } // namespace
