@@ -342,7 +342,7 @@ public:
     void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
                              QList<TNotationBarChord *> &chords);
 
-    // ---- Part sets, selections and highlighting (notationscoreselections.cpp) ----
+    // ---- Part sets and highlighting (notationscoreparts.cpp) ----
 
     // Un-highlights every highlighted symbol, the last first.
     void clearHighlights();
@@ -358,11 +358,6 @@ public:
     // Why the view list does not fit the score (a part it lacks, or no part
     // at all); empty when it fits or there is none.
     QString viewListProblem(const TNotationSelections &selections) const;
-    // Shows, hides, selects and reduces as a library question asks; false
-    // (with nothing removed) for a range outside the parts or bars, and
-    // without any change for a view list that does not fit.
-    bool applySelections(const TNotationSelections &selections, bool keepFirst,
-                         bool firstIsJazz, bool editableOnly);
 
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;
