@@ -8,6 +8,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationspacinglist.h"
 #include "notation/model/notationsystem.h"
+#include "notation/model/notationsystemlayout.h"
 
 #include <QVector>
 
@@ -291,7 +292,7 @@ void TNotationScoreLayout::buildSystems(bool namesShown, int width, int buttonsW
     for (int s = 0; s < m_score.systemCount(); ++s) {
         TNotationSystem *line = m_score.system(s);
         const int indent = s == 0 ? m_score.firstSystemIndent : m_score.otherSystemIndent;
-        line->layoutSystem(m_score.parts(), indent, first, buttonsWidth);
+        TNotationSystemLayout(*line).layout(m_score.parts(), indent, first, buttonsWidth);
         first += line->barCount();
     }
 }
