@@ -140,9 +140,6 @@ public:
     virtual int resetHover(int x, int y);
     // The hover again at the last known position.
     void refreshMousePosition();
-    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
-    // unscaled, or clears it.
-    virtual void positionPrompt(int x, int y);
     // Resets the hover record to its initial values.
     void clearHover();
     // A duration code of 1 or more, or a tool cursor (see TNotationPrompt).

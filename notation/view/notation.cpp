@@ -419,11 +419,6 @@ void TNotation::mouseMoved(int x, int y)
     TNotationScore::mouseMoved(x, y);
 }
 
-void TNotation::positionPrompt(int x, int y)
-{
-    TNotationScore::positionPrompt(x, y);
-}
-
 void TNotation::setPromptDuration(int duration, int dots)
 {
     if (m_notePalette == nullptr || viewGuard) {
