@@ -11,6 +11,7 @@
 #include "data/session/appsession.h"
 #include "drill/kit/genericdrill.h"
 #include "notation/model/notationpart.h"
+#include "notation/model/notationscoreselections.h"
 #include "notation/view/partlabelbuttons.h"
 #include "sound/audiosystem.h"
 #include "student/playcontrols.h"
@@ -476,7 +477,8 @@ void TQuestionExtractOptions::loadSelections(TAppSession *session, TContentQuest
     if (error.isEmpty()) {
         m_selections.selectionStyle = style;
         const bool keepFirst = chordEntry && question->DISPLAY_FIRST_NOTE;
-        if (!notation->applySelections(m_selections, keepFirst, jazz, highlightQuestion))
+        if (!TNotationScoreSelections(*notation).apply(m_selections, keepFirst, jazz,
+                                                     highlightQuestion))
             error = tr("Unable to apply selections to extract");
     }
     m_loaded = error.isEmpty();

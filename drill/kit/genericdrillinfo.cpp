@@ -18,7 +18,7 @@
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
-#include "notation/model/notationselections.h"
+#include "notation/model/notationscoreselections.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/duration.h"
 #include "theory/notes/notelist.h"
@@ -558,7 +558,7 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
         for (int i = 0; i < score->partCount(); ++i)
             selections.viewParts.append(i);
     }
-    if (!score->applySelections(selections, keepFirst, jazz, false)) {
+    if (!TNotationScoreSelections(*score).apply(selections, keepFirst, jazz, false)) {
         error = genericDrillInfoText("Unable to apply selections to the extract.");
         return;
     }

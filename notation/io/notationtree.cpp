@@ -1,12 +1,14 @@
 #include "notation/io/notationtree.h"
 
 #include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvalues.h"
+#include "notation/model/notationvoice.h"
 #include "notation/model/notationwriter.h"
 #include "theory/timesigdata.h"
 
@@ -103,7 +105,8 @@ QString TNotationTree::read(TNotationScore &score, INotationReader *reader)
     error = readAttributes(score, reader);
     if (!error.isEmpty())
         return error;
-    score.setMouseMode(score.mouseMode, false);
+    // The view leaves the mode it was in: a loaded score starts in none.
+    score.setMouseMode(TNotationMouseMode::Nothing, false);
     score.prompt()->visible = false;
     QString child;
     while (error.isEmpty() && reader->readNextStartElement(child)) {
@@ -124,9 +127,31 @@ QString TNotationTree::read(TNotationScore &score, INotationReader *reader)
             error = tr("Unexpected notation sub element name %1").arg(child);
         }
     }
+    showHighlights(score);
     if (!error.isEmpty())
         return error;
     return score.finishLoad();
+}
+
+void TNotationTree::showHighlights(TNotationScore &score)
+{
+    const bool foreground = score.storedMouseMode == TNotationMouseMode::HighlightEventFG;
+    const auto show = [&score, foreground](TNotationEvent *event) {
+        if (event->highlighted)
+            event->setHighlighted(true, foreground, score.highlightColour, &score.highlights);
+    };
+    for (int p = 0; p < score.partCount(); ++p) {
+        const TNotationPart *part = score.part(p);
+        for (int m = 0; m < part->measureCount(); ++m) {
+            TNotationMeasure *measure = part->measureAt(m);
+            for (int v = 0; v < measure->voiceCount(); ++v) {
+                TNotationVoice *voice = measure->voice(v);
+                for (int e = 0; e < voice->count(); ++e)
+                    show(voice->event(e));
+            }
+        }
+    }
+    show(score.prompt());
 }
 
 QString TNotationTree::readAttributes(TNotationScore &score, INotationReader *reader)
@@ -284,7 +309,7 @@ QString TNotationTree::readPrompt(TNotationScore &score, INotationReader *reader
     while (reader->readNextStartElement(child)) {
         if (child != QLatin1String("event"))
             return tr("Unexpected prompt element name %1").arg(child);
-        const QString error = score.prompt()->read(reader, &score);
+        const QString error = score.prompt()->read(reader);
         if (!error.isEmpty())
             return error;
     }

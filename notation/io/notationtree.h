@@ -29,6 +29,9 @@ private:
     static QString readBars(TNotationScore &score, INotationReader *reader);
     static QString readParts(TNotationScore &score, INotationReader *reader);
     static QString readPrompt(TNotationScore &score, INotationReader *reader);
+    // The events the document marks as highlighted, in the style of the
+    // mouse mode it stored: by colour for HighlightEventFG, else behind.
+    static void showHighlights(TNotationScore &score);
     static void writeAttributes(const TNotationScore &score, INotationWriter *writer);
 };
 

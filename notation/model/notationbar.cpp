@@ -1,6 +1,7 @@
 #include "notation/model/notationbar.h"
 
 #include "notation/layout/staffarithmetic.h"
+#include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationmeasurepainter.h"
@@ -266,4 +267,64 @@ void TNotationBar::hitTest(int x, int y, TNotationHover &hover)
     hover.measure = hit;
     if (hit)
         hit->hitTest(x, y, hover);
+}
+
+int TNotationBar::eventColumnCount() const
+{
+    int columns = 0;
+    for (int i = 0; i < divisions.count(); ++i)
+        columns += divisions.division(i)->isEventColumn() ? 1 : 0;
+    return columns;
+}
+
+TNotationBarEventDivision *TNotationBar::eventColumn(int n) const
+{
+    for (int i = 0; i < divisions.count(); ++i) {
+        if (divisions.division(i)->isEventColumn() && n-- == 0)
+            return static_cast<TNotationBarEventDivision *>(divisions.division(i));
+    }
+    return nullptr;
+}
+
+TNotationBarEventDivision *TNotationBar::eventColumnAt(int time, int *index) const
+{
+    TNotationBarEventDivision *found = nullptr;
+    int foundIndex = -1;
+    int column = 0;
+    for (int i = 0; i < divisions.count(); ++i) {
+        TNotationDivision *d = divisions.division(i);
+        if (!d->isEventColumn())
+            continue;
+        if (d->offset > time)
+            break;
+        found = static_cast<TNotationBarEventDivision *>(d);
+        foundIndex = column++;
+    }
+    if (index)
+        *index = foundIndex;
+    return found;
+}
+
+TNotationDivision *TNotationBar::nextColumnAfter(int time) const
+{
+    int found = -1;
+    for (int i = 0; i + 1 < divisions.count(); ++i) {
+        const TNotationDivision *d = divisions.division(i);
+        if (d->isEventColumn() && d->offset <= time)
+            found = i;
+    }
+    return found < 0 ? nullptr : divisions.division(found + 1);
+}
+
+TNotationDivision *TNotationBar::promptColumn(TNotationDivision *division, bool toGroupStart) const
+{
+    const int eventKind = static_cast<int>(TNotationDivisionKind::Event);
+    TNotationDivision *result = nullptr;
+    if (division && division->kind == eventKind)
+        result = division;
+    else if (division && division->kind > eventKind)
+        result = divisions.lastEventDivisionExcept(nullptr);
+    else
+        result = divisions.firstEventDivision();
+    return toGroupStart && result ? divisions.groupStart(result) : result;
 }

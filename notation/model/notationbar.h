@@ -4,7 +4,6 @@
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationbardivisionlist.h"
 #include "notation/model/notationbarline.h"
-#include "notation/model/notationspacinglist.h"
 #include "theory/timesig.h"
 
 #include <QCoreApplication>
@@ -22,8 +21,8 @@ struct TNotationHover;
 // One bar index across all parts: its children are the measures of that
 // index in part order (owned by the parts). The bar holds what the whole
 // column shares (time signature, groupings, irregular length, bar line),
-// the chord symbols at its times, and the columns through which it spaces
-// its measures.
+// the chord symbols at its times, and the columns in which TNotationBarLayout
+// spaces its measures.
 class TNotationBar : public TNotationSymbolRefList
 {
     Q_DECLARE_TR_FUNCTIONS(TNotationBar)
@@ -85,15 +84,7 @@ public:
     // x and y in the bar's parent; the measure hit continues inside it.
     void hitTest(int x, int y, TNotationHover &hover);
 
-    // Spacing: see notationbarlayout.cpp.
-    void layoutBar(const QList<TNotationPart *> &parts, bool spaceLastEvent, bool barRestsDraw,
-                   int fixedWidth, int minimumEventGap);
-    void finishLayout(bool barRestsDraw);
-    void stretchTail(int extra);
-    void stretchEvents(int extra);
-    void collectSpacingColumns(TNotationSpacingList &list) const;
-    void applyExtraWidths();
-    void padPrefix(int amount);
+    // The columns as TNotationBarLayout spaced them.
     int eventColumnCount() const;
     TNotationBarEventDivision *eventColumn(int n) const;
     TNotationBarEventDivision *eventColumnAt(int time, int *index = nullptr) const;
@@ -139,14 +130,6 @@ private:
     QString readAttribute(const QString &name, const QString &value, QString &timeSigType,
                           int &meterCount, int &meterUnit);
     QString readChord(INotationReader *reader);
-    int lengthForLayout() const;
-    int shortestMeasureEvent() const;
-    void placeChordColumns();
-    void arrangeMeasures(const QList<TNotationPart *> &parts, int barLength);
-    void spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEventGap);
-    void moveDivision(TNotationDivision *division, int dx);
-    int firstDivisionAfterEvents() const;
-    int firstEventIndex() const;
 
     TNotationSystem *m_system = nullptr;
 };

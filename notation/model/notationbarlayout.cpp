@@ -1,5 +1,4 @@
-// The horizontal spacing of a bar: its measures register their symbols in
-// the bar's columns, and the columns are placed from left to right.
+#include "notation/model/notationbarlayout.h"
 
 #include "notation/layout/notationnames.h"
 #include "notation/layout/staffarithmetic.h"
@@ -10,6 +9,7 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationpart.h"
+#include "notation/model/notationspacinglist.h"
 
 #include <QHash>
 #include <QPair>
@@ -73,37 +73,38 @@ const TNotationSymbolRefList *chordsOf(const TNotationDivision *column)
 
 } // namespace
 
-void TNotationBar::moveDivision(TNotationDivision *division, int dx)
+void TNotationBarLayout::moveDivision(TNotationDivision *division, int dx)
 {
     division->position.x += dx;
     TNotationBarDivisionList::shiftChildren(division, dx);
 }
 
-int TNotationBar::lengthForLayout() const
+int TNotationBarLayout::lengthForLayout() const
 {
-    int longest = nominalLength();
-    for (int i = 0; i < measureCount(); ++i)
-        longest = qMax(longest, measure(i)->usedLength());
+    int longest = m_bar.nominalLength();
+    for (int i = 0; i < m_bar.measureCount(); ++i)
+        longest = qMax(longest, m_bar.measure(i)->usedLength());
     return longest;
 }
 
-int TNotationBar::shortestMeasureEvent() const
+int TNotationBarLayout::shortestMeasureEvent() const
 {
     int shortest = 0;
-    for (int i = 0; i < measureCount(); ++i) {
-        const int s = measure(i)->shortestEventLength();
+    for (int i = 0; i < m_bar.measureCount(); ++i) {
+        const int s = m_bar.measure(i)->shortestEventLength();
         if (s > 0 && (shortest == 0 || s < shortest))
             shortest = s;
     }
     return shortest;
 }
 
-void TNotationBar::placeChordColumns()
+void TNotationBarLayout::placeChordColumns()
 {
     QHash<QPair<bool, int>, TNotationBarChord *> lastInRow;
-    for (int i = 0; i < chordCount(); ++i) {
-        TNotationBarChord *c = chord(i);
-        auto *column = static_cast<TNotationBarEventDivision *>(divisions.divisionAt(kindEvent, c->offset));
+    for (int i = 0; i < m_bar.chordCount(); ++i) {
+        TNotationBarChord *c = m_bar.chord(i);
+        auto *column = static_cast<TNotationBarEventDivision *>(
+            m_bar.divisions.divisionAt(kindEvent, c->offset));
         if (c->text().isEmpty() && !c->hasWidget())
             continue;
         const QPair<bool, int> key(c->isJazz, c->row);
@@ -113,53 +114,53 @@ void TNotationBar::placeChordColumns()
     }
 }
 
-void TNotationBar::arrangeMeasures(const QList<TNotationPart *> &parts, int barLength)
+void TNotationBarLayout::arrangeMeasures(const QList<TNotationPart *> &parts, int barLength)
 {
-    for (int j = 0; j < measureCount(); ++j) {
-        TNotationMeasure *m = measure(j);
+    for (int j = 0; j < m_bar.measureCount(); ++j) {
+        TNotationMeasure *m = m_bar.measure(j);
         const TNotationPart *part = parts.value(j, nullptr);
         m->position.y = 0;
-        m->drawClef = showClef && (!part || part->clefDraw);
-        m->drawKey = showKey && (!part || part->keySigDraw);
-        m->drawTimeSig = showTimeSig && (!part || part->timeSigDraw);
+        m->drawClef = m_bar.showClef && (!part || part->clefDraw);
+        m->drawKey = m_bar.showKey && (!part || part->keySigDraw);
+        m->drawTimeSig = m_bar.showTimeSig && (!part || part->timeSigDraw);
         // The measures keep the repeat signs they were given (or read).
-        TNotationMeasureLayout(*m).arrangeSymbols(&divisions, barLength);
+        TNotationMeasureLayout(*m).arrangeSymbols(&m_bar.divisions, barLength);
         if (m->barLineColour != QColor(Qt::black))
-            barLine.highlighted = true;
+            m_bar.barLine.highlighted = true;
         if (m->tiesContinue)
-            tiesToNext = true;
+            m_bar.tiesToNext = true;
     }
 }
 
-void TNotationBar::layoutBar(const QList<TNotationPart *> &parts, bool spaceLastEvent,
-                             bool barRestsDraw, int fixedWidth, int minimumEventGap)
+void TNotationBarLayout::layout(const QList<TNotationPart *> &parts, bool spaceLastEvent,
+                                bool barRestsDraw, int fixedWidth, int minimumEventGap)
 {
-    length = lengthForLayout();
-    divisions.clear();
-    endDivision = nullptr;
-    barLine.highlighted = false;
-    tiesToNext = false;
+    m_bar.length = lengthForLayout();
+    m_bar.divisions.clear();
+    m_bar.endDivision = nullptr;
+    m_bar.barLine.highlighted = false;
+    m_bar.tiesToNext = false;
     placeChordColumns();
-    arrangeMeasures(parts, length);
+    arrangeMeasures(parts, m_bar.length);
     if (spaceLastEvent)
-        endDivision = divisions.divisionAt(kindEvent, length);
-    barLine.owner = this;
-    barLine.position = TNotationPoint();
-    barLine.offset = length;
-    barLine.type = barLineType;
-    barLine.top = 0;
-    barLine.bottom = 1;
-    barLine.layout(false);
-    divisions.divisionAt(kindBarLine, length)->append(&barLine);
-    divisions.sortDivisions();
-    divisions.layout(true);
-    divisions.computeDurations();
+        m_bar.endDivision = m_bar.divisions.divisionAt(kindEvent, m_bar.length);
+    m_bar.barLine.owner = &m_bar;
+    m_bar.barLine.position = TNotationPoint();
+    m_bar.barLine.offset = m_bar.length;
+    m_bar.barLine.type = m_bar.barLineType;
+    m_bar.barLine.top = 0;
+    m_bar.barLine.bottom = 1;
+    m_bar.barLine.layout(false);
+    m_bar.divisions.divisionAt(kindBarLine, m_bar.length)->append(&m_bar.barLine);
+    m_bar.divisions.sortDivisions();
+    m_bar.divisions.layout(true);
+    m_bar.divisions.computeDurations();
     spaceColumns(fixedWidth, barRestsDraw, minimumEventGap);
 }
 
-void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEventGap)
+void TNotationBarLayout::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEventGap)
 {
-    const int n = divisions.count();
+    const int n = m_bar.divisions.count();
     const int shortest = shortestMeasureEvent();
     auto place = [this](TNotationDivision *d, const TNotationDivision *after, int gap) {
         const int x = (after ? after->position.x + after->bounds.right : 0) + gap - d->bounds.left;
@@ -167,11 +168,11 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
     };
     auto setX = [this](TNotationDivision *d, int x) { moveDivision(d, x - d->position.x); };
 
-    eventsStartX = 0;
+    m_bar.eventsStartX = 0;
     int i = 0;
     TNotationDivision *previous = nullptr;
-    while (i < n && divisions.division(i)->kind <= kindTimeSig) {
-        TNotationDivision *d = divisions.division(i);
+    while (i < n && m_bar.divisions.division(i)->kind <= kindTimeSig) {
+        TNotationDivision *d = m_bar.divisions.division(i);
         place(d, previous, d->kind == kindRepeatLeft ? repeatGap : columnGap);
         previous = d;
         ++i;
@@ -180,10 +181,10 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
     int nextGap = columnGap;
     bool atFixedEnd = false;
     int fixedEnd = 0;
-    if (i < n && divisions.division(i)->kind == kindEvent) {
-        TNotationDivision *first = divisions.division(i);
-        eventsStartX = previous ? rightEnd(previous) : 0;
-        const int x0 = eventsStartX + columnGap;
+    if (i < n && m_bar.divisions.division(i)->kind == kindEvent) {
+        TNotationDivision *first = m_bar.divisions.division(i);
+        m_bar.eventsStartX = previous ? rightEnd(previous) : 0;
+        const int x0 = m_bar.eventsStartX + columnGap;
         int o = qMax(first->leftExtent() + columnGap, eventLeftMargin - first->bounds.left);
         int chordRight = INT_MIN;
         const TNotationSymbolRefList *firstChords = chordsOf(first);
@@ -199,8 +200,8 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
         TNotationDivision *last = first;
         if (fixedWidth <= 0) {
             setX(first, x0 + o);
-            for (++i; i < n && divisions.division(i)->kind == kindEvent; ++i) {
-                TNotationDivision *e = divisions.division(i);
+            for (++i; i < n && m_bar.divisions.division(i)->kind == kindEvent; ++i) {
+                TNotationDivision *e = m_bar.divisions.division(i);
                 const int dt = e->offset - last->offset;
                 int gap = shortest > 0 && dt > 0 ? dt * columnGap / shortest : columnGap;
                 if (hasTiedChild(last))
@@ -218,7 +219,7 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
                     int left = x - w / 2;
                     const TNotationBarChord *before = item->previousInRow;
                     const TNotationDivision *beforeColumn =
-                        before ? eventColumnAt(before->offset) : nullptr;
+                        before ? m_bar.eventColumnAt(before->offset) : nullptr;
                     if (beforeColumn && beforeColumn->offset == before->offset) {
                         const int pw = before->widgetWidth();
                         const int limit = beforeColumn->position.x + pw - pw / 2 + chordSpacing;
@@ -234,7 +235,7 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
                 last = e;
             }
             if (i < n) {
-                const TNotationDivision *next = divisions.division(i);
+                const TNotationDivision *next = m_bar.divisions.division(i);
                 const int d = qMin(next->offset - last->offset, last->shortestTicks());
                 const int proportional = shortest > 0 && d > 0 ? d * columnGap / shortest : columnGap;
                 const int over = rightOf(last);
@@ -246,12 +247,13 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
             }
             previous = last;
         } else {
-            const int span = irregularLength != 0
-                ? irregularLength * fixedWidth / barTicks(timeSigOr(TTimeSigClass::ts44))
+            const int span = m_bar.irregularLength != 0
+                ? m_bar.irregularLength * fixedWidth
+                    / barTicks(m_bar.timeSigOr(TTimeSigClass::ts44))
                 : fixedWidth;
-            const int barLength = qMax(length, 1);
-            for (; i < n && divisions.division(i)->kind == kindEvent; ++i) {
-                last = divisions.division(i);
+            const int barLength = qMax(m_bar.length, 1);
+            for (; i < n && m_bar.divisions.division(i)->kind == kindEvent; ++i) {
+                last = m_bar.divisions.division(i);
                 setX(last, x0 + o + last->offset * span / barLength);
             }
             fixedEnd = qMax(rightEnd(last) + fixedEndMargin, x0 + o + span);
@@ -260,13 +262,13 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
         }
     } else {
         if (previous)
-            eventsStartX = previous->position.x + previous->bounds.right;
+            m_bar.eventsStartX = previous->position.x + previous->bounds.right;
         // Without events a fixed width still starts after the prefix.
         nextGap = fixedWidth != 0 ? fixedWidth : (barRestsDraw ? restBarGap : columnGap);
     }
 
     for (bool firstAfter = true; i < n; ++i, firstAfter = false) {
-        TNotationDivision *d = divisions.division(i);
+        TNotationDivision *d = m_bar.divisions.division(i);
         if (firstAfter && atFixedEnd)
             setX(d, fixedEnd);
         else if (firstAfter)
@@ -275,68 +277,68 @@ void TNotationBar::spaceColumns(int fixedWidth, bool barRestsDraw, int minimumEv
             place(d, previous, previous->kind == kindRepeatRight ? repeatGap : columnGap);
         previous = d;
     }
-    rightEdge = previous ? rightEnd(previous) : 0;
+    m_bar.rightEdge = previous ? rightEnd(previous) : 0;
 }
 
-void TNotationBar::finishLayout(bool barRestsDraw)
+void TNotationBarLayout::finish(bool barRestsDraw)
 {
-    if (divisions.count() > 0) {
-        divisions.layout(false);
-        divisions.bounds.left = 0;
-        const TNotationDivision *last = divisions.division(divisions.count() - 1);
+    if (m_bar.divisions.count() > 0) {
+        m_bar.divisions.layout(false);
+        m_bar.divisions.bounds.left = 0;
+        const TNotationDivision *last = m_bar.divisions.division(m_bar.divisions.count() - 1);
         const int w = last->position.x + last->bounds.right;
-        const int middle = divisions.eventsMiddle(w);
-        for (int i = 0; i < measureCount(); ++i) {
-            TNotationMeasure *m = measure(i);
+        const int middle = m_bar.divisions.eventsMiddle(w);
+        for (int i = 0; i < m_bar.measureCount(); ++i) {
+            TNotationMeasure *m = m_bar.measure(i);
             m->width = w;
             m->barRestX = middle;
             if (!barRestsDraw)
                 m->barRestDrawn = false;
         }
     }
-    for (int i = 0; i < measureCount(); ++i)
-        TNotationMeasureLayout(*measure(i)).updateBounds(false);
-    layout(false);
+    for (int i = 0; i < m_bar.measureCount(); ++i)
+        TNotationMeasureLayout(*m_bar.measure(i)).updateBounds(false);
+    m_bar.layout(false);
 }
 
-int TNotationBar::firstDivisionAfterEvents() const
+int TNotationBarLayout::firstDivisionAfterEvents() const
 {
-    for (int i = 0; i < divisions.count(); ++i) {
-        if (divisions.division(i)->kind > kindEvent)
+    for (int i = 0; i < m_bar.divisions.count(); ++i) {
+        if (m_bar.divisions.division(i)->kind > kindEvent)
             return i;
     }
-    return divisions.count();
+    return m_bar.divisions.count();
 }
 
-int TNotationBar::firstEventIndex() const
+int TNotationBarLayout::firstEventIndex() const
 {
-    for (int i = 0; i < divisions.count(); ++i) {
-        if (divisions.division(i)->kind >= kindEvent)
+    for (int i = 0; i < m_bar.divisions.count(); ++i) {
+        if (m_bar.divisions.division(i)->kind >= kindEvent)
             return i;
     }
-    return divisions.count();
+    return m_bar.divisions.count();
 }
 
-void TNotationBar::stretchTail(int extra)
+void TNotationBarLayout::stretchTail(int extra)
 {
-    for (int i = firstDivisionAfterEvents(); i < divisions.count(); ++i)
-        moveDivision(divisions.division(i), extra);
+    for (int i = firstDivisionAfterEvents(); i < m_bar.divisions.count(); ++i)
+        moveDivision(m_bar.divisions.division(i), extra);
 }
 
-void TNotationBar::stretchEvents(int extra)
+void TNotationBarLayout::stretchEvents(int extra)
 {
-    for (int i = firstEventIndex(); i < divisions.count(); ++i) {
-        TNotationDivision *d = divisions.division(i);
+    for (int i = firstEventIndex(); i < m_bar.divisions.count(); ++i) {
+        TNotationDivision *d = m_bar.divisions.division(i);
         moveDivision(d, d->kind == kindEvent ? extra / 2 : extra);
     }
 }
 
-void TNotationBar::collectSpacingColumns(TNotationSpacingList &list) const
+void TNotationBarLayout::collectSpacingColumns(TNotationSpacingList &list) const
 {
     int prefixEnd = -1;
     bool anyEvent = false;
-    for (int i = 0; i < divisions.count(); ++i) {
-        TNotationDivision *d = divisions.division(i);
+    for (int i = 0; i < m_bar.divisions.count(); ++i) {
+        TNotationDivision *d = m_bar.divisions.division(i);
         if (d->kind == kindEvent) {
             list.append(d);
             anyEvent = true;
@@ -344,15 +346,15 @@ void TNotationBar::collectSpacingColumns(TNotationSpacingList &list) const
             prefixEnd = i;
         }
     }
-    if (!anyEvent && divisions.count() > 0)
-        list.append(divisions.division(qMax(prefixEnd, 0)));
+    if (!anyEvent && m_bar.divisions.count() > 0)
+        list.append(m_bar.divisions.division(qMax(prefixEnd, 0)));
 }
 
-void TNotationBar::applyExtraWidths()
+void TNotationBarLayout::applyExtraWidths()
 {
     int sum = 0;
-    for (int i = 0; i < divisions.count(); ++i) {
-        TNotationDivision *d = divisions.division(i);
+    for (int i = 0; i < m_bar.divisions.count(); ++i) {
+        TNotationDivision *d = m_bar.divisions.division(i);
         if (d->kind > kindEvent && d->extra >= 0)
             sum += d->extra;
         moveDivision(d, sum);
@@ -361,74 +363,15 @@ void TNotationBar::applyExtraWidths()
     }
 }
 
-void TNotationBar::padPrefix(int amount)
+void TNotationBarLayout::padPrefix(int amount)
 {
     int i = 0;
-    while (i < divisions.count() && divisions.division(i)->kind < kindTimeSig)
+    while (i < m_bar.divisions.count() && m_bar.divisions.division(i)->kind < kindTimeSig)
         ++i;
-    if (i == divisions.count() || divisions.division(i)->kind == kindTimeSig)
+    if (i == m_bar.divisions.count() || m_bar.divisions.division(i)->kind == kindTimeSig)
         return;
-    for (; i < divisions.count(); ++i)
-        moveDivision(divisions.division(i), amount);
-    eventsStartX += amount;
-    rightEdge += amount;
-}
-
-int TNotationBar::eventColumnCount() const
-{
-    int columns = 0;
-    for (int i = 0; i < divisions.count(); ++i)
-        columns += divisions.division(i)->kind == kindEvent ? 1 : 0;
-    return columns;
-}
-
-TNotationBarEventDivision *TNotationBar::eventColumn(int n) const
-{
-    for (int i = 0; i < divisions.count(); ++i) {
-        if (divisions.division(i)->kind == kindEvent && n-- == 0)
-            return static_cast<TNotationBarEventDivision *>(divisions.division(i));
-    }
-    return nullptr;
-}
-
-TNotationBarEventDivision *TNotationBar::eventColumnAt(int time, int *index) const
-{
-    TNotationBarEventDivision *found = nullptr;
-    int foundIndex = -1;
-    int column = 0;
-    for (int i = 0; i < divisions.count(); ++i) {
-        TNotationDivision *d = divisions.division(i);
-        if (d->kind != kindEvent)
-            continue;
-        if (d->offset > time)
-            break;
-        found = static_cast<TNotationBarEventDivision *>(d);
-        foundIndex = column++;
-    }
-    if (index)
-        *index = foundIndex;
-    return found;
-}
-
-TNotationDivision *TNotationBar::nextColumnAfter(int time) const
-{
-    int found = -1;
-    for (int i = 0; i + 1 < divisions.count(); ++i) {
-        const TNotationDivision *d = divisions.division(i);
-        if (d->kind == kindEvent && d->offset <= time)
-            found = i;
-    }
-    return found < 0 ? nullptr : divisions.division(found + 1);
-}
-
-TNotationDivision *TNotationBar::promptColumn(TNotationDivision *division, bool toGroupStart) const
-{
-    TNotationDivision *result = nullptr;
-    if (division && division->kind == kindEvent)
-        result = division;
-    else if (division && division->kind > kindEvent)
-        result = divisions.lastEventDivisionExcept(nullptr);
-    else
-        result = divisions.firstEventDivision();
-    return toGroupStart && result ? divisions.groupStart(result) : result;
+    for (; i < m_bar.divisions.count(); ++i)
+        moveDivision(m_bar.divisions.division(i), amount);
+    m_bar.eventsStartX += amount;
+    m_bar.rightEdge += amount;
 }

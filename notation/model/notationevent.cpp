@@ -4,7 +4,6 @@
 #include "notation/model/notationeventgeometry.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationreader.h"
-#include "notation/model/notationscore.h"
 #include "notation/model/notationvalues.h"
 #include "notation/model/notationwriter.h"
 #include "theory/musicconstants.h"
@@ -519,14 +518,14 @@ void TNotationEvent::write(INotationWriter *writer, bool withBeams, bool full) c
     writer->writeEndElement(true);
 }
 
-QString TNotationEvent::read(INotationReader *reader, TNotationScore *score)
+QString TNotationEvent::read(INotationReader *reader)
 {
     const int count = reader->attributeCount();
     for (int i = 0; i < count; ++i) {
         QString name;
         QString value;
         reader->attribute(i, name, value);
-        const QString error = readAttribute(name, value, score);
+        const QString error = readAttribute(name, value);
         if (!error.isEmpty())
             return error;
     }
@@ -543,8 +542,7 @@ QString TNotationEvent::read(INotationReader *reader, TNotationScore *score)
     return QString();
 }
 
-QString TNotationEvent::readAttribute(const QString &name, const QString &value,
-                                      TNotationScore *score)
+QString TNotationEvent::readAttribute(const QString &name, const QString &value)
 {
     if (name == QLatin1String("duration")) {
         const bool prompt = overrideColour == eventPromptGrey;
@@ -579,9 +577,8 @@ QString TNotationEvent::readAttribute(const QString &name, const QString &value,
         if (!parseColour(value, normalColour))
             return tr("Unrecognised event normal-color %1").arg(value);
     } else if (name == QLatin1String("highlighted")) {
-        if (isYes(value) && score)
-            score->toggleHighlight(this,
-                                  score->storedMouseMode == TNotationMouseMode::HighlightEventFG);
+        // Only the mark: the document's reader shows it in the document's style.
+        highlighted = isYes(value);
     } else if (name == QLatin1String("min-width-left")) {
         if (!parseInt(value, minWidthLeft, -notationMaxPixels, notationMaxPixels))
             return tr("Unexpected event min-width-left %1").arg(value);

@@ -10,7 +10,6 @@
 
 class INotationReader;
 class INotationWriter;
-class TNotationScore;
 struct TNotationHover;
 
 // One rhythmic event of a voice: a note, a chord or a rest of one written
@@ -117,7 +116,7 @@ public:
 
     // The "event" element; empty on success, else the message.
     void write(INotationWriter *writer, bool withBeams, bool full) const;
-    QString read(INotationReader *reader, TNotationScore *score);
+    QString read(INotationReader *reader);
 
     // Placed by TNotationEventLayout.
     QList<TNotationHLine> ledgerAbove;
@@ -179,7 +178,7 @@ public:
     int tupletNumber = 0;
 
 private:
-    QString readAttribute(const QString &name, const QString &value, TNotationScore *score);
+    QString readAttribute(const QString &name, const QString &value);
     QString readBeamAttribute(const QString &name, const QString &value, bool &matched);
 };
 

@@ -143,7 +143,7 @@ QString TNotationMeasure::read(INotationReader *reader, TNotationScore *score)
     QString child;
     while (error.isEmpty() && reader->readNextStartElement(child)) {
         if (child == QLatin1String("voice"))
-            error = voice(voiceCount())->read(reader, score);
+            error = voice(voiceCount())->read(reader);
         else if (child == labelsElement)
             error = readLabels(reader);
         else if (child == QLatin1String("keySigEdit"))

@@ -3,6 +3,7 @@
 #include "core/skincolours.h"
 #include "notation/layout/canvas.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationvoicepainter.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void TNotationMeasurePainter::draw(TCanvas *canvas, int x, int y)
     }
     m_measure.eventDivisions.drawLedgerLines(canvas, x, y);
     for (int v = 0; v < m_measure.voiceCount(); ++v)
-        m_measure.voiceAt(v)->drawBeams(canvas, x, y);
+        TNotationVoicePainter(*m_measure.voiceAt(v)).drawBeams(canvas, x, y);
     m_measure.drawChildren(canvas, x, y);
     if (m_measure.barRestDrawn && m_measure.barRestX > 0) {
         const int top = m_measure.isSingleLine() ? y + 1 : y - 2 * barRestLeft;

@@ -117,7 +117,7 @@ void TNotationMouse::hoverAt(int x, int y)
     switch (m_score.mouseMode) {
     case Mode::EditingNotes:
     case Mode::EditingChords:
-        m_score.positionPrompt(x, y);
+        placePrompt(x, y);
         break;
     case Mode::EditingBarLines:
         barLineHover(x);

@@ -19,9 +19,6 @@ public:
     void hoverAt(int x, int y);
     // The click of the current mode.
     void click();
-    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
-    // or clears it.
-    void placePrompt(int x, int y);
     // The click of SelectSticky: flips the selection at the selection level.
     void stickyClick();
     // The chord of one kind at the hovered event column in row 0, selected
@@ -32,6 +29,9 @@ public:
 
 private:
     void hitTest(int x, int y);
+    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
+    // or clears it.
+    void placePrompt(int x, int y);
     void noteEntryClick();
     void barLineHover(int x);
     void barLineClick();

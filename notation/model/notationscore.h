@@ -140,9 +140,6 @@ public:
     virtual int resetHover(int x, int y);
     // The hover again at the last known position.
     void refreshMousePosition();
-    // Note and chord entry: fits the prompt to the hovered measure at (x, y),
-    // unscaled, or clears it.
-    virtual void positionPrompt(int x, int y);
     // Resets the hover record to its initial values.
     void clearHover();
     // A duration code of 1 or more, or a tool cursor (see TNotationPrompt).
@@ -342,7 +339,7 @@ public:
     void prepareAnswerChords(bool sizeFrames, bool jazz, bool allAnswers,
                              QList<TNotationBarChord *> &chords);
 
-    // ---- Part sets, selections and highlighting (notationscoreselections.cpp) ----
+    // ---- Part sets and highlighting (notationscoreparts.cpp) ----
 
     // Un-highlights every highlighted symbol, the last first.
     void clearHighlights();
@@ -358,11 +355,6 @@ public:
     // Why the view list does not fit the score (a part it lacks, or no part
     // at all); empty when it fits or there is none.
     QString viewListProblem(const TNotationSelections &selections) const;
-    // Shows, hides, selects and reduces as a library question asks; false
-    // (with nothing removed) for a range outside the parts or bars, and
-    // without any change for a view list that does not fit.
-    bool applySelections(const TNotationSelections &selections, bool keepFirst,
-                         bool firstIsJazz, bool editableOnly);
 
     // Settings stored in the notation document.
     TNotationMouseMode mouseMode = TNotationMouseMode::Nothing;

@@ -1,6 +1,7 @@
 #include "notation/model/notationscorelayout.h"
 
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarlayout.h"
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationmeasurelayout.h"
@@ -8,6 +9,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationspacinglist.h"
 #include "notation/model/notationsystem.h"
+#include "notation/model/notationsystemlayout.h"
 
 #include <QVector>
 
@@ -161,8 +163,8 @@ void TNotationScoreLayout::layoutBar(TNotationBar *item)
 {
     const int gap = m_score.mouseMode == TNotationMouseMode::EditingBeamingHard ? beamingEventGap
                                                                                 : normalEventGap;
-    item->layoutBar(m_score.parts().parts(), m_score.spaceLastEvent, m_score.barRestsDraw,
-                    m_score.spacingUnit, gap);
+    TNotationBarLayout(*item).layout(m_score.parts().parts(), m_score.spaceLastEvent,
+                                     m_score.barRestsDraw, m_score.spacingUnit, gap);
 }
 
 void TNotationScoreLayout::layoutSystems(int width)
@@ -285,13 +287,13 @@ void TNotationScoreLayout::buildSystems(bool namesShown, int width, int buttonsW
             TNotationMeasureLayout(*item->measure(m))
                 .placeDivisionLabels(labelsBelowY, labelsAboveY);
         }
-        item->finishLayout(m_score.barRestsDraw);
+        TNotationBarLayout(*item).finish(m_score.barRestsDraw);
     }
     int first = 0;
     for (int s = 0; s < m_score.systemCount(); ++s) {
         TNotationSystem *line = m_score.system(s);
         const int indent = s == 0 ? m_score.firstSystemIndent : m_score.otherSystemIndent;
-        line->layoutSystem(m_score.parts(), indent, first, buttonsWidth);
+        TNotationSystemLayout(*line).layout(m_score.parts(), indent, first, buttonsWidth);
         first += line->barCount();
     }
 }
@@ -306,7 +308,7 @@ void TNotationScoreLayout::layoutSingleSystem(bool namesShown, int width)
         return;
     switch (m_score.justified) {
     case TNotationJustification::SingleLeft:
-        m_score.lastBar()->stretchTail(extra);
+        TNotationBarLayout(*m_score.lastBar()).stretchTail(extra);
         break;
     case TNotationJustification::SingleMiddle:
         justifyByColumns(extra);
@@ -322,7 +324,7 @@ void TNotationScoreLayout::layoutSingleSystem(bool namesShown, int width)
 void TNotationScoreLayout::justifyByColumns(int extra)
 {
     if (m_score.barCount() == 1) {
-        m_score.barAt(0)->stretchEvents(extra);
+        TNotationBarLayout(*m_score.barAt(0)).stretchEvents(extra);
         return;
     }
     QVector<int> weights;
@@ -341,7 +343,7 @@ void TNotationScoreLayout::justifyByColumns(int extra)
     shares[0] += extra - given;
     for (int b = 0; b < m_score.barCount(); ++b) {
         if (shares.at(b) > 0)
-            m_score.barAt(b)->stretchEvents(shares.at(b));
+            TNotationBarLayout(*m_score.barAt(b)).stretchEvents(shares.at(b));
     }
 }
 
@@ -350,7 +352,7 @@ void TNotationScoreLayout::justifyBySpacing(TNotationSystem *line, int extra)
     TNotationSpacingList items;
     int duration = 0;
     for (int b = 0; b < line->barCount(); ++b) {
-        line->bar(b)->collectSpacingColumns(items);
+        TNotationBarLayout(*line->bar(b)).collectSpacingColumns(items);
         duration += line->bar(b)->length;
     }
     if (items.count() == 0)
@@ -373,7 +375,7 @@ void TNotationScoreLayout::justifyBySpacing(TNotationSystem *line, int extra)
             --v;
     }
     for (int b = 0; b < line->barCount(); ++b)
-        line->bar(b)->applyExtraWidths();
+        TNotationBarLayout(*line->bar(b)).applyExtraWidths();
 }
 
 void TNotationScoreLayout::breakSystems(bool namesShown, int width)
@@ -460,7 +462,7 @@ void TNotationScoreLayout::breakSystemsByTime(bool namesShown, int width)
             if (k == 0) {
                 makeSystemStart(item);
                 if (item->eventsStartX < header)
-                    item->padPrefix(header - item->eventsStartX);
+                    TNotationBarLayout(*item).padPrefix(header - item->eventsStartX);
             }
             line->appendBar(item);
         }

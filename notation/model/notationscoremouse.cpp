@@ -99,8 +99,3 @@ void TNotationScore::setPromptDuration(int duration, int dots)
     m_prompt->dotCount = dots;
     refreshMousePosition();
 }
-
-void TNotationScore::positionPrompt(int x, int y)
-{
-    m_mouse->placePrompt(x, y);
-}

@@ -12,6 +12,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationsystem.h"
+#include "notation/model/notationsystempainter.h"
 #include "theory/musicconstants.h"
 
 #include <QVector>
@@ -78,7 +79,7 @@ void TNotationScorePainter::draw(int top, int bottom, int left, int right)
     m_canvas->scale(factor, factor);
 
     if (m_score.systemCount() == 1) {
-        m_score.system(0)->drawVisible(m_canvas, 0, 0, left, right);
+        TNotationSystemPainter(*m_score.system(0)).draw(m_canvas, 0, 0, left, right);
     } else {
         for (int s = 0; s < m_score.systemCount(); ++s) {
             TNotationSystem *line = m_score.system(s);
@@ -86,7 +87,7 @@ void TNotationScorePainter::draw(int top, int bottom, int left, int right)
                 continue;
             if (line->position.y + line->bounds.top > bottom)
                 break;
-            line->drawVisible(m_canvas, 0, 0, left, right);
+            TNotationSystemPainter(*line).draw(m_canvas, 0, 0, left, right);
         }
     }
     m_score.prompt()->drawPrompt(m_canvas);

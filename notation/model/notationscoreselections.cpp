@@ -1,13 +1,9 @@
-// The score's part sets, the selections a library question applies to it
-// and the highlight list.
+#include "notation/model/notationscoreselections.h"
 
 #include "notation/model/notationbar.h"
-#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
+#include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationselections.h"
-#include "notation/model/notationstaff.h"
-#include "notation/model/notationsystem.h"
 
 #include <algorithm>
 #include <functional>
@@ -18,217 +14,175 @@ namespace {
 constexpr int styleReduce = TNotationMeasure::GreyUnselected;
 constexpr int styleMarkUnselected = TNotationMeasure::MarkUnselected;
 constexpr int styleMarkSelected = TNotationMeasure::MarkSelected;
-const QColor notEditableColour(Qt::lightGray);
 
 } // namespace
 
-void TNotationScore::clearHighlights()
-{
-    const bool foreground = mouseMode == TNotationMouseMode::HighlightEventFG;
-    for (int i = highlights.count() - 1; i >= 0; --i)
-        highlights.at(i)->setHighlighted(false, foreground, highlightColour, &highlights);
-    highlights.clear();
-    updateView();
-}
-
-bool TNotationScore::setEditableParts(const QVector<int> &parts, bool)
-{
-    for (int i = 0; i < partCount(); ++i)
-        part(i)->editable = parts.contains(i);
-    return true;
-}
-
-bool TNotationScore::setPercussionParts(const QVector<int> &parts)
-{
-    for (int i = 0; i < partCount(); ++i) {
-        if (parts.contains(i))
-            part(i)->makePercussion();
-    }
-    return true;
-}
-
-bool TNotationScore::setPlayableParts(const QVector<int> &parts)
-{
-    for (int i = 0; i < partCount(); ++i)
-        part(i)->playable = parts.contains(i);
-    return true;
-}
-
-bool TNotationScore::setViewedParts(const QVector<int> &parts, QVector<int> &removed)
-{
-    for (int i = 0; i < partCount(); ++i) {
-        if (!parts.contains(i) && !removed.contains(i))
-            removed.append(i);
-    }
-    return true;
-}
-
-void TNotationScore::setPartEditable(int i, bool on)
-{
-    if (i < 0 || i >= partCount())
-        return;
-    TNotationPart *target = part(i);
-    target->editable = on;
-    target->setHighlightMode(on && selectionStyle == styleMarkUnselected,
-                             on ? selectionStyle : styleReduce);
-    target->setHighlighted(!on, true, notEditableColour, nullptr);
-    if (target->partName.isEmpty() || systemCount() == 0 || system(0)->staffCount() <= i)
-        return;
-    // A braced pair shares one name: the partner's editability counts too.
-    bool shown = on;
-    if (target->hasBrace && i + 1 < partCount())
-        shown = shown || part(i + 1)->editable;
-    else if (i > 0 && part(i - 1)->hasBrace)
-        shown = shown || part(i - 1)->editable;
-    system(0)->staff(i)->nameColour = shown ? target->nameColour : notEditableColour;
-}
-
-QString TNotationScore::viewListProblem(const TNotationSelections &selections) const
-{
-    if (!selections.hasViewParts)
-        return QString();
-    if (selections.viewParts.isEmpty() && partCount() > 0)
-        return tr("The view list names no part of the score.");
-    for (int p : selections.viewParts) {
-        if (p < 0 || p >= partCount())
-            return tr("The view list names part %1, but the score's parts are 0 to %2.")
-                .arg(p)
-                .arg(partCount() - 1);
-    }
-    return QString();
-}
-
-bool TNotationScore::applySelections(const TNotationSelections &selections, bool keepFirst,
+bool TNotationScoreSelections::apply(const TNotationSelections &selections, bool keepFirst,
                                      bool firstIsJazz, bool editableOnly)
 {
     // A list that fits no part would delete them all.
-    if (!viewListProblem(selections).isEmpty())
+    if (!m_score.viewListProblem(selections).isEmpty())
         return false;
-    const bool sticky = mouseMode == TNotationMouseMode::SelectSticky;
-    for (int i = 0; i < partCount(); ++i) {
+    m_reduced.clear();
+    m_restructured = false;
+    const bool sticky = m_score.mouseMode == TNotationMouseMode::SelectSticky;
+    for (int i = 0; i < m_score.partCount(); ++i) {
         if (sticky) {
-            setPartEditable(i, true);
+            m_score.setPartEditable(i, true);
         } else {
-            part(i)->editable = false;
-            part(i)->setEventsEditable(false);
+            m_score.part(i)->editable = false;
+            m_score.part(i)->setEventsEditable(false);
         }
-        part(i)->usedVoices = 0;
+        m_score.part(i)->usedVoices = 0;
     }
-
-    barLineTypesAuto = false;
-    clefDraw = selections.showClefs;
-    partNamesDraw = selections.showPartNames;
-    systemLineDraw = selections.showSystemLine;
-    timeSigDraw = selections.showTimeSignatures;
-    const int hiddenBarLine = static_cast<int>(TNotationBarLineType::None);
-    if (!selections.showBarLines) {
-        for (int b = 0; b + 1 < barCount(); ++b)
-            barAt(b)->barLineType = hiddenBarLine;
-    }
-    if (!selections.showSystemLine && barCount() > 0)
-        lastBar()->barLineType = hiddenBarLine;
-    if (!selections.showKeySignatures)
-        moveKeyToJazzKey();
-
-    bool ok = true;
+    hideDecorations(selections);
     QVector<int> removed;
-    // Set when voices or parts go: the layout and the hover point into them.
-    bool restructured = false;
-    if (selections.hasPlayParts)
-        ok = setPlayableParts(selections.playParts);
-    if (selections.hasViewParts)
-        ok = setViewedParts(selections.viewParts, removed) && ok;
-    if (selections.hasEditParts)
-        ok = setEditableParts(selections.editParts, editableOnly) && ok;
-    if (selections.hasPercussionParts)
-        ok = setPercussionParts(selections.percussionParts) && ok;
-    if (!selections.showStaffLines)
-        hideStaffLines();
-    setBarChordRows(selections.showJazzChords, selections.showFiguredChords, keepFirst,
-                    firstIsJazz);
+    bool ok = applyPartSets(selections, editableOnly, removed);
+    m_score.setBarChordRows(selections.showJazzChords, selections.showFiguredChords, keepFirst,
+                            firstIsJazz);
 
     if (selections.hasViewParts) {
         const int style = selections.selectionStyle;
-        QVector<int> reduced;
+        bool inside = true;
         for (const TNotationSelections::Range &range : selections.ranges) {
-            TNotationPart *target =
-                range.part >= 0 && range.part < partCount() ? part(range.part) : nullptr;
-            const int lastIndex = target ? qMin(target->measureCount(), barCount()) - 1 : -1;
-            const int last = range.isWholeBars() ? range.toTick : range.bar;
-            if (!target || range.bar < 0 || last < range.bar || last > lastIndex)
-                return false;
-            if (editableOnly && !target->editable)
-                continue;
-            switch (mouseMode) {
-            case TNotationMouseMode::HighlightEventFG:
-            case TNotationMouseMode::SelectSticky:
-                if (range.isWholeBars()) {
-                    for (int m = range.bar; m <= last; ++m)
-                        target->measureAt(m)->setHighlightMode(style != styleMarkUnselected,
-                                                               style);
-                } else {
-                    target->measureAt(range.bar)->selectRange(range.fromTick, range.toTick, true,
-                                                              style);
-                }
+            inside = applyRange(range, style, editableOnly);
+            if (!inside)
                 break;
-            case TNotationMouseMode::HighlightEventBG:
-                break;
-            case TNotationMouseMode::DrillFiguredChords:
-            case TNotationMouseMode::DrillJazzChords:
-                if (range.isWholeBars()) {
-                    const bool jazz = mouseMode == TNotationMouseMode::DrillJazzChords;
-                    for (int b = range.bar; b <= last; ++b)
-                        barAt(b)->clearChordSymbols(jazz);
-                }
-                break;
-            default:
-                for (int m = range.bar; m <= last; ++m) {
-                    TNotationMeasure *measure = target->measureAt(m);
-                    int voices = qMax(target->usedVoices, qMax(1, measure->voiceCount()));
-                    if (style != styleReduce) {
-                        bool marked = false;
-                        measure->makeRangeEditable(range.isWholeBars() ? 0 : range.fromTick,
-                                                   range.isWholeBars() ? -1 : range.toTick,
-                                                   voices, style == styleMarkSelected, marked);
-                    } else if (range.isWholeBars()) {
-                        // The divisions point into the voices: they go first.
-                        measure->eventDivisions.clear();
-                        measure->clearVoices();
-                        restructured = true;
-                    } else {
-                        bool marked = false;
-                        measure->makeRangeEditable(range.fromTick, range.toTick, voices, false,
-                                                   marked);
-                        if (!reduced.contains(range.part))
-                            reduced.append(range.part);
-                    }
-                    target->usedVoices = voices;
-                }
-                break;
-            }
         }
-        if (!sticky) {
-            if (style == styleReduce) {
-                for (int p : qAsConst(reduced)) {
-                    TNotationPart *target = part(p);
-                    for (int m = 0; m < target->measureCount(); ++m)
-                        target->measureAt(m)->normaliseVoices(true, false);
-                    preparePart(target);
-                }
-            }
-            restructured = restructured || !reduced.isEmpty() || !removed.isEmpty();
-            std::sort(removed.begin(), removed.end(), std::greater<int>());
-            for (int p : qAsConst(removed))
-                deletePart(p);
+        if (!inside) {
+            // Nothing is removed, but voices reduced before the range are gone.
+            renewLayout();
+            return false;
         }
+        if (!sticky)
+            removeUnselected(style, removed);
     }
-    if (restructured) {
-        clearHover();
-        if (laidOut) {
-            relayout();
-            return ok;
-        }
-    }
-    updateView();
+    if (!renewLayout())
+        m_score.updateView();
     return ok;
+}
+
+bool TNotationScoreSelections::renewLayout()
+{
+    if (!m_restructured)
+        return false;
+    m_score.clearHover();
+    if (!m_score.laidOut)
+        return false;
+    m_score.relayout();
+    return true;
+}
+
+void TNotationScoreSelections::hideDecorations(const TNotationSelections &selections)
+{
+    m_score.barLineTypesAuto = false;
+    m_score.clefDraw = selections.showClefs;
+    m_score.partNamesDraw = selections.showPartNames;
+    m_score.systemLineDraw = selections.showSystemLine;
+    m_score.timeSigDraw = selections.showTimeSignatures;
+    const int hiddenBarLine = static_cast<int>(TNotationBarLineType::None);
+    if (!selections.showBarLines) {
+        for (int b = 0; b + 1 < m_score.barCount(); ++b)
+            m_score.barAt(b)->barLineType = hiddenBarLine;
+    }
+    if (!selections.showSystemLine && m_score.barCount() > 0)
+        m_score.lastBar()->barLineType = hiddenBarLine;
+    if (!selections.showKeySignatures)
+        m_score.moveKeyToJazzKey();
+}
+
+bool TNotationScoreSelections::applyPartSets(const TNotationSelections &selections,
+                                             bool editableOnly, QVector<int> &removed)
+{
+    bool ok = true;
+    if (selections.hasPlayParts)
+        ok = m_score.setPlayableParts(selections.playParts);
+    if (selections.hasViewParts)
+        ok = m_score.setViewedParts(selections.viewParts, removed) && ok;
+    if (selections.hasEditParts)
+        ok = m_score.setEditableParts(selections.editParts, editableOnly) && ok;
+    if (selections.hasPercussionParts)
+        ok = m_score.setPercussionParts(selections.percussionParts) && ok;
+    if (!selections.showStaffLines)
+        m_score.hideStaffLines();
+    return ok;
+}
+
+bool TNotationScoreSelections::applyRange(const TNotationSelections::Range &range, int style,
+                                          bool editableOnly)
+{
+    TNotationPart *target =
+        range.part >= 0 && range.part < m_score.partCount() ? m_score.part(range.part) : nullptr;
+    const int lastIndex = target ? qMin(target->measureCount(), m_score.barCount()) - 1 : -1;
+    const int last = range.isWholeBars() ? range.toTick : range.bar;
+    if (!target || range.bar < 0 || last < range.bar || last > lastIndex)
+        return false;
+    if (editableOnly && !target->editable)
+        return true;
+    switch (m_score.mouseMode) {
+    case TNotationMouseMode::HighlightEventFG:
+    case TNotationMouseMode::SelectSticky:
+        if (range.isWholeBars()) {
+            for (int m = range.bar; m <= last; ++m)
+                target->measureAt(m)->setHighlightMode(style != styleMarkUnselected, style);
+        } else {
+            target->measureAt(range.bar)->selectRange(range.fromTick, range.toTick, true, style);
+        }
+        break;
+    case TNotationMouseMode::HighlightEventBG:
+        break;
+    case TNotationMouseMode::DrillFiguredChords:
+    case TNotationMouseMode::DrillJazzChords:
+        if (range.isWholeBars()) {
+            const bool jazz = m_score.mouseMode == TNotationMouseMode::DrillJazzChords;
+            for (int b = range.bar; b <= last; ++b)
+                m_score.barAt(b)->clearChordSymbols(jazz);
+        }
+        break;
+    default:
+        makeRangeEditable(range, target, last, style);
+        break;
+    }
+    return true;
+}
+
+void TNotationScoreSelections::makeRangeEditable(const TNotationSelections::Range &range,
+                                                 TNotationPart *target, int last, int style)
+{
+    for (int m = range.bar; m <= last; ++m) {
+        TNotationMeasure *measure = target->measureAt(m);
+        int voices = qMax(target->usedVoices, qMax(1, measure->voiceCount()));
+        bool marked = false;
+        if (style != styleReduce) {
+            measure->makeRangeEditable(range.isWholeBars() ? 0 : range.fromTick,
+                                       range.isWholeBars() ? -1 : range.toTick, voices,
+                                       style == styleMarkSelected, marked);
+        } else if (range.isWholeBars()) {
+            // The divisions point into the voices: they go first.
+            measure->eventDivisions.clear();
+            measure->clearVoices();
+            m_restructured = true;
+        } else {
+            measure->makeRangeEditable(range.fromTick, range.toTick, voices, false, marked);
+            if (!m_reduced.contains(range.part))
+                m_reduced.append(range.part);
+        }
+        target->usedVoices = voices;
+    }
+}
+
+void TNotationScoreSelections::removeUnselected(int style, QVector<int> &removed)
+{
+    if (style == styleReduce) {
+        for (int p : qAsConst(m_reduced)) {
+            TNotationPart *target = m_score.part(p);
+            for (int m = 0; m < target->measureCount(); ++m)
+                target->measureAt(m)->normaliseVoices(true, false);
+            m_score.preparePart(target);
+        }
+    }
+    m_restructured = m_restructured || !m_reduced.isEmpty() || !removed.isEmpty();
+    std::sort(removed.begin(), removed.end(), std::greater<int>());
+    for (int p : qAsConst(removed))
+        m_score.deletePart(p);
 }

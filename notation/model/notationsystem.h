@@ -9,12 +9,12 @@
 
 class TNotationBar;
 class TNotationBraces;
-class TNotationPartList;
 struct TNotationScoreHover;
 
 // One line of bars across the page: the bars of the line (not owned), one
 // staff per part, the braces and the line joining the staves. Rebuilt by
-// every layout of the score; a bar leaves its system when either goes.
+// every layout of the score (TNotationSystemLayout); a bar leaves its
+// system when either goes.
 class TNotationSystem : public TNotationSymbolRefList
 {
 public:
@@ -28,7 +28,7 @@ public:
     TNotationSystem &operator=(const TNotationSystem &) = delete;
     ~TNotationSystem() override;
 
-    // Systems are drawn by the score through drawVisible.
+    // Systems are drawn by TNotationSystemPainter, for the part in view.
     void draw(TCanvas *canvas, int x, int y) override;
 
     // Bars: each records the system it lies in.
@@ -45,12 +45,6 @@ public:
     // A brace joins staff i and the staff below it.
     bool isBracedToNext(int i) const;
 
-    // Builds the staves for the parts, places the bars from left, the part
-    // names in the nameWidth before it and the braces; firstBar is the
-    // score index of the system's first bar.
-    void layoutSystem(const TNotationPartList &parts, int left, int firstBar, int nameWidth);
-    // Draws what lies between clipLeft and clipRight (unscaled x).
-    void drawVisible(TCanvas *canvas, int x, int y, int clipLeft, int clipRight);
     // Finds the bar under the point, records it with its index in the
     // score's bars and passes the point on to it.
     void hitTest(int x, int y, TNotationScoreHover &hover, const TNotationSymbolList &bars);

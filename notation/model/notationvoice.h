@@ -93,8 +93,8 @@ public:
     bool copyFixedEvents(TNotationEditRequest &request, TNotationVoice &target,
                          bool includeEditable) const;
 
-    // Beams (TNotationVoiceLayout lays out events, beams and tuplets).
-    void drawBeams(TCanvas *canvas, int x, int y);
+    // Beams (TNotationVoiceLayout lays out events, beams and tuplets,
+    // TNotationVoicePainter draws the beams).
     void clearBeams();
     void clearBeamColours();
     bool hasBeams() const;
@@ -115,7 +115,7 @@ public:
 
     // The "voice" element; empty on success, else the message.
     void write(INotationWriter *writer, bool withBeams) const;
-    QString read(INotationReader *reader, TNotationScore *score);
+    QString read(INotationReader *reader);
 
     QColor eventColour = Qt::black;
     bool percussive = false;

@@ -57,7 +57,7 @@ void TNotationVoice::write(INotationWriter *writer, bool withBeams) const
     writer->writeEndElement(true);
 }
 
-QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
+QString TNotationVoice::read(INotationReader *reader)
 {
     QString midiplay;
     for (int i = 0; i < reader->attributeCount(); ++i) {
@@ -97,7 +97,7 @@ QString TNotationVoice::read(INotationReader *reader, TNotationScore *score)
             addEvent(new TNotationEvent);
         }
         TNotationEvent *current = event(index);
-        const QString error = current->read(reader, score);
+        const QString error = current->read(reader);
         if (!error.isEmpty())
             return error;
         if (index > 0) {

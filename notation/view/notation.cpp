@@ -419,11 +419,6 @@ void TNotation::mouseMoved(int x, int y)
     TNotationScore::mouseMoved(x, y);
 }
 
-void TNotation::positionPrompt(int x, int y)
-{
-    TNotationScore::positionPrompt(x, y);
-}
-
 void TNotation::setPromptDuration(int duration, int dots)
 {
     if (m_notePalette == nullptr || viewGuard) {
@@ -488,11 +483,6 @@ void TNotation::reset()
     TNotationScore::reset();
     m_tapCountLabel.clear();
     setPlayIndicatorVisible(true);
-}
-
-void TNotation::toggleHighlight(TNotationSymbol *symbol, bool foreground)
-{
-    TNotationScore::toggleHighlight(symbol, foreground);
 }
 
 void TNotation::setViewMargin(int margin)

@@ -92,7 +92,6 @@ public:
     int resetHover(int x, int y) override;
     // Moves and clicks are ignored while the widget is disabled.
     void mouseMoved(int x, int y) override;
-    void positionPrompt(int x, int y) override;
     // With a palette attached the palette chooses, and its choice comes back.
     void setPromptDuration(int duration, int dots) override;
     void setBarChordRows(bool showJazz, bool showFigured, bool keepFirst,
@@ -105,7 +104,6 @@ public:
     void createBarChordWidgets() override;
     void clear() override;
     void reset() override;
-    void toggleHighlight(TNotationSymbol *symbol, bool foreground) override;
     void setViewMargin(int margin) override;
     // Emits Clicked after the score's click.
     void mouseClick() override;

@@ -1,5 +1,5 @@
 // MusicXML text through the score's full MusicXML reader, and the score it
-// gives written back as MusicXML and read again.
+// gives written back as MusicXML, which must read again with its parts.
 
 #include "fuzzinput.h"
 #include "notation/io/musicxmlwriter.h"
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TMusicXmlWriter writer(&buffer);
     writer.write(&score);
     TNotationScore again;
-    TNotationDocument::readMusicXmlData(again, buffer.data(), noKey);
+    fuzzCheck(TNotationDocument::readMusicXmlData(again, buffer.data(), noKey).isEmpty(),
+              "an export loads again");
     fuzzCheck(again.partCount() == score.partCount(), "an export keeps the parts");
     return 0;
 }

@@ -17,7 +17,7 @@ QString readEventFrom(QByteArray bytes, TNotationEvent &event, bool &found)
     TNotationXmlReader reader(&buffer);
     QString name;
     found = reader.readNextStartElement(name) && name == QLatin1String("event");
-    return found ? event.read(&reader, nullptr) : QString();
+    return found ? event.read(&reader) : QString();
 }
 
 QByteArray writeEventOf(const TNotationEvent &event)

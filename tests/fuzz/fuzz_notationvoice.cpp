@@ -17,7 +17,7 @@ QString readVoiceFrom(QByteArray bytes, TNotationVoice &voice, bool &found)
     TNotationXmlReader reader(&buffer);
     QString name;
     found = reader.readNextStartElement(name) && name == QLatin1String("voice");
-    return found ? voice.read(&reader, nullptr) : QString();
+    return found ? voice.read(&reader) : QString();
 }
 
 QByteArray writeVoiceOf(const TNotationVoice &voice)

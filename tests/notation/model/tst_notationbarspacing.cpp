@@ -1,6 +1,7 @@
 #include "drill/instruments/chordframe.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarlayout.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
@@ -8,6 +9,7 @@
 #include "notation/model/notationreader.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationscorelayout.h"
+#include "notation/model/notationspacinglist.h"
 #include "notation/model/notationwriter.h"
 #include "support/notationelement.h"
 #include "support/testregistry.h"
@@ -52,7 +54,8 @@ public:
         for (TNotationPart *part : score.parts().parts())
             part->buildDivisions(false, false, false);
         for (int b = 0; b < score.barCount(); ++b)
-            bar(b)->layoutBar(score.parts().parts(), spaceLastEvent, true, fixedWidth, minimumGap);
+            TNotationBarLayout(*bar(b)).layout(score.parts().parts(), spaceLastEvent, true,
+                                               fixedWidth, minimumGap);
     }
 
     TNotationScore score;
@@ -320,7 +323,7 @@ void TestNotationBarSpacing::finishLayoutGivesMeasuresTheirWidth()
     TSpacedScore spaced({QString()});
     spaced.layOut();
     TNotationBar *bar = spaced.bar();
-    bar->finishLayout(true);
+    TNotationBarLayout(*bar).finish(true);
     const TNotationDivision *line = columnOf(bar, kindBarLine);
     TNotationMeasure *measure = spaced.measure();
     QCOMPARE(measure->width, line->position.x + line->bounds.right);
@@ -328,7 +331,7 @@ void TestNotationBarSpacing::finishLayoutGivesMeasuresTheirWidth()
     QVERIFY(measure->barRestDrawn);
     // Without events the bar-rest gap is 40.
     QCOMPARE(line->position.x, bar->eventsStartX + 40 - line->bounds.left);
-    bar->finishLayout(false);
+    TNotationBarLayout(*bar).finish(false);
     QVERIFY(!measure->barRestDrawn);
 }
 
@@ -370,7 +373,7 @@ void TestNotationBarSpacing::padPrefix()
     const int right = bar->rightEdge;
     const int first = bar->eventColumn(0)->position.x;
     const int key = columnOf(bar, kindKey)->position.x;
-    bar->padPrefix(15);
+    TNotationBarLayout(*bar).padPrefix(15);
     QCOMPARE(bar->eventsStartX, start + moved);
     QCOMPARE(bar->rightEdge, right + moved);
     QCOMPARE(bar->eventColumn(0)->position.x, first + moved);
@@ -401,16 +404,16 @@ void TestNotationBarSpacing::justification()
     const QVector<int> before{bar->eventColumn(0)->position.x, bar->eventColumn(1)->position.x,
                               line->position.x};
     if (mode == QLatin1String("SingleLeft")) {
-        bar->stretchTail(30);
+        TNotationBarLayout(*bar).stretchTail(30);
     } else if (mode == QLatin1String("SingleMiddle")) {
-        bar->stretchEvents(30);
+        TNotationBarLayout(*bar).stretchEvents(30);
     } else {
         TNotationSpacingList columns;
-        bar->collectSpacingColumns(columns);
+        TNotationBarLayout(*bar).collectSpacingColumns(columns);
         QCOMPARE(columns.count(), 2);
         columns.division(0)->extra += 20;
         columns.division(1)->extra += 10;
-        bar->applyExtraWidths();
+        TNotationBarLayout(*bar).applyExtraWidths();
     }
     const QVector<int> after{bar->eventColumn(0)->position.x, bar->eventColumn(1)->position.x,
                              line->position.x};

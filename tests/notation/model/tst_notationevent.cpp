@@ -2,7 +2,6 @@
 #include "notation/io/notationxmlwriter.h"
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationevent.h"
-#include "notation/model/notationscore.h"
 #include "support/testregistry.h"
 
 #include <QBuffer>
@@ -29,7 +28,7 @@ private slots:
     void readErrors_data();
     void readErrors();
     void promptAcceptsNegativeDurations();
-    void highlightedAsksTheScore();
+    void highlightedIsKeptAsRead();
 };
 
 namespace {
@@ -43,7 +42,7 @@ QByteArray writeEvent(const TNotationEvent &event, bool withBeams, bool full)
     return buffer.data();
 }
 
-QString readEvent(QByteArray xml, TNotationEvent &event, TNotationScore *score = nullptr)
+QString readEvent(QByteArray xml, TNotationEvent &event)
 {
     xml = "<r>" + xml + "</r>";
     QBuffer buffer(&xml);
@@ -52,7 +51,7 @@ QString readEvent(QByteArray xml, TNotationEvent &event, TNotationScore *score =
     QString name;
     reader.readNextStartElement(name);
     reader.readNextStartElement(name);
-    return event.read(&reader, score);
+    return event.read(&reader);
 }
 
 } // namespace
@@ -332,30 +331,18 @@ void TestNotationEvent::promptAcceptsNegativeDurations()
     QCOMPARE(prompt.duration, -8);
 }
 
-void TestNotationEvent::highlightedAsksTheScore()
+// The event keeps the mark as it reads it, whatever score it will join:
+// colours and the score's highlight list are the document reader's.
+void TestNotationEvent::highlightedIsKeptAsRead()
 {
-    TNotationScore score;
-    score.storedMouseMode = TNotationMouseMode::HighlightEventFG;
-    TNotationEvent foreground;
-    QCOMPARE(readEvent("<event highlighted=\"yes\"/>", foreground, &score), QString());
-    QVERIFY(foreground.highlighted);
-    QCOMPARE(foreground.currentColour, score.highlightColour);
-    QCOMPARE(foreground.backgroundColour, QColor(Qt::transparent));
-    QCOMPARE(score.highlights.indexOf(&foreground), 0);
-
-    score.storedMouseMode = TNotationMouseMode::HighlightEventBG;
-    TNotationEvent background;
-    QCOMPARE(readEvent("<event highlighted=\"yes\"/>", background, &score), QString());
-    QCOMPARE(background.backgroundColour, score.highlightColour);
-    QCOMPARE(background.currentColour, QColor(Qt::black));
-    TNotationEvent untouched;
-    QCOMPARE(readEvent("<event highlighted=\"no\"/>", untouched, &score), QString());
-    QVERIFY(!untouched.highlighted);
-    QCOMPARE(score.highlights.count(), 2);
-    score.toggleHighlight(&foreground, true);
-    QCOMPARE(score.highlights.count(), 1);
-    QCOMPARE(writeEvent(background, false, false), QByteArray("<event background-color=\"#ff0000\" highlighted=\"yes\"/>"));
-    score.highlights.clear();
+    TNotationEvent marked;
+    QCOMPARE(readEvent("<event highlighted=\"yes\"/>", marked), QString());
+    QVERIFY(marked.highlighted);
+    QCOMPARE(marked.currentColour, QColor(Qt::black));
+    QCOMPARE(marked.backgroundColour, QColor(Qt::transparent));
+    QCOMPARE(writeEvent(marked, false, false), QByteArray("<event highlighted=\"yes\"/>"));
+    QCOMPARE(readEvent("<event highlighted=\"no\"/>", marked), QString());
+    QVERIFY(!marked.highlighted);
 }
 
 KORVEL_TEST_MAIN(TestNotationEvent)

@@ -1,9 +1,11 @@
 #include "notation/layout/notationfonts.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarlayout.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationmeasurelayout.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationscorelayout.h"
+#include "notation/model/notationspacinglist.h"
 #include "notation/view/canvasqt.h"
 #include "support/notationelement.h"
 #include "support/referenceimage.h"
@@ -63,7 +65,7 @@ public:
         for (TNotationPart *part : score.parts().parts())
             part->buildDivisions(false, false, false);
         for (int b = 0; b < score.barCount(); ++b)
-            bar(b)->layoutBar(score.parts().parts(), false, true, fixedWidth, 6);
+            TNotationBarLayout(*bar(b)).layout(score.parts().parts(), false, true, fixedWidth, 6);
     }
 
     // Single justification of one line: the spare width shared by the
@@ -73,7 +75,7 @@ public:
         TNotationSpacingList columns;
         int used = 0;
         for (int b = 0; b < score.barCount(); ++b) {
-            bar(b)->collectSpacingColumns(columns);
+            TNotationBarLayout(*bar(b)).collectSpacingColumns(columns);
             used += bar(b)->rightEdge;
         }
         int ticks = 0;
@@ -82,7 +84,7 @@ public:
         for (int i = 0; i < columns.count(); ++i)
             columns.division(i)->extra += (lineWidth - used) * columns.division(i)->durationToNext / ticks;
         for (int b = 0; b < score.barCount(); ++b)
-            bar(b)->applyExtraWidths();
+            TNotationBarLayout(*bar(b)).applyExtraWidths();
     }
 
     // Bars side by side, staves 100 apart, ties linked over the bar line.
@@ -95,7 +97,7 @@ public:
                 TNotationMeasureLayout(*item->measure(m))
                     .placeDivisionLabels(labelsBelowY, labelsAboveY);
             }
-            item->finishLayout(true);
+            TNotationBarLayout(*item).finish(true);
             item->position.x = x;
             item->measure(1)->position.y = lowerStaffY;
             item->setBarLineExtent(-20, lowerStaffY + 20);
@@ -218,8 +220,8 @@ void TestNotationFragment::benchmarkQuestionSizedScore()
         int x = 0;
         for (int b = 0; b < score.barCount(); ++b) {
             TNotationBar *bar = score.barAt(b);
-            bar->layoutBar(score.parts().parts(), false, true, 0, 6);
-            bar->finishLayout(true);
+            TNotationBarLayout(*bar).layout(score.parts().parts(), false, true, 0, 6);
+            TNotationBarLayout(*bar).finish(true);
             bar->position.x = x;
             bar->measure(1)->position.y = lowerStaffY;
             bar->setBarLineExtent(-20, lowerStaffY + 20);

@@ -2,6 +2,7 @@
 #include "notation/layout/staffarithmetic.h"
 #include "notation/model/notationanswerranges.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationbarlayout.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
@@ -60,8 +61,8 @@ public:
         TNotationScoreLayout(score).propagateMeasureSettings();
         score.linkMeasuresToBars();
         score.parts().part(0)->buildDivisions(false, false, false);
-        bar()->layoutBar(score.parts().parts(), false, true, 0, 6);
-        bar()->finishLayout(true);
+        TNotationBarLayout(*bar()).layout(score.parts().parts(), false, true, 0, 6);
+        TNotationBarLayout(*bar()).finish(true);
     }
 
     TNotationScore score;

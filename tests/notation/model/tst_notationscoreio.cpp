@@ -10,6 +10,7 @@
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvalues.h"
+#include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationscores.h"
 #include "support/testregistry.h"
@@ -113,6 +114,8 @@ private slots:
     void refusals_data();
     void refusals();
     void readsSettings();
+    void highlightsInTheDocumentsStyle_data();
+    void highlightsInTheDocumentsStyle();
     void ignoredChildren();
     void measuresPaddedToBars();
     void anacrusisFromFirstBar_data();
@@ -427,6 +430,45 @@ void TestNotationScoreIo::readsSettings()
     QVERIFY(!xml.contains("play-tempo"));
     QVERIFY(xml.indexOf("<description>study</description>") < xml.indexOf("<bars>"));
     QVERIFY(xml.contains("bar-line-type=\"Double\""));
+}
+
+void TestNotationScoreIo::highlightsInTheDocumentsStyle_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("foreground");
+    QTest::newRow("foreground") << QByteArray("mouse-mode=\"HighlightEventFG\"") << true;
+    QTest::newRow("background") << QByteArray("mouse-mode=\"HighlightEventBG\"") << false;
+    QTest::newRow("no mode") << QByteArray() << false;
+}
+
+// The marked events, of every part and the prompt, join the score's
+// highlights in the order of the document, coloured as its mouse mode says.
+void TestNotationScoreIo::highlightsInTheDocumentsStyle()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, foreground);
+    const QColor colour(Qt::green);
+    const QByteArray attributes = mode + " highlight-color=\"#00ff00\"";
+    TNotationScore score;
+    QCOMPARE(TNotationDocument::loadFromData(score, document(attributes.constData(),
+                 R"(<parts><part><measure><voice midiplay="O5 L4 CDEF"><event/><event highlighted="yes"/>
+                 </voice></measure></part><part><measure><voice midiplay="O5 L4 G"><event highlighted="yes"
+                 normal-color="#0000ff"/></voice></measure></part></parts>
+                 <prompt><event duration="4" highlighted="yes"/></prompt>)")),
+        QString());
+    QCOMPARE(score.storedMouseMode == TNotationMouseMode::HighlightEventFG, foreground);
+    TNotationEvent *first = score.part(0)->measureAt(0)->voice(0)->event(1);
+    TNotationEvent *second = score.part(1)->measureAt(0)->voice(0)->event(0);
+    QCOMPARE(score.highlights.count(), 3);
+    QCOMPARE(score.highlights.indexOf(first), 0);
+    QCOMPARE(score.highlights.indexOf(second), 1);
+    QCOMPARE(score.highlights.indexOf(score.prompt()), 2);
+    QVERIFY(!score.part(0)->measureAt(0)->voice(0)->event(0)->highlighted);
+    QCOMPARE(first->currentColour, foreground ? colour : QColor(Qt::black));
+    QCOMPARE(first->backgroundColour, foreground ? QColor(Qt::transparent) : colour);
+    QCOMPARE(second->currentColour, foreground ? colour : QColor(Qt::blue));
+    score.clearHighlights();
+    QVERIFY(!first->highlighted && !second->highlighted && !score.prompt()->highlighted);
 }
 
 void TestNotationScoreIo::ignoredChildren()

@@ -5,7 +5,7 @@
 #include "notation/model/notationmouse.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationscorepainter.h"
-#include "notation/model/notationselections.h"
+#include "notation/model/notationscoreselections.h"
 #include "notation/model/notationstaff.h"
 #include "notation/model/notationsystem.h"
 #include "notation/model/notationvoice.h"
@@ -30,6 +30,7 @@ private slots:
     void viewedPartsAreRemovedOnlyByApplying();
     void rangeOutsideScoreRemovesNothing_data();
     void rangeOutsideScoreRemovesNothing();
+    void rangeOutsideAfterReducedBarsLeavesNoHover();
     void viewLists_data();
     void viewLists();
     void stickyModeKeepsEveryPart();
@@ -55,6 +56,12 @@ namespace {
 
 const QString quarters = QStringLiteral("L4 CDEF");
 constexpr int visibleEnd = 1000000;
+
+bool apply(TNotationScore &score, const TNotationSelections &record, bool keepFirst,
+           bool firstIsJazz, bool editableOnly)
+{
+    return TNotationScoreSelections(score).apply(record, keepFirst, firstIsJazz, editableOnly);
+}
 
 // A score that counts its view updates.
 class TCountingScore : public TNotationScore
@@ -107,7 +114,7 @@ void TestNotationScoreSelections::viewedPartsAreRemovedOnlyByApplying()
     QCOMPARE(removed, (QVector<int>{1, 2}));
     QCOMPARE(score.partCount(), 3);
 
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 0;")), false, false, false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 0;")), false, false, false));
     QCOMPARE(partNames(score), QStringList{QStringLiteral("A")});
     QVERIFY(!score.part(0)->hasBrace);
     QVERIFY(!score.barLineTypesAuto);
@@ -132,10 +139,24 @@ void TestNotationScoreSelections::rangeOutsideScoreRemovesNothing()
     score.mouseMode = TNotationMouseMode::HighlightEventFG;
     score.relayout();
     score.updates = 0;
-    QVERIFY(!score.applySelections(selections(text, TNotationMeasure::MarkSelected), false,
-                                   false, false));
+    QVERIFY(!apply(score, selections(text, TNotationMeasure::MarkSelected), false, false, false));
     QCOMPARE(score.partCount(), 3);
     QCOMPARE(score.updates, 0);
+}
+
+// A range past the score after one that reduced whole bars: nothing is
+// removed, but the voices that went are no longer pointed at.
+void TestNotationScoreSelections::rangeOutsideAfterReducedBarsLeavesNoHover()
+{
+    TNotationScore score;
+    fillNamedParts(score, 3, 2, quarters);
+    score.relayout();
+    score.hover.event = score.part(0)->measureAt(0)->voice(0)->event(0);
+    QVERIFY(!apply(score, selections(QStringLiteral("View 0,1,2;0,0,0;1,0,5;")), false, false,
+                   false));
+    QCOMPARE(score.partCount(), 3);
+    QCOMPARE(score.part(0)->measureAt(0)->voiceCount(), 0);
+    QVERIFY(!score.hover.event);
 }
 
 void TestNotationScoreSelections::viewLists_data()
@@ -167,7 +188,7 @@ void TestNotationScoreSelections::viewLists()
     const TNotationSelections record = selections(text);
     QVERIFY(record.hasViewParts);
     QCOMPARE(score.viewListProblem(record), problem);
-    QCOMPARE(score.applySelections(record, false, false, false), problem.isEmpty());
+    QCOMPARE(apply(score, record, false, false, false), problem.isEmpty());
     QCOMPARE(partNames(score), parts);
     if (!problem.isEmpty()) {
         QCOMPARE(score.updates, 0);
@@ -181,9 +202,9 @@ void TestNotationScoreSelections::stickyModeKeepsEveryPart()
     fillNamedParts(score, 3, 2, quarters);
     score.mouseMode = TNotationMouseMode::SelectSticky;
     score.relayout();
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 1;1,1,1;"),
-                                             TNotationMeasure::MarkSelected),
-                                  false, false, false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 1;1,1,1;"),
+                                    TNotationMeasure::MarkSelected),
+                  false, false, false));
     QCOMPARE(score.partCount(), 3);
     QCOMPARE(score.editablePartCount(), 3);
     QVERIFY(!score.part(0)->highlighted);
@@ -212,7 +233,7 @@ void TestNotationScoreSelections::hiddenBarLines()
     TNotationScore score;
     fillNamedParts(score, 3, 3, quarters);
     score.lastBar()->barLineType = int(TNotationBarLineType::DoubleThickRight);
-    QVERIFY(score.applySelections(selections(text), false, false, false));
+    QVERIFY(apply(score, selections(text), false, false, false));
     QVector<int> found;
     for (int b = 0; b < score.barCount(); ++b)
         found.append(score.barAt(b)->barLineType);
@@ -231,7 +252,7 @@ void TestNotationScoreSelections::switchesAndPartLists()
         score.part(p)->editable = true;
     }
     score.part(2)->measureAt(1)->voiceAt(0)->event(0)->editable = true;
-    QVERIFY(score.applySelections(
+    QVERIFY(apply(score,
         selections(QStringLiteral("Play 0,2;Edit 1;Percussion 2;XCLF;XPNM;XTSG;XKSG;XSLN;")),
         false, false, false));
     QVERIFY(!score.clefDraw);
@@ -280,8 +301,8 @@ void TestNotationScoreSelections::drillChordModesClearWholeBarChords()
     }
     score.mouseMode = mode;
     // The range inside bar 3 leaves its chords alone.
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 0,1,2;1,1,2;2,3,0,2400")),
-                                  false, false, false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 0,1,2;1,1,2;2,3,0,2400")), false, false,
+                  false));
     for (const TNotationBarChord *chord : qAsConst(answered)) {
         QCOMPARE(chord->chordNumber, 0);
         QCOMPARE(chord->text(), QString());
@@ -296,7 +317,7 @@ void TestNotationScoreSelections::reductionTurnsSelectedEventsIntoRests()
     TNotationScore score;
     fillNamedParts(score, 2, 3, quarters);
     score.relayout();
-    QVERIFY(score.applySelections(
+    QVERIFY(apply(score,
         selections(QStringLiteral("View 0;0,0,2400,4800;0,1,2;")), false, false, false));
     QCOMPARE(score.partCount(), 1);
     const TNotationPart *kept = score.part(0);
@@ -327,9 +348,9 @@ void TestNotationScoreSelections::markedRangesBecomeEditable()
     TNotationScore score;
     fillNamedParts(score, 2, 2, quarters);
     score.relayout();
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 0,1;1,1,0,2400;"),
-                                             TNotationMeasure::MarkSelected),
-                                  false, false, false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 0,1;1,1,0,2400;"),
+                                    TNotationMeasure::MarkSelected),
+                  false, false, false));
     QCOMPARE(score.partCount(), 2);
     const TNotationVoice *voice = score.part(1)->measureAt(1)->voiceAt(0);
     QCOMPARE(voice->eventCount(), 4);
@@ -349,9 +370,9 @@ void TestNotationScoreSelections::highlightModeSelectsRanges()
     fillNamedParts(score, 2, 2, quarters);
     score.mouseMode = TNotationMouseMode::HighlightEventFG;
     score.relayout();
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 0,1;0,0,2400,4800;1,1,1;"),
-                                             TNotationMeasure::MarkSelected),
-                                  false, false, false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 0,1;0,0,2400,4800;1,1,1;"),
+                                    TNotationMeasure::MarkSelected),
+                  false, false, false));
     const TNotationMeasure *events = score.part(0)->measureAt(0);
     QCOMPARE(events->selectedDivisions, (QVector<int>{1, 2}));
     QVERIFY(!events->highlighted);
@@ -366,8 +387,7 @@ void TestNotationScoreSelections::removedPartsAreNotDrawn()
     fillNamedParts(score, 3, 4, quarters);
     score.relayout();
     QCOMPARE(score.system(0)->staffCount(), 3);
-    QVERIFY(score.applySelections(selections(QStringLiteral("View 1;1,1,1;")), false, false,
-                                  false));
+    QVERIFY(apply(score, selections(QStringLiteral("View 1;1,1,1;")), false, false, false));
     QCOMPARE(score.partCount(), 1);
     QCOMPARE(score.system(0)->staffCount(), 1);
     TRecordingCanvas canvas;

@@ -3,6 +3,8 @@
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationsystem.h"
+#include "notation/model/notationsystemlayout.h"
+#include "notation/model/notationsystempainter.h"
 #include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/recordingcanvas.h"
@@ -20,8 +22,8 @@ private slots:
     void systemWithoutBars();
     void bracedPairSharesName();
     void systemLineLeftOfBars();
-    void drawVisibleStartsBarBefore_data();
-    void drawVisibleStartsBarBefore();
+    void paintingStartsBarBefore_data();
+    void paintingStartsBarBefore();
     void hitTestFindsBar();
     void barsLeaveTheirSystem();
 };
@@ -51,7 +53,7 @@ void TestNotationSystem::systemWithoutBars()
     score.part(0)->hasBrace = true;
     TNotationSystem system;
     system.drawBraces = true;
-    system.layoutSystem(score.parts(), 30, 0, 0);
+    TNotationSystemLayout(system).layout(score.parts(), 30, 0, 0);
     QCOMPARE(system.staffCount(), 0);
     QVERIFY(!system.braces);
     QCOMPARE(system.indent, 10);
@@ -85,7 +87,7 @@ void TestNotationSystem::bracedPairSharesName()
     QCOMPARE(system->bar(1)->measure(1)->position.y, system->staff(1)->position.y);
 
     TRecordingCanvas canvas;
-    system->drawVisible(&canvas, 0, 0, 0, 100000);
+    TNotationSystemPainter(*system).draw(&canvas, 0, 0, 0, 100000);
     int names = 0;
     for (const TRecordingCanvas::Call &call : canvas.callsOf("drawLabel"))
         names += call.text == QLatin1String("Piano") || call.text == QLatin1String("Voice") ? 1 : 0;
@@ -109,7 +111,7 @@ void TestNotationSystem::systemLineLeftOfBars()
     QCOMPARE(score.firstSystemIndent, 0);
 }
 
-void TestNotationSystem::drawVisibleStartsBarBefore_data()
+void TestNotationSystem::paintingStartsBarBefore_data()
 {
     QTest::addColumn<int>("clipBar");
     QTest::addColumn<QVector<int>>("drawn");
@@ -117,7 +119,7 @@ void TestNotationSystem::drawVisibleStartsBarBefore_data()
     QTest::newRow("inside bar 0") << 0 << QVector<int>{0, 1, 2, 3, 4, 5};
 }
 
-void TestNotationSystem::drawVisibleStartsBarBefore()
+void TestNotationSystem::paintingStartsBarBefore()
 {
     QFETCH(int, clipBar);
     QFETCH(QVector<int>, drawn);
@@ -129,7 +131,7 @@ void TestNotationSystem::drawVisibleStartsBarBefore()
         system->bar(b)->backgroundColour = QColor(b + 1, 0, 0);
     const TNotationBar *clipped = system->bar(clipBar);
     TRecordingCanvas canvas;
-    system->drawVisible(&canvas, 0, 0, clipped->position.x + 5, 100000);
+    TNotationSystemPainter(*system).draw(&canvas, 0, 0, clipped->position.x + 5, 100000);
     QVector<int> bars;
     for (const TRecordingCanvas::Call &call : canvas.callsOf("fillRect"))
         bars.append(call.colour.red() - 1);
@@ -137,7 +139,7 @@ void TestNotationSystem::drawVisibleStartsBarBefore()
 
     // Drawing stops after the last bar that starts inside the clip.
     canvas.clear();
-    system->drawVisible(&canvas, 0, 0, 0, system->bar(1)->position.x + 5);
+    TNotationSystemPainter(*system).draw(&canvas, 0, 0, 0, system->bar(1)->position.x + 5);
     QCOMPARE(canvas.callsOf("fillRect").size(), 2);
 }
 

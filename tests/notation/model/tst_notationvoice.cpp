@@ -13,6 +13,7 @@
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvoice.h"
 #include "notation/model/notationvoicelayout.h"
+#include "notation/model/notationvoicepainter.h"
 #include "notation/view/canvasqt.h"
 #include "theory/notes/musicstring.h"
 #include "support/messageboxrecorder.h"
@@ -113,7 +114,7 @@ QString readVoice(QByteArray xml, TNotationVoice &voice)
     QString name;
     if (!reader.readNextStartElement(name) || name != QLatin1String("voice"))
         return QStringLiteral("no voice element");
-    return voice.read(&reader, nullptr);
+    return voice.read(&reader);
 }
 
 } // namespace
@@ -1320,7 +1321,7 @@ void TestNotationVoice::referenceImages()
         staffPicture(QSize(360, 130), 65, [&](TCanvas *canvas, int middle) {
         divisions.drawLedgerLines(canvas, 0, middle);
         divisions.draw(canvas, 0, middle);
-        voice.drawBeams(canvas, 0, middle);
+        TNotationVoicePainter(voice).drawBeams(canvas, 0, middle);
         });
     const QString error = TReferenceImage::check(
         picture, QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/voice-%1.pgm").arg(name));

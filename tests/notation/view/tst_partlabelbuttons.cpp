@@ -3,7 +3,7 @@
 #include "notation/model/notationbarchord.h"
 #include "notation/model/notationchordwidget.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationselections.h"
+#include "notation/model/notationscoreselections.h"
 #include "notation/model/notationvoice.h"
 #include "notation/view/notation.h"
 #include "notation/view/partlabelbuttons.h"
@@ -765,7 +765,7 @@ void TestPartLabelButtons::collectedSelections()
     fresh.notation.selectionStyle = style;
     fresh.showAll();
     collected.selectionStyle = style;
-    QVERIFY(fresh.notation.applySelections(collected, false, false, false));
+    QVERIFY(TNotationScoreSelections(fresh.notation).apply(collected, false, false, false));
     TNotationSelections again;
     fresh.notation.fillSelections(again);
     QCOMPARE(again.toString(), expected);
