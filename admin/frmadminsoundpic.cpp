@@ -34,8 +34,10 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSlider>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -206,6 +208,29 @@ TfrmAdminSoundPic::TfrmAdminSoundPic(int adminKey, int mode, QObject *owner, QWi
             &TfrmAdminSoundPic::on_btnPlayTestMelody_clicked);
 
     m_starting = false;
+}
+
+void TfrmAdminSoundPic::showEvent(QShowEvent *event)
+{
+    TAdminForm::showEvent(event);
+    if (m_devicesOpened)
+        return;
+    m_devicesOpened = true;
+    // Queued, so that a box telling of a device that failed opens over the
+    // form on the screen, not over a window not yet shown.
+    QTimer::singleShot(0, this, &TfrmAdminSoundPic::openDevices);
+}
+
+void TfrmAdminSoundPic::openDevices()
+{
+    // Gone from the screen before this came: the next showing opens them.
+    if (!isVisible()) {
+        m_devicesOpened = false;
+        return;
+    }
+    TAudioSystem::instance()->openMidiOutput(this);
+    // The output may bring its own metronome and chord emphasis.
+    reloadSliders();
     on_adminPage_currentChanged(m_adminPage->currentIndex());
 }
 
@@ -395,7 +420,6 @@ void TfrmAdminSoundPic::fillMidiOutput()
     m_settingsMIDIOut->setVolume(settings->midi_default_volume);
     m_settingsMIDIOut->selectDevice(settings->midi_output_device);
     m_settingsMIDIOut->setGmReset(settings->midi_gm_reset);
-    TAudioSystem::instance()->openMidiOutput(this);
 }
 
 void TfrmAdminSoundPic::fillMidiInput()

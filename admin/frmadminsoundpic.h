@@ -23,10 +23,11 @@ class TSettingsWaveOptions;
 // library cache on the Playback tab; the MIDI input, the microphone's use,
 // whether playback stops when the student plays and the tapping delay on
 // the Input tab; how strongly played questions stress their beats on the
-// Emphasis tab, each value with an example to hear. Device choices take
-// effect at once; closing writes the settings file and, for an
-// administrator, the settings row (a failed row write keeps the form
-// open), and leaves the devices open. The sub-mode of the administration
+// Emphasis tab, each value with an example to hear. The devices are opened
+// once the form is on the screen, so that a failure's box opens over it.
+// Device choices take effect at once; closing writes the settings file
+// and, for an administrator, the settings row (a failed row write keeps
+// the form open), and leaves the devices open. The sub-mode of the administration
 // catalogue picks the tab shown first (0 Playback, 1 Input, 2 Emphasis).
 class TfrmAdminSoundPic : public TAdminForm
 {
@@ -59,6 +60,7 @@ public:
 protected:
     void retranslate() override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_adminPage_currentChanged(int index);
@@ -100,6 +102,9 @@ private:
     // false when the row could not be written.
     bool saveSettings();
     void releaseDevices();
+    // Opens the MIDI output, and for the Input tab the inputs, once the
+    // form is on the screen.
+    void openDevices();
 
     QSqlDatabase m_database;
     // The object name of the tab page last shown.
@@ -114,6 +119,7 @@ private:
     // While controls are filled from the settings: the value slots store
     // nothing.
     bool m_loading = false;
+    bool m_devicesOpened = false;
 
     QLabel *m_windowCaption = nullptr;
     QToolButton *m_btnHelp = nullptr;

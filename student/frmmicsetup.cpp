@@ -5,6 +5,7 @@
 
 #include "student/frmmicsetup.h"
 
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -78,6 +79,7 @@ TfrmMicSetup::TfrmMicSetup(int voiceType, QWidget *parent, TPitchRange voiceRang
       m_meter(new TChartVolume(this))
 {
     ui->setupUi(this);
+    addCloseButtonBox(this);
     setWindowTitle(QStringLiteral(" "));
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
     for (QWidget *hidden : {static_cast<QWidget *>(ui->playDeviceList),

@@ -24,9 +24,9 @@ class frmMicSetup;
 // "Interval" and "Chord" it shows a short exercise moved into the student's
 // voice range, records the singing, writes each note heard under it, stops
 // once as many notes have come as the exercise has, and plays the
-// recording back. The window's close button ends it: it silences all sound
-// and writes the settings file, the devices and the volumes chosen staying
-// in force.
+// recording back. Close, Escape or the window's close button ends it: it
+// silences all sound and writes the settings file, the devices and the
+// volumes chosen staying in force.
 class TfrmMicSetup : public TKorvelForm
 {
     Q_OBJECT

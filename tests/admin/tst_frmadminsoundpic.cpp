@@ -339,11 +339,14 @@ void TestFrmAdminSoundPic::subModeChoosesTheFirstTab()
     QCOMPARE(form->adminKey(), TfrmAdminSoundPic::adminKeySoundPic);
     QCOMPARE(form->owner(), &m_seed->session());
     QCOMPARE(form->tabs()->currentIndex(), tab);
-    QCOMPARE(shown.messages, progress);
+    // The devices are opened once the form is on the screen, their
+    // progress window over it.
+    QCOMPARE(shown.messages, QStringList());
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_COMPARE(shown.messages, progress);
     // Moving to the Input tab later refreshes them as well.
     if (tab != TfrmAdminSoundPic::InputTab) {
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         clickTab(*form, TfrmAdminSoundPic::InputTab);
         QCOMPARE(shown.messages, QStringList{"Refreshing input devices"});
     }

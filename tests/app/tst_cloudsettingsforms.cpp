@@ -6,7 +6,9 @@
 // a teacher or student closes the sound form without an error and without
 // changing the school's row, which the service keeps for administrators;
 // the connection form's changed school code makes the window reconnect and
-// log in to the other school, an unchanged one does nothing.
+// log in to the other school, an unchanged one does nothing; the SETTINGS
+// button is drawn as before once a form opened from its menu has closed and
+// the X pointer has moved on.
 
 #include "admin/adminformgeneric.h"
 #include "admin/frmadmingeneral.h"
@@ -18,6 +20,8 @@
 #include "data/session/appsession.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
+#include "student/pages/mainpages.h"
+#include "student/pages/mainpagesettingsmenu.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/mainwindowanswers.h"
@@ -25,15 +29,26 @@
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "support/xpointer.h"
 #include "widgets/lineeditupper.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+#include <QVector>
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -87,6 +102,24 @@ void answerNextLogin(const QString &school, const QString &name, const QString &
     }, settingsLoginTimeoutMs);
 }
 
+// How a form opened from the SETTINGS menu is closed.
+enum class FormClosing { CloseButton, Escape, WindowClose };
+
+// The visible top-level window with the title, or none.
+QWidget *shownWindowTitled(const QString &title)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle() == title)
+            return widget;
+    }
+    return nullptr;
+}
+
+QPoint globalCentre(const QWidget *widget)
+{
+    return widget->mapToGlobal(widget->rect().center());
+}
+
 QString loginNameOf(const TKorvelMain &window)
 {
     const QSharedPointer<TUser> user = window.appSession()->currentUser();
@@ -105,6 +138,8 @@ Form *openForm(TKorvelMain &window, int key, qulonglong subMode = 0)
 
 } // namespace
 
+Q_DECLARE_METATYPE(FormClosing)
+
 class TestCloudSettingsForms : public QObject
 {
     Q_OBJECT
@@ -116,6 +151,8 @@ private slots:
     void administratorsChoicesReachTheNextLogin();
     void soundFormClosesWithoutWritingTheRow_data();
     void soundFormClosesWithoutWritingTheRow();
+    void settingsButtonIsLetGoAfterTheRealForms_data();
+    void settingsButtonIsLetGoAfterTheRealForms();
     void aChangedSchoolCodeLogsInToTheOtherSchool();
 
 private:
@@ -272,6 +309,146 @@ void TestCloudSettingsForms::soundFormClosesWithoutWritingTheRow()
     QCOMPARE(TProgramSettings::instance()->MIDI_STOP_UPON_INPUT, stored != teacher);
     logInAgain(settingsDemoSchool, QStringLiteral("ADMIN"), settingsDemoPassword);
     QCOMPARE(TProgramSettings::instance()->MIDI_STOP_UPON_INPUT, stored);
+}
+
+// The forms as the program opens them, from the SETTINGS menu with the X
+// pointer and button: the menu holds the pointer when it leaves the button,
+// the form has it next, and the button was drawn hovered after the form
+// closed until the pointer passed over it again. Without a window manager
+// its close button is the form's close, as the manager's request is.
+void TestCloudSettingsForms::settingsButtonIsLetGoAfterTheRealForms_data()
+{
+    QTest::addColumn<QString>("loginName");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<FormClosing>("closing");
+    QTest::newRow("teacher, Sound, Close button")
+        << QStringLiteral("TEACHER") << QStringLiteral("Sound")
+        << QStringLiteral("Sound Settings") << FormClosing::CloseButton;
+    QTest::newRow("teacher, Microphone, Escape")
+        << QStringLiteral("TEACHER") << QStringLiteral("Microphone")
+        << QStringLiteral("Microphone Setup") << FormClosing::Escape;
+    QTest::newRow("teacher, Sound, window closed")
+        << QStringLiteral("TEACHER") << QStringLiteral("Sound")
+        << QStringLiteral("Sound Settings") << FormClosing::WindowClose;
+    QTest::newRow("administrator, Security, Escape")
+        << QStringLiteral("ADMIN") << QStringLiteral("Security")
+        << QStringLiteral("Security & Record Keeping") << FormClosing::Escape;
+    QTest::newRow("administrator, Security, Close button")
+        << QStringLiteral("ADMIN") << QStringLiteral("Security")
+        << QStringLiteral("Security & Record Keeping") << FormClosing::CloseButton;
+}
+
+void TestCloudSettingsForms::settingsButtonIsLetGoAfterTheRealForms()
+{
+    QFETCH(QString, loginName);
+    QFETCH(QString, entry);
+    QFETCH(QString, title);
+    QFETCH(FormClosing, closing);
+    QString missing;
+    QVERIFY2(XPointer::isAvailable(&missing), qPrintable(missing));
+    if (loginNameOf(*m_window) != loginName)
+        logInAgain(settingsDemoSchool, loginName, settingsDemoPassword);
+    recordBoxesAfresh();
+    TKorvelMain &window = *m_window;
+    window.raise();
+    window.activateWindow();
+    TMainPages *pages = window.mainPages();
+    auto *settings = qobject_cast<QToolButton *>(
+        pages->pageToolBar()->widgetForAction(pages->pageButton(TMainPages::settingsKey)));
+    QVERIFY(settings);
+    auto *home = qobject_cast<QToolButton *>(
+        pages->pageToolBar()->widgetForAction(pages->pageButton(TMainPages::homePageKey)));
+    QVERIFY(home);
+    QAction *action = nullptr;
+    for (QAction *each : pages->settingsMenu()->actions()) {
+        if (each->text() == entry && each->isVisible())
+            action = each;
+    }
+    QVERIFY(action);
+
+    const XPointer pointer;
+    const QPoint onThePage = globalCentre(pages->pageStack());
+    QVERIFY(pointer.moveTo(onThePage));
+    QTRY_VERIFY(!settings->underMouse());
+    const QImage untouched = settings->grab().toImage();
+
+    QVERIFY(pointer.moveTo(globalCentre(settings)));
+    QTRY_VERIFY(settings->underMouse());
+    // The menu, and the microphone form, run event loops of their own: the
+    // hand's steps run from the timer, each once its window is ready.
+    QMenu *menu = pages->settingsMenu();
+    QPointer<QWidget> form;
+    QPointer<QPushButton> closeButton;
+    QString failed;
+    int nudge = 1;
+    const QVector<std::function<bool()>> steps{
+        // The menu takes the pointer once the server shows it: until the
+        // entry is hovered the pointer moves over it, a pixel each way.
+        [&] {
+            if (menu->activeAction() == action)
+                return pointer.click();
+            if (menu->windowHandle() && menu->windowHandle()->isExposed()) {
+                nudge = -nudge;
+                pointer.moveTo(menu->mapToGlobal(menu->actionGeometry(action).center())
+                               + QPoint(nudge, 0));
+            }
+            return false;
+        },
+        [&] {
+            form = shownWindowTitled(title);
+            if (!form || !form->isActiveWindow())
+                return false;
+            for (QPushButton *button : form->findChildren<QPushButton *>()) {
+                if (button->isVisible() && button->text() == QLatin1String("Close"))
+                    closeButton = button;
+            }
+            if (closing == FormClosing::CloseButton && !closeButton)
+                failed = QStringLiteral("no Close button");
+            return pointer.moveTo(globalCentre(closeButton && closing == FormClosing::CloseButton
+                                                   ? closeButton.data()
+                                                   : form.data()));
+        },
+        [&] {
+            switch (closing) {
+            case FormClosing::CloseButton:
+                return closeButton && closeButton->underMouse() && pointer.click();
+            case FormClosing::Escape:
+                return pointer.pressKey(QStringLiteral("Escape"));
+            case FormClosing::WindowClose:
+                return form && form->close();
+            }
+            return false;
+        },
+        [&] { return !shownWindowTitled(title) && pages->pageToolBar()->isEnabled(); },
+    };
+    int step = 0;
+    // The timer may outlive a failed run of this function.
+    const auto running = std::make_shared<bool>(true);
+    const auto stopRunning = qScopeGuard([running] { *running = false; });
+    onEveryTickUntil([&, running] {
+        if (!*running)
+            return true;
+        if (failed.isEmpty() && step < steps.size() && steps.at(step)())
+            ++step;
+        return step == steps.size() || !failed.isEmpty();
+    }, settingsLoginTimeoutMs);
+    QVERIFY(pointer.click());
+    QTRY_VERIFY_WITH_TIMEOUT(step == steps.size() || !failed.isEmpty(), settingsLoginTimeoutMs);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY(!menu->isVisible());
+
+    // Away to the page, over another button and back, as a hand would.
+    QVERIFY(pointer.moveTo(onThePage));
+    QVERIFY(pointer.moveTo(globalCentre(home)));
+    QTRY_VERIFY(home->underMouse());
+    QVERIFY(pointer.moveTo(onThePage));
+    QTRY_VERIFY(!home->underMouse());
+    QVERIFY(!settings->underMouse());
+    QVERIFY(!settings->isDown());
+    QVERIFY(!pages->pageButton(TMainPages::settingsKey)->isChecked());
+    QCOMPARE(settings->grab().toImage(), untouched);
+    QCOMPARE(saidBesidesTheMicrophone(*m_boxes), QStringList());
 }
 
 void TestCloudSettingsForms::aChangedSchoolCodeLogsInToTheOtherSchool()

@@ -3,7 +3,8 @@
 // registered administration forms, the pages the main window shows in a
 // window of their own, the level editor and the dialogs. Each shows a
 // title, lies whole on the screen, offers a button that ends it and closes
-// on Escape. A picture of each is left in the build's screenshots.
+// on Escape. A box it shows as it opens is centred over a window on the
+// screen. A picture of each is left in the build's screenshots.
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminmanager.h"
@@ -15,6 +16,7 @@
 #include "admin/courses/coursesyllabusoptions.h"
 #include "admin/courses/coursetimesloteditor.h"
 #include "admin/frmadminpassword.h"
+#include "admin/frmadminsoundpic.h"
 #include "admin/frmchangedetails.h"
 #include "admin/frmloginnew.h"
 #include "admin/leveleditform.h"
@@ -31,12 +33,16 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 #include "data/session/user.h"
+#include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
 #include "notation/view/tupletdialog.h"
 #include "reports/daterangeseditor.h"
+#include "sound/midi/midioutput.h"
+#include "sound/midi/midisystem.h"
 #include "student/frminputlist.h"
 #include "student/frminputrange.h"
 #include "student/frminputrangestartnote.h"
+#include "student/frmmicsetup.h"
 #include "student/frmprofessoradvice.h"
 #include "student/inputdaterange.h"
 #include "student/solfegesyllablesform.h"
@@ -109,6 +115,29 @@ QString closingButtons(const QWidget *window, bool enabledOnly)
     return found.join(QLatin1Char('/'));
 }
 
+// Adds to captions each box the recorder answers that is not centred over
+// a window on the screen: one over a window not yet shown has nothing to
+// centre on and opens in a corner of the screen.
+void recordMisplacedBoxes(TMessageBoxRecorder &boxes, QStringList &captions)
+{
+    boxes.onShow([&captions](QMessageBox *box) {
+        const QWidget *over = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        if (over
+            && (!over->isVisible()
+                || !over->frameGeometry().contains(box->frameGeometry().center())))
+            captions << box->windowTitle();
+    });
+}
+
+bool hasBuiltInSynth()
+{
+    for (TMidiOutput *output : TMidiSystem::instance()->outputs) {
+        if (output->isBuiltInSynth())
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(WindowMaker)
@@ -122,6 +151,7 @@ private slots:
     void cleanupTestCase();
     void everyWindow_data();
     void everyWindow();
+    void soundSettingsTellOfAMissingOutputOverThemselves();
     void everyPageHasACaption();
 
 private:
@@ -286,6 +316,9 @@ void TestWindowsOnScreen::everyWindow_data()
         return new TAdminCourseDrillPercentageForm(parent);
     }) << false;
     QTest::newRow("tuplet") << WindowMaker([](QWidget *parent) { return new TfrmInputTuplet(parent); }) << false;
+    QTest::newRow("microphone setup") << WindowMaker([](QWidget *parent) {
+        return new TfrmMicSetup(0, parent, TPitchRange());
+    }) << false;
 }
 
 void TestWindowsOnScreen::everyWindow()
@@ -294,6 +327,8 @@ void TestWindowsOnScreen::everyWindow()
     QFETCH(bool, mustAccept);
     const StyleSheetInForce style;
     TMessageBoxRecorder boxes;
+    QStringList misplacedBoxes;
+    recordMisplacedBoxes(boxes, misplacedBoxes);
     QPointer<QWidget> window = make(m_main.get());
     QVERIFY(window);
     const std::unique_ptr<QWidget> owned(window.data());
@@ -317,6 +352,7 @@ void TestWindowsOnScreen::everyWindow()
                             .arg(window->frameGeometry().y())
                             .arg(window->frameGeometry().width())
                             .arg(window->frameGeometry().height())));
+    QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
     QVERIFY2(!closingButtons(window, !mustAccept).isEmpty(),
              qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
                         + buttonTexts(window)));
@@ -334,6 +370,33 @@ void TestWindowsOnScreen::everyWindow()
     QTRY_VERIFY2(!window->isVisible(),
                  qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
                             + boxes.texts().join(QLatin1Char('|'))));
+}
+
+// The Sound Settings with the built-in synthesizer and no sound output for
+// it to play on: the box telling of it is centred over the form on the
+// screen, after the form, not in the screen's corner before it.
+void TestWindowsOnScreen::soundSettingsTellOfAMissingOutputOverThemselves()
+{
+    qunsetenv("DISABLE_FLUIDSYNTH");
+    // The settings are restored when the test case ends.
+    TProgramSettings::instance()->MIDI_OUTPUT = true;
+    const StyleSheetInForce style;
+    TMessageBoxRecorder boxes;
+    QStringList misplacedBoxes;
+    recordMisplacedBoxes(boxes, misplacedBoxes);
+    const std::unique_ptr<QWidget> form(createAdminForm(
+        TfrmAdminSoundPic::adminKeySoundPic, 0, 0, &m_seed->session(), m_main.get()));
+    QVERIFY(form);
+    qputenv("DISABLE_FLUIDSYNTH", "1");
+    if (!hasBuiltInSynth())
+        QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QTRY_VERIFY(boxes.count() > 0);
+    QCOMPARE(boxes.boxes().first().caption, QStringLiteral("MIDI output"));
+    QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!form->isVisible());
 }
 
 // The pages of the main window's stack name themselves: their host shows

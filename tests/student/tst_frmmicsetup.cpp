@@ -28,6 +28,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -555,8 +556,14 @@ void TestFrmMicSetup::replayStopsTheRecordingFirst()
 void TestFrmMicSetup::closingWritesTheSettings_data()
 {
     QTest::addColumn<bool>("writable");
-    QTest::newRow("settings file writable") << true;
-    QTest::newRow("settings file not writable") << false;
+    // How it is closed: "window" (the window's close button), "button"
+    // (its Close) or "escape".
+    QTest::addColumn<QString>("how");
+    QTest::newRow("settings file writable") << true << "window";
+    QTest::newRow("settings file writable, by Close") << true << "button";
+    QTest::newRow("settings file writable, by Escape") << true << "escape";
+    QTest::newRow("settings file not writable") << false << "window";
+    QTest::newRow("settings file not writable, by Close") << false << "button";
 }
 
 // Closing silences everything and writes the settings file, volumes and
@@ -565,6 +572,7 @@ void TestFrmMicSetup::closingWritesTheSettings_data()
 void TestFrmMicSetup::closingWritesTheSettings()
 {
     QFETCH(bool, writable);
+    QFETCH(QString, how);
     SingingFormSetup setup;
     QVERIFY(setup.isValid());
     TProgramSettings *settings = TProgramSettings::instance();
@@ -578,7 +586,15 @@ void TestFrmMicSetup::closingWritesTheSettings()
     QVERIFY(dialog.isListening());
     moveSlider(part<QSlider>(&dialog, "gain"), 30);
     TMessageBoxRecorder boxes;
-    QVERIFY(dialog.close());
+    if (how == QLatin1String("button")) {
+        const auto *row = dialog.findChild<QDialogButtonBox *>(QStringLiteral("closeButtonBox"));
+        QVERIFY(row && row->button(QDialogButtonBox::Close));
+        QTest::mouseClick(row->button(QDialogButtonBox::Close), Qt::LeftButton);
+    } else if (how == QLatin1String("escape")) {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    } else {
+        QVERIFY(dialog.close());
+    }
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!hub().waveInputListening());
