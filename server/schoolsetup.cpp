@@ -11,6 +11,7 @@
 #include "data/session/user.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionfile.h"
+#include "server/schoolbackup.h"
 #include "server/schoolconfig.h"
 #include "server/schoolconnection.h"
 #include "server/serverschoolsetup.h"
@@ -90,8 +91,11 @@ bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QS
     TSchoolConnection connection;
     if (recreate && (!connection.read(result, code) || connection.isOnServer()))
         return result.isOk() ? result.setError(QStringLiteral("School %1 is on a Firebird "
-                                                              "server, where it is not made "
-                                                              "again.")
+                                                              "server: --recreate makes it "
+                                                              "again there with "
+                                                              "--server-admin-password-file "
+                                                              "and its administrator's "
+                                                              "password.")
                                                    .arg(code),
                                                TTaskResult::GeneralError, QString())
                              : false;
@@ -134,11 +138,45 @@ bool TSchoolSetup::initServerSchool(TTaskResult &result, const QString &code,
     return false;
 }
 
-bool TSchoolSetup::moveToServer(TTaskResult &result, const QString &code,
-                                const TServerSchoolSetup &server)
+bool TSchoolSetup::recreateServerSchool(TTaskResult &result, const QString &code,
+                                        const QString &seedFile, const QString &administrator,
+                                        const QString &administratorPassword)
+{
+    if (!checkNewSchool(result, code, true))
+        return false;
+    if (!TSchoolRegistry::exists(code))
+        return result.setError(QStringLiteral("There is no school %1.").arg(code),
+                               TTaskResult::GeneralError, QString());
+    TSchoolConnection connection;
+    if (!connection.read(result, code))
+        return false;
+    // Checked first: the seed's copy is made where an embedded school's
+    // database is.
+    if (!connection.isOnServer())
+        return result.setError(QStringLiteral("School %1 is not on a Firebird server: "
+                                              "--recreate alone makes it again.")
+                                   .arg(code),
+                               TTaskResult::GeneralError, QString());
+    const QByteArray digest = seedFile.isEmpty() ? programSeedDigest(result)
+                                                 : fileDigest(result, seedFile);
+    if (digest.isEmpty())
+        return false;
+    QTemporaryFile backup(TServicePaths::schoolFolder(code) + QStringLiteral("/seed.XXXXXX"));
+    if (!placeDatabase(result, code, seedFile) || !backUpSeedCopy(result, code, backup)) {
+        QFile::remove(TServicePaths::schoolDatabase(code));
+        return false;
+    }
+    // The school's rows go in once the seed is on the server, through the
+    // school's own connection there.
+    return TSchoolBackup::restoreOnServer(result, code, backup.fileName(), administrator,
+                                          administratorPassword)
+           && addSchoolRows(result, code) && writeSettings(result, code, digest);
+}
+
+bool TSchoolSetup::backUpSeedCopy(TTaskResult &result, const QString &code,
+                                  QTemporaryFile &backup)
 {
     const QString database = TServicePaths::schoolDatabase(code);
-    QTemporaryFile backup(TServicePaths::schoolFolder(code) + QStringLiteral("/seed.XXXXXX"));
     if (!backup.open())
         return result.setError(QStringLiteral("Cannot write into the folder of school %1.")
                                    .arg(code),
@@ -149,15 +187,25 @@ bool TSchoolSetup::moveToServer(TTaskResult &result, const QString &code,
     } catch (const TFbError &error) {
         return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
     }
+    if (!backup.flush())
+        return result.setError(QStringLiteral("Cannot write into the folder of school %1.")
+                                   .arg(code),
+                               TTaskResult::GeneralError, QString());
     backup.seek(0);
-    TSchoolConnection made;
-    if (!server.make(result, backup, made) || !made.write(result, code))
-        return false;
     if (!QFile::remove(database))
         return result.setError(QStringLiteral("Cannot remove the seed's copy of school %1.")
                                    .arg(code),
                                TTaskResult::GeneralError, QString());
     return true;
+}
+
+bool TSchoolSetup::moveToServer(TTaskResult &result, const QString &code,
+                                const TServerSchoolSetup &server)
+{
+    QTemporaryFile backup(TServicePaths::schoolFolder(code) + QStringLiteral("/seed.XXXXXX"));
+    TSchoolConnection made;
+    return backUpSeedCopy(result, code, backup) && server.make(result, backup, made)
+           && made.write(result, code);
 }
 
 bool TSchoolSetup::placeDatabase(TTaskResult &result, const QString &code,

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+class QTemporaryFile;
 class TServerSchoolSetup;
 class TTaskResult;
 class TUser;
@@ -34,6 +35,14 @@ public:
     // code must not exist.
     static bool initServerSchool(TTaskResult &result, const QString &code,
                                  const QString &seedFile, const TServerSchoolSetup &server);
+    // Makes a school on a Firebird server again where it is, as the server's
+    // administrator: the new school is made here from the seed as for
+    // initSchool and restored over the school's database there as restore
+    // does (refused while any service is attached to it). The service's
+    // users on the server and the school's settings stay; its sessions end.
+    static bool recreateServerSchool(TTaskResult &result, const QString &code,
+                                     const QString &seedFile, const QString &administrator,
+                                     const QString &administratorPassword);
     // Adds a user with the access level, the school's class and
     // application 1; the login name must be new to the school.
     static bool addUser(TTaskResult &result, const QString &code, const QString &loginName,
@@ -51,6 +60,10 @@ private:
     static bool checkNewSchool(TTaskResult &result, const QString &code, bool recreate);
     static bool writeSettings(TTaskResult &result, const QString &code,
                               const QByteArray &digest);
+    // Backs up the seed's copy of the school into backup, left at its
+    // start, and removes the copy.
+    static bool backUpSeedCopy(TTaskResult &result, const QString &code,
+                               QTemporaryFile &backup);
     static bool moveToServer(TTaskResult &result, const QString &code,
                              const TServerSchoolSetup &server);
     static bool placeDatabase(TTaskResult &result, const QString &code, const QString &seedFile);

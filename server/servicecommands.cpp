@@ -350,9 +350,20 @@ int TServiceCommands::initSchool(const QCommandLineParser &parser)
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2)
         return fail(QStringLiteral("Usage: init-school CODE [--seed F] [--recreate] "
-                                   "[--server HOST[/PORT]:DATABASE "
-                                   "--server-admin-password-file F [--server-admin NAME]]"));
+                                   "[--server HOST[/PORT]:DATABASE] "
+                                   "[--server-admin-password-file F [--server-admin NAME]]"));
     TTaskResult result;
+    if (parser.isSet(recreateOption) && parser.isSet(serverAdminPasswordFileOption)
+        && !parser.isSet(serverOption)) {
+        QString adminPassword;
+        if (!readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+            return fail(QStringLiteral("Cannot read the server administrator's password."));
+        if (!TSchoolSetup::recreateServerSchool(result, positional.at(1),
+                                                parser.value(seedOption),
+                                                parser.value(serverAdminOption), adminPassword))
+            return fail(TServiceLog::withoutFilePaths(result.fullText()));
+        return 0;
+    }
     if (!parser.isSet(serverOption)) {
         if (!TSchoolSetup::initSchool(result, positional.at(1), parser.value(seedOption),
                                       parser.isSet(recreateOption)))
@@ -365,8 +376,8 @@ int TServiceCommands::initSchool(const QCommandLineParser &parser)
         return fail(QStringLiteral("--server names the server and its database as "
                                    "HOST[/PORT]:DATABASE."));
     if (parser.isSet(recreateOption))
-        return fail(QStringLiteral("A school on a Firebird server is not made again: "
-                                   "give --server without --recreate."));
+        return fail(QStringLiteral("A school on a Firebird server is made again where it is: "
+                                   "give --recreate without --server."));
     QString adminPassword;
     if (!parser.isSet(serverAdminPasswordFileOption)
         || !readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))

@@ -16,7 +16,9 @@ class TTlsContext;
 //         settings; a request's statements are cancelled after S seconds,
 //         30 unless set, a student's after 5 unless set; a request whose
 //         body is not read within S seconds, 10 unless set, is dropped)
-//   init-school CODE [--seed F] [--recreate]
+//   init-school CODE [--seed F] [--recreate] [--server HOST:DATABASE]
+//               [--server-admin-password-file F] (a school on a server is
+//               made again there with --recreate and the password file)
 //   add-user CODE LOGIN --access N [--password-file F]
 //   init-demo (KORVEL_DEMO_PASSWORD, when set, is the new users' password)
 //   configure-client --port N [--host NAME --tls [--ca-certificate F]]

@@ -146,6 +146,7 @@ private slots:
     void emptySessionRefusalIsQuick();
     void keepsTheEnginePasswordSecret();
     void staleSeedIsRefusedUntilRecreated();
+    void recreateOfTheOtherKindKeepsTheSchool();
     void filesAndFoldersArePrivate();
     void recreatedSchoolEndsItsSessions();
     void endsOnTerminateAndFreesThePort();
@@ -657,17 +658,53 @@ void TestCloudService::staleSeedIsRefusedUntilRecreated()
     const QDomElement refused = refusal.documentElement();
     QCOMPARE(refused.attribute(QStringLiteral("type")).toInt(), 18);
     QVERIFY(!refused.text().contains(QLatin1Char('/') + code));
-    if (FirebirdServer::isWantedForSchools())
-        QSKIP("A school on a Firebird server is not made again (init-school refuses --recreate).");
-    QVERIFY(refused.text().contains(QStringLiteral("--recreate")));
+    // The command the refusal names, and no other, makes the school again.
+    const QString advice = FirebirdServer::isWantedForSchools()
+                               ? QStringLiteral("(init-school STALE --recreate "
+                                                "--server-admin-password-file F)")
+                               : QStringLiteral("(init-school STALE --recreate)");
+    QVERIFY2(refused.text().contains(advice), qPrintable(refused.text()));
 
     // The served file is the service's while it runs.
     QVERIFY(m_service.stop());
-    QVERIFY(m_service.initSchool(code, {QStringLiteral("--recreate")}));
+    QString error;
+    QVERIFY2(m_service.recreateSchool(code, {}, &error), qPrintable(error));
+    // The school's users went with the database it was made from.
     QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     const QDomDocument accepted = answerDocument(CloudTestClient(m_service.port()).post(request).body);
     QCOMPARE(accepted.documentElement().tagName(), QStringLiteral("startResponse"));
+}
+
+// An embedded school is not made again as a server's, nor a server's
+// without the server's administrator: each is refused before its data is
+// touched, with what does make it again.
+void TestCloudService::recreateOfTheOtherKindKeepsTheSchool()
+{
+    const bool onServer = FirebirdServer::isWantedForSchools();
+    const QTemporaryDir folder;
+    const QString passwordFile = folder.filePath(QStringLiteral("admin-password"));
+    QFile file(passwordFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not-the-server's\n");
+    file.close();
+    const QStringList arguments =
+        onServer ? QStringList{QStringLiteral("init-school"), school, QStringLiteral("--recreate")}
+                 : QStringList{QStringLiteral("init-school"), school, QStringLiteral("--recreate"),
+                               QStringLiteral("--server-admin-password-file"), passwordFile};
+    QVERIFY(m_service.stop());
+    QString error;
+    const int exitCode = m_service.runCommand(arguments, QByteArray(), &error);
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(error.trimmed(),
+             onServer ? QStringLiteral("School DEMO is on a Firebird server: --recreate makes it "
+                                       "again there with --server-admin-password-file and its "
+                                       "administrator's password.")
+                      : QStringLiteral("School DEMO is not on a Firebird server: --recreate alone "
+                                       "makes it again."));
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
 }
 
 void TestCloudService::filesAndFoldersArePrivate()
@@ -701,8 +738,6 @@ void TestCloudService::filesAndFoldersArePrivate()
 // sessions of the school before end, those of other schools stay.
 void TestCloudService::recreatedSchoolEndsItsSessions()
 {
-    if (FirebirdServer::isWantedForSchools())
-        QSKIP("A school on a Firebird server is not made again (init-school refuses --recreate).");
     const QString code = QStringLiteral("AGAIN");
     QVERIFY(m_service.initSchool(code));
     QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
@@ -721,7 +756,8 @@ void TestCloudService::recreatedSchoolEndsItsSessions()
     QCOMPARE(errorCode(client.post(againRequest).body), 0);
 
     QVERIFY(m_service.stop());
-    QVERIFY(m_service.initSchool(code, {QStringLiteral("--recreate")}));
+    QString error;
+    QVERIFY2(m_service.recreateSchool(code, {}, &error), qPrintable(error));
     QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     const CloudTestClient restarted(m_service.port());
@@ -771,7 +807,7 @@ void TestCloudService::setUpWhileServingNamesTheService()
     QFETCH(QStringList, arguments);
     if (FirebirdServer::isWantedForSchools())
         QSKIP("A school on a Firebird server is no file the service holds: it is set up while "
-              "served, and not made again.");
+              "served, and made again as the server's administrator.");
     // A login opens the school's file in the service.
     QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
              QStringLiteral("startResponse"));

@@ -2,7 +2,8 @@
 // --server on a server of the test's own, served with the rights of its
 // roles, its sessions answered by a second service as by the first, its
 // service users holding nothing beyond their own database and role, backed
-// up through the server, and refused without leftovers.
+// up through the server, made again where it is, and refused without
+// leftovers.
 
 #include "cloud/httpibase.h"
 #include "cloud/httpibaseresult.h"
@@ -88,6 +89,7 @@ private slots:
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
     void refusedWithoutLeftovers();
+    void madeAgainWhereItIs();
     // Last: it stops the service and ends the school's sessions.
     void backupRestoresOverTheServersSchool();
 
@@ -340,6 +342,76 @@ void TestServerSchool::refusedWithoutLeftovers()
     QVERIFY2(error.contains(message), qPrintable(error));
     QVERIFY(!QFileInfo::exists(TServicePaths::schoolFolder(code)));
     QCOMPARE(serverUsers(), usersBefore);
+}
+
+// A school made again stays in its database on the server, under the same
+// service users; while anyone is attached to it, or with a wrong password,
+// it keeps what it holds.
+void TestServerSchool::madeAgainWhereItIs()
+{
+    const QString code = QStringLiteral("AGAIN");
+    CloudServiceProcess &service = m_school.service();
+    QVERIFY(service.initSchool(code));
+    TTaskResult result;
+    TSchoolConnection before;
+    QVERIFY2(before.read(result, code), qPrintable(result.message()));
+    const int usersBefore = serverUsers();
+    TFbDatabase admin(m_server->host(), before.database, FirebirdServer::adminUser,
+                      m_server->adminPassword());
+    const QString added = QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000900");
+    try {
+        admin.connect();
+        executeAndCommit(admin, QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
+                                               "CLASS_NAME) VALUES (1000900, 15, 'Later')"));
+    } catch (const TFbError &engineError) {
+        QFAIL(qPrintable(engineError.text()));
+    }
+    const QString wrongPassword = m_files.filePath(QStringLiteral("wrong-recreate.password"));
+    {
+        QFile wrong(wrongPassword);
+        QVERIFY(wrong.open(QIODevice::WriteOnly));
+        wrong.write("not-the-password\n");
+    }
+    QString error;
+    const auto recreate = [&](const QString &passwordFile) {
+        return service.runCommand({QStringLiteral("init-school"), code,
+                                   QStringLiteral("--recreate"),
+                                   QStringLiteral("--server-admin-password-file"), passwordFile},
+                                  QByteArray(), &error);
+    };
+    QVERIFY(m_school.stop());
+    // The administrator's connection stands for a service elsewhere.
+    QCOMPARE(recreate(m_server->adminPasswordFile()), 1);
+    QVERIFY2(error.contains(QStringLiteral("in use")), qPrintable(error));
+    try {
+        QCOMPARE(firstValue(admin, added), QStringLiteral("1"));
+        admin.disconnect();
+    } catch (const TFbError &engineError) {
+        QFAIL(qPrintable(engineError.text()));
+    }
+    QCOMPARE(recreate(wrongPassword), 1);
+    QVERIFY2(error.contains(QStringLiteral("user name and password")), qPrintable(error));
+
+    QCOMPARE(recreate(m_server->adminPasswordFile()), 0);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    TSchoolConnection after;
+    QVERIFY2(after.read(result, code), qPrintable(result.message()));
+    QCOMPARE(after.database, before.database);
+    QCOMPARE(after.passwords, before.passwords);
+    QCOMPARE(serverUsers(), usersBefore);
+    QCOMPARE(QDir(TServicePaths::schoolFolder(code)).entryList(QDir::Files, QDir::Name),
+             QStringList({QStringLiteral("school.ini"), QStringLiteral("server.ini")}));
+    try {
+        admin.connect();
+        QCOMPARE(firstValue(admin, added), QStringLiteral("0"));
+        QCOMPARE(firstValue(admin, QStringLiteral("SELECT CLASS_NAME FROM G_CLASS "
+                                                  "WHERE CLASS_NUM = 1000000")),
+                 QStringLiteral("School Class"));
+        admin.disconnect();
+    } catch (const TFbError &engineError) {
+        QFAIL(qPrintable(engineError.text()));
+    }
+    QVERIFY2(service.start(), qPrintable(service.errorText()));
 }
 
 void TestServerSchool::backupRestoresOverTheServersSchool()

@@ -87,6 +87,21 @@ bool CloudServiceProcess::initSchool(const QString &code, const QStringList &opt
     return runCommand(arguments) == 0;
 }
 
+bool CloudServiceProcess::recreateSchool(const QString &code, const QStringList &options,
+                                         QString *errorText) const
+{
+    QStringList arguments{QStringLiteral("init-school"), code, QStringLiteral("--recreate")};
+    arguments += options;
+    if (FirebirdServer::isWantedForSchools()) {
+        const FirebirdServer *server = FirebirdServer::forSchools();
+        if (!server)
+            return false;
+        arguments += {QStringLiteral("--server-admin-password-file"),
+                      server->adminPasswordFile()};
+    }
+    return runCommand(arguments, QByteArray(), errorText) == 0;
+}
+
 bool CloudServiceProcess::addUser(const QString &code, const QString &loginName, int access,
                                   const QString &password) const
 {

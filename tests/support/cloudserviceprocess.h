@@ -31,6 +31,11 @@ public:
                    const QString &demoPassword = QString()) const;
     // On the tests' Firebird server (FirebirdServer::forSchools) when there is one.
     bool initSchool(const QString &code, const QStringList &options = QStringList()) const;
+    // "init-school --recreate", where the school is: on the tests' Firebird
+    // server as its administrator when there is one. errorText gets what it
+    // wrote on standard error.
+    bool recreateSchool(const QString &code, const QStringList &options = QStringList(),
+                        QString *errorText = nullptr) const;
     // The password goes through standard input.
     bool addUser(const QString &code, const QString &loginName, int access,
                  const QString &password) const;
