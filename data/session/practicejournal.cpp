@@ -19,10 +19,15 @@ namespace {
 const char journalFolderName[] = "practice-journal";
 const char journalSuffix[] = ".journal";
 const QByteArray entryMark = QByteArrayLiteral("P1");
+const QByteArray commitMark = QByteArrayLiteral("C1");
 const QByteArray noQuestions = QByteArrayLiteral("-");
 // The mark, the user, level, syllabus, topic, day, five counts, the time,
 // the moment answered and the questions, then the checksum.
 constexpr int entryFields = 15;
+// The mark, the user, the entries before and the number of rows, then each
+// row's level, day, five counts and time, then the checksum.
+constexpr int commitFields = 5;
+constexpr int rowFields = 8;
 constexpr int checksumBytes = 8;
 
 QByteArray checksum(const QByteArray &text)
@@ -52,13 +57,54 @@ bool syncFolder(const QString &folder)
     return synced;
 }
 
-bool decodeEntry(const QByteArray &line, TPracticeJournal::Entry &entry)
+// A day as the line holds it: the ISO form alone.
+bool readDate(const QByteArray &field, QDate &date)
+{
+    date = QDate::fromString(QString::fromLatin1(field), Qt::ISODate);
+    return date.isValid() && field == date.toString(Qt::ISODate).toLatin1();
+}
+
+bool hasChecksum(const QByteArray &line)
 {
     const int checksumStart = line.lastIndexOf(' ');
-    if (checksumStart <= 0 || line.mid(checksumStart + 1) != checksum(line.left(checksumStart)))
+    return checksumStart > 0 && line.mid(checksumStart + 1) == checksum(line.left(checksumStart));
+}
+
+QByteArray withChecksum(const QByteArrayList &fields)
+{
+    const QByteArray text = fields.join(' ');
+    return text + ' ' + checksum(text) + '\n';
+}
+
+bool decodeCommit(const QList<QByteArray> &fields, int entriesRead,
+                  TPracticeJournal::Commit &commit)
+{
+    int rows = 0;
+    if (fields.size() < commitFields || !readCount(fields[1], 1, commit.userNum)
+        || !readCount(fields[2], 0, commit.entriesBefore) || commit.entriesBefore > entriesRead
+        || !readCount(fields[3], 0, rows) || (fields.size() - commitFields) / rowFields != rows
+        || (fields.size() - commitFields) % rowFields != 0)
         return false;
-    const QList<QByteArray> fields = line.split(' ');
-    if (fields.size() != entryFields || fields[0] != entryMark)
+    commit.rows.clear();
+    for (int first = commitFields - 1; first + rowFields < fields.size(); first += rowFields) {
+        TPracticeJournal::RowTotals row;
+        if (!readCount(fields[first], 1, row.levelDefNum)
+            || !readDate(fields[first + 1], row.statsDate)
+            || !readCount(fields[first + 2], 0, row.score.attempted)
+            || !readCount(fields[first + 3], 0, row.score.correct)
+            || !readCount(fields[first + 4], 0, row.score.complexExpected)
+            || !readCount(fields[first + 5], 0, row.score.complexCorrect)
+            || !readCount(fields[first + 6], 0, row.score.complexIncorrect)
+            || !readCount(fields[first + 7], 0, row.elapsedMsecs))
+            return false;
+        commit.rows << row;
+    }
+    return true;
+}
+
+bool decodeEntry(const QList<QByteArray> &fields, TPracticeJournal::Entry &entry)
+{
+    if (fields.size() != entryFields)
         return false;
     int elapsed = 0;
     if (!readCount(fields[1], 1, entry.userNum) || !readCount(fields[2], 1, entry.levelDefNum)
@@ -71,8 +117,7 @@ bool decodeEntry(const QByteArray &line, TPracticeJournal::Entry &entry)
         || !readCount(fields[11], 0, elapsed))
         return false;
     entry.elapsedMsecs = elapsed;
-    entry.statsDate = QDate::fromString(QString::fromLatin1(fields[5]), Qt::ISODate);
-    if (!entry.statsDate.isValid() || fields[5] != entry.statsDate.toString(Qt::ISODate).toLatin1())
+    if (!readDate(fields[5], entry.statsDate))
         return false;
     bool ok = false;
     const qint64 answeredMsecs = fields[12].toLongLong(&ok);
@@ -106,6 +151,22 @@ bool TPracticeJournal::Entry::operator==(const Entry &other) const
         && questionNums == other.questionNums;
 }
 
+bool TPracticeJournal::RowTotals::operator==(const RowTotals &other) const
+{
+    return levelDefNum == other.levelDefNum && statsDate == other.statsDate
+        && score.attempted == other.score.attempted && score.correct == other.score.correct
+        && score.complexExpected == other.score.complexExpected
+        && score.complexCorrect == other.score.complexCorrect
+        && score.complexIncorrect == other.score.complexIncorrect
+        && elapsedMsecs == other.elapsedMsecs;
+}
+
+bool TPracticeJournal::Commit::operator==(const Commit &other) const
+{
+    return userNum == other.userNum && entriesBefore == other.entriesBefore
+        && rows == other.rows;
+}
+
 TPracticeJournal::TPracticeJournal(const QSqlDatabase &database, int userNum)
 {
     // The service's port changes from run to run; its school and host do
@@ -130,8 +191,25 @@ bool TPracticeJournal::exists() const
 
 bool TPracticeJournal::append(TTaskResult &result, const Entry &entry) const
 {
+    return appendLine(result, encode(entry));
+}
+
+bool TPracticeJournal::append(TTaskResult &result, const Commit &commit) const
+{
+    return appendLine(result, encode(commit));
+}
+
+bool TPracticeJournal::appendLine(TTaskResult &result, const QByteArray &line) const
+{
     const QString folder = QFileInfo(m_path).absolutePath();
     const bool isNew = !exists();
+    // A line cut short at the end would take the new one with it.
+    QByteArray text = line;
+    QFile last(m_path);
+    if (!isNew && last.open(QIODevice::ReadOnly) && last.size() > 0 && last.seek(last.size() - 1)
+        && last.read(1) != "\n")
+        text.prepend('\n');
+    last.close();
     QFile file(m_path);
     if (!QDir().mkpath(folder) || !file.open(QIODevice::Append | QIODevice::WriteOnly)) {
         return result.setError(tr("Unable to keep the practice answer in %1").arg(m_path),
@@ -140,8 +218,7 @@ bool TPracticeJournal::append(TTaskResult &result, const Entry &entry) const
     // The answers are the user's alone.
     if (isNew)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    const QByteArray line = encode(entry);
-    if (file.write(line) != line.size() || !file.flush() || ::fdatasync(file.handle()) != 0
+    if (file.write(text) != text.size() || !file.flush() || ::fdatasync(file.handle()) != 0
         || (isNew && !syncFolder(folder))) {
         const QString reason = file.errorString();
         file.close();
@@ -151,17 +228,16 @@ bool TPracticeJournal::append(TTaskResult &result, const Entry &entry) const
     return true;
 }
 
-bool TPracticeJournal::read(TTaskResult &result, QList<Entry> &entries, int &refused) const
+bool TPracticeJournal::read(TTaskResult &result, Contents &contents) const
 {
-    entries.clear();
-    refused = 0;
+    contents = Contents();
     QFile file(m_path);
     if (!file.exists())
         return true;
     if (!file.open(QIODevice::ReadOnly))
         return result.setError(tr("Unable to read the kept practice answers in %1").arg(m_path),
                                TTaskResult::GeneralError, file.errorString());
-    entries = decode(file.readAll(), refused);
+    contents = decode(file.readAll());
     return true;
 }
 
@@ -179,37 +255,54 @@ QByteArray TPracticeJournal::encode(const Entry &entry)
     QByteArrayList questions;
     for (int questionNum : entry.questionNums)
         questions << QByteArray::number(questionNum);
-    const QByteArrayList fields{
-        entryMark,
-        QByteArray::number(entry.userNum),
-        QByteArray::number(entry.levelDefNum),
-        QByteArray::number(entry.syllabusNum),
-        QByteArray::number(entry.topicNum),
-        entry.statsDate.toString(Qt::ISODate).toLatin1(),
-        QByteArray::number(entry.score.attempted),
-        QByteArray::number(entry.score.correct),
-        QByteArray::number(entry.score.complexExpected),
-        QByteArray::number(entry.score.complexCorrect),
-        QByteArray::number(entry.score.complexIncorrect),
-        QByteArray::number(qBound<qint64>(0, entry.elapsedMsecs, std::numeric_limits<int>::max())),
-        QByteArray::number(entry.answeredAt.toMSecsSinceEpoch()),
-        questions.isEmpty() ? noQuestions : questions.join(',')};
-    const QByteArray text = fields.join(' ');
-    return text + ' ' + checksum(text) + '\n';
+    return withChecksum(
+        {entryMark, QByteArray::number(entry.userNum), QByteArray::number(entry.levelDefNum),
+         QByteArray::number(entry.syllabusNum), QByteArray::number(entry.topicNum),
+         entry.statsDate.toString(Qt::ISODate).toLatin1(),
+         QByteArray::number(entry.score.attempted), QByteArray::number(entry.score.correct),
+         QByteArray::number(entry.score.complexExpected),
+         QByteArray::number(entry.score.complexCorrect),
+         QByteArray::number(entry.score.complexIncorrect),
+         QByteArray::number(qBound<qint64>(0, entry.elapsedMsecs, std::numeric_limits<int>::max())),
+         QByteArray::number(entry.answeredAt.toMSecsSinceEpoch()),
+         questions.isEmpty() ? noQuestions : questions.join(',')});
 }
 
-QList<TPracticeJournal::Entry> TPracticeJournal::decode(const QByteArray &bytes, int &refused)
+QByteArray TPracticeJournal::encode(const Commit &commit)
 {
-    QList<Entry> entries;
-    refused = 0;
+    QByteArrayList fields{commitMark, QByteArray::number(commit.userNum),
+                          QByteArray::number(commit.entriesBefore),
+                          QByteArray::number(commit.rows.size())};
+    for (const RowTotals &row : commit.rows) {
+        fields << QByteArray::number(row.levelDefNum)
+               << row.statsDate.toString(Qt::ISODate).toLatin1()
+               << QByteArray::number(row.score.attempted) << QByteArray::number(row.score.correct)
+               << QByteArray::number(row.score.complexExpected)
+               << QByteArray::number(row.score.complexCorrect)
+               << QByteArray::number(row.score.complexIncorrect)
+               << QByteArray::number(row.elapsedMsecs);
+    }
+    return withChecksum(fields);
+}
+
+TPracticeJournal::Contents TPracticeJournal::decode(const QByteArray &bytes)
+{
+    Contents contents;
     for (const QByteArray &line : bytes.split('\n')) {
         if (line.isEmpty())
             continue;
+        const QList<QByteArray> fields = line.split(' ');
         Entry entry;
-        if (decodeEntry(line, entry))
-            entries << entry;
+        Commit commit;
+        if (!hasChecksum(line))
+            ++contents.refused;
+        else if (fields[0] == entryMark && decodeEntry(fields, entry))
+            contents.entries << entry;
+        else if (fields[0] == commitMark
+                 && decodeCommit(fields, int(contents.entries.size()), commit))
+            contents.commits << commit;
         else
-            ++refused;
+            ++contents.refused;
     }
-    return entries;
+    return contents;
 }

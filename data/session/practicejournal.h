@@ -45,6 +45,42 @@ public:
         bool operator==(const Entry &other) const;
     };
 
+    // A statistics row's totals: the key's level and day, the counts and
+    // the time spent.
+    struct RowTotals
+    {
+        int levelDefNum = 0;
+        QDate statsDate;
+        TDrillScore score;
+        int elapsedMsecs = 0;
+
+        bool operator==(const RowTotals &other) const;
+    };
+
+    // Written by a store just before its commit: the rows as that commit
+    // leaves them, once they hold the file's first entriesBefore entries.
+    // A later store that finds the rows so knows the commit was done,
+    // though the program ended before the file was removed or the
+    // service's answer to the commit was lost.
+    struct Commit
+    {
+        int userNum = 0;
+        int entriesBefore = 0;
+        QList<RowTotals> rows;
+
+        bool operator==(const Commit &other) const;
+    };
+
+    // What a file holds, in its order; a commit's entriesBefore counts the
+    // entries read before it.
+    struct Contents
+    {
+        QList<Entry> entries;
+        QList<Commit> commits;
+        // The lines left out as damaged.
+        int refused = 0;
+    };
+
     // The journal of the user's results in that database.
     TPracticeJournal(const QSqlDatabase &database, int userNum);
     explicit TPracticeJournal(const QString &path) : m_path(path) {}
@@ -52,20 +88,22 @@ public:
     const QString &path() const { return m_path; }
     bool exists() const;
 
-    // Adds the entry and waits until the disk holds it.
+    // Adds the entry, or the commit, and waits until the disk holds it.
     bool append(TTaskResult &result, const Entry &entry) const;
-    // The entries the file holds; a missing file holds none. refused counts
-    // the lines left out as damaged.
-    bool read(TTaskResult &result, QList<Entry> &entries, int &refused) const;
+    bool append(TTaskResult &result, const Commit &commit) const;
+    // What the file holds; a missing file holds nothing.
+    bool read(TTaskResult &result, Contents &contents) const;
     // Removes the file, once the database holds its entries.
     bool remove(TTaskResult &result) const;
 
     static QByteArray encode(const Entry &entry);
-    // The entries of a file's bytes, in their order; damaged lines are left
-    // out and counted in refused.
-    static QList<Entry> decode(const QByteArray &bytes, int &refused);
+    static QByteArray encode(const Commit &commit);
+    // What a file's bytes hold; damaged lines are left out and counted.
+    static Contents decode(const QByteArray &bytes);
 
 private:
+    bool appendLine(TTaskResult &result, const QByteArray &line) const;
+
     QString m_path;
 };
 

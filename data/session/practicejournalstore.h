@@ -12,7 +12,9 @@ class TUser;
 // transaction with one commit, and then removes the journal: each level and
 // day's counts, time and library questions added to its statistics row, the
 // progress of each topic set to the last level practised, and the user's
-// first result time when it has none.
+// first result time when it has none. Just before the commit the journal
+// keeps the rows as the commit leaves them; a store that finds them so adds
+// those entries no second time, though the journal outlived the commit.
 class TPracticeJournalStore
 {
     Q_DECLARE_TR_FUNCTIONS(TPracticeJournalStore)
@@ -20,8 +22,8 @@ class TPracticeJournalStore
 public:
     // True at once without a journal. Entries of another user and damaged
     // lines are dropped with the journal. On a failure everything written
-    // is rolled back and the journal and the user in memory stay as they
-    // were, for the next store.
+    // is rolled back and the journal's entries and the user in memory stay
+    // as they were, for the next store.
     static bool store(TTaskResult &result, const QSqlDatabase &database, TUser &user,
                       const TPracticeJournal &journal);
 };

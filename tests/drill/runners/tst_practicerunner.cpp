@@ -214,13 +214,12 @@ void TestPracticeRunner::cleanup()
 int TestPracticeRunner::keptAttempts() const
 {
     const TPracticeJournal journal(m_fixture->database(), CourseRunnerFixture::studentNum);
-    QList<TPracticeJournal::Entry> entries;
+    TPracticeJournal::Contents contents;
     TTaskResult result;
-    int refused = 0;
-    if (!journal.exists() || !journal.read(result, entries, refused))
+    if (!journal.exists() || !journal.read(result, contents))
         return -1;
     int attempts = 0;
-    for (const TPracticeJournal::Entry &entry : qAsConst(entries))
+    for (const TPracticeJournal::Entry &entry : qAsConst(contents.entries))
         attempts += entry.score.attempted;
     return attempts;
 }
