@@ -55,6 +55,9 @@ public:
     bool loadAfterLogin(QWidget *parent, bool fatal, const QString &caption);
     bool loadUserInformation(int reason, QWidget *parent, bool fatal, int arg);
     void completeLogin(QWidget *parent);
+    // Writes the practice answers that an ended program left in the user's
+    // journal; a failure is shown and the journal kept.
+    void storeKeptPracticeResults(QWidget *parent);
     // One connection dump of the cloud retry box's details.
     static void appendDatabaseInfo(QStringList &list, const QString &label,
                                    const QString &session);

@@ -17,6 +17,8 @@
 #include "data/db/dbtransaction.h"
 #include "data/session/appsession.h"
 #include "data/session/classlist.h"
+#include "data/session/practicejournal.h"
+#include "data/session/practicejournalstore.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/settings/programsettings.h"
@@ -238,6 +240,7 @@ bool TKorvelMain::loadAfterLogin(QWidget *parent, bool fatal, const QString &cap
     if (!loadUserInformation(userReason, parent, fatal, 1))
         return false;
     startup->logStepTime();
+    storeKeptPracticeResults(parent);
     startup->setStep(QStringLiteral("Loading Classes"));
     if (!session->reloadClasses(true)) {
         IMessageRoutines::showError(parent, caption, tr("Unable to load classes"),
@@ -270,6 +273,19 @@ bool TKorvelMain::loadUserInformation(int reason, QWidget *parent, bool fatal, i
     if (pages)
         pages->refreshSyllabi();
     return true;
+}
+
+void TKorvelMain::storeKeptPracticeResults(QWidget *parent)
+{
+    const QSharedPointer<TUser> user = session->currentUser();
+    if (!user || user->USER_NUM <= 0)
+        return;
+    const TPracticeJournal journal(session->database(), user->USER_NUM);
+    TTaskResult result;
+    if (!TPracticeJournalStore::store(result, session->database(), *user, journal))
+        IMessageRoutines::showError(parent, tr("Write practice results"),
+                                    tr("An error has occured while saving your practice score."),
+                                    result, false);
 }
 
 void TKorvelMain::completeLogin(QWidget *parent)

@@ -180,7 +180,7 @@ void TPractiseRunner::questionEnded(int reason)
             // The wrong attempt counts only when the settings say so.
             if (TProgramSettings::instance()->SCORE_RETRY_WRONG) {
                 m_drill->recordAnswer();
-                if (!storeResults())
+                if (!storeResults(false))
                     return;
             }
             m_questionRunner->retryQuestion();
@@ -189,7 +189,7 @@ void TPractiseRunner::questionEnded(int reason)
     }
     m_drill->recordAnswer();
     updateToolBar();
-    if (!storeResults())
+    if (!storeResults(false))
         return;
 
     if (!m_drill->answerCorrect || m_drill->showCorrectFeedback()) {
@@ -240,7 +240,7 @@ void TPractiseRunner::changeLevel(bool up)
 
 bool TPractiseRunner::endLevel()
 {
-    if (!storeResults())
+    if (!storeResults(true))
         return false;
     m_questionRunner->hideForms();
     if (m_drill->score.attempted > 0)
@@ -249,10 +249,11 @@ bool TPractiseRunner::endLevel()
     return true;
 }
 
-bool TPractiseRunner::storeResults()
+bool TPractiseRunner::storeResults(bool toDatabase)
 {
     const QSharedPointer<TUser> user = m_session->currentUser();
-    if (m_drill->fixedLevel || !user || user->USER_NUM <= 0 || writeResults())
+    if (m_drill->fixedLevel || !user || user->USER_NUM <= 0
+        || (toDatabase ? writeResults() : recordResults()))
         return true;
     IMessageRoutines::showError(formOrMessageParent(), tr("Write practice results"),
                                 tr("An error has occured while saving your practice score."),

@@ -19,12 +19,13 @@ class TfrmLevelSyllabusChoose;
 // Runs the practice of one topic: the student picks a level in the level
 // chooser, answers one question after another in the topic's drill form and
 // moves up or down a level, on the class's advice or with the toolbar's
-// level buttons. Each answer is stored as soon as it is marked, before its
-// feedback shows, so that a program ended then loses nothing; the time
-// spent is added when the level ends (the form closed, the feedback
-// declined, a level change or a question that cannot be run). Nothing is
-// stored when the level is fixed or the student is the anonymous user. The
-// runner ends with taskFinished, once.
+// level buttons. Each answer is kept in the user's practice journal as soon
+// as it is marked, before its feedback shows, so that a program ended then
+// loses nothing; the level's results go to the database in one transaction
+// when the level ends (the form closed, the feedback declined, a level
+// change or a question that cannot be run), with the time spent since the
+// last answer. Nothing is stored when the level is fixed or the student is
+// the anonymous user. The runner ends with taskFinished, once.
 class TPractiseRunner : public TAsyncTask
 {
     Q_OBJECT
@@ -40,13 +41,18 @@ public:
     // reason in the result when the topic has no drill.
     bool start(int syllabusNum, int topicNum);
 
-    // Stores what the current level added since its last store (counts,
-    // time and library questions asked) in one transaction, on the day of
-    // the level's first store; false with the reason in the result,
-    // everything written rolled back, and the same left to store next time.
+    // Keeps what the current level added since its last record (counts,
+    // time and library questions asked) in the user's practice journal, on
+    // the day of the level's first record; false with the reason in the
+    // result and the same left to record next time.
+    bool recordResults();
+    // Records as recordResults does, then writes the journal (this
+    // practice's and what an ended program left) into the database in one
+    // transaction and removes it; false with the reason in the result,
+    // everything written rolled back and the journal kept.
     bool writeResults();
 
-    // The topic of the last statistics row written; 0 until one is.
+    // The topic of the last answer recorded; 0 until one is.
     int lastResultTopicNum() const { return m_lastResultTopicNum; }
 
     TDrill *drill() const { return m_drill; }
@@ -70,9 +76,9 @@ private:
     // Both report false when they have ended the practice themselves.
     bool startLevel();
     bool endLevel();
-    // Stores the level's results where they are kept; on a failure shows
-    // it, ends the practice and reports false.
-    bool storeResults();
+    // Records the level's results, and with toDatabase writes them into the
+    // database; on a failure shows it, ends the practice and reports false.
+    bool storeResults(bool toDatabase);
     void runQuestion();
     void changeLevel(bool up);
     void updateToolBar();
@@ -86,9 +92,9 @@ private:
     TDrill *m_drill = nullptr;
     QPointer<TfrmLevelSyllabusChoose> m_levelChooser;
     QDateTime m_levelStart;
-    // What the level's stores so far hold: the counts, the time up to which
-    // its time is stored, the asked questions at the front of the level's
-    // list, and the day of its row (invalid before the first store).
+    // What the level's records so far hold: the counts, the time up to
+    // which its time is recorded, the asked questions at the front of the
+    // level's list, and the day of its row (invalid before the first).
     TDrillScore m_storedScore;
     QDateTime m_storedUntil;
     int m_storedQuestions = 0;

@@ -10098,6 +10098,14 @@ Sie haben %1 Takte Vorzähler.</translation>
         <source>Error rereading program settings</source>
         <translation>Fehler beim erneuten Lesen der Programmeinstellungen</translation>
     </message>
+    <message>
+        <source>Write practice results</source>
+        <translation>Übungsergebnisse speichern</translation>
+    </message>
+    <message>
+        <source>An error has occured while saving your practice score.</source>
+        <translation>Beim Speichern Ihres Übungsergebnisses ist ein Fehler aufgetreten.</translation>
+    </message>
 </context>
 <context>
     <name>TLabelsEditor</name>
@@ -12984,6 +12992,28 @@ Möchten Sie wirklich schließen?</translation>
     </message>
 </context>
 <context>
+    <name>TPracticeJournal</name>
+    <message>
+        <source>Unable to keep the practice answer in %1</source>
+        <translation>Die Übungsantwort kann nicht in %1 festgehalten werden</translation>
+    </message>
+    <message>
+        <source>Unable to read the kept practice answers in %1</source>
+        <translation>Die festgehaltenen Übungsantworten in %1 können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to remove the kept practice answers in %1</source>
+        <translation>Die festgehaltenen Übungsantworten in %1 können nicht entfernt werden</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeJournalStore</name>
+    <message>
+        <source>Unable to commit changes to stats and progress</source>
+        <translation>Die Änderungen an Statistik und Fortschritt können nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
     <name>TPractiseRunner</name>
     <message>
         <source>Unimplemented drill for topic %1</source>
@@ -13028,10 +13058,6 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Score: %1</source>
         <translation>Punktzahl: %1</translation>
-    </message>
-    <message>
-        <source>Unable to commit changes to stats and progress</source>
-        <translation>Die Änderungen an Statistik und Fortschritt können nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -10098,6 +10098,14 @@ Vous avez %1 mesures de décompte.</translation>
         <source>Error rereading program settings</source>
         <translation>Erreur de relecture des réglages du programme</translation>
     </message>
+    <message>
+        <source>Write practice results</source>
+        <translation>Enregistrement des résultats d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>An error has occured while saving your practice score.</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;enregistrement de votre score d&apos;entraînement.</translation>
+    </message>
 </context>
 <context>
     <name>TLabelsEditor</name>
@@ -12984,6 +12992,28 @@ Voulez-vous vraiment fermer ?</translation>
     </message>
 </context>
 <context>
+    <name>TPracticeJournal</name>
+    <message>
+        <source>Unable to keep the practice answer in %1</source>
+        <translation>Impossible de conserver la réponse d&apos;entraînement dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the kept practice answers in %1</source>
+        <translation>Impossible de lire les réponses d&apos;entraînement conservées dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to remove the kept practice answers in %1</source>
+        <translation>Impossible de supprimer les réponses d&apos;entraînement conservées dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPracticeJournalStore</name>
+    <message>
+        <source>Unable to commit changes to stats and progress</source>
+        <translation>Impossible d&apos;enregistrer les statistiques et la progression</translation>
+    </message>
+</context>
+<context>
     <name>TPractiseRunner</name>
     <message>
         <source>Unimplemented drill for topic %1</source>
@@ -13028,10 +13058,6 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Score: %1</source>
         <translation>Score : %1</translation>
-    </message>
-    <message>
-        <source>Unable to commit changes to stats and progress</source>
-        <translation>Impossible d&apos;enregistrer les statistiques et la progression</translation>
     </message>
 </context>
 <context>

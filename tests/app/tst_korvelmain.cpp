@@ -9,6 +9,7 @@
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitasklist.h"
+#include "data/session/practicejournal.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/runners/lessonrunner.h"
@@ -131,6 +132,7 @@ private slots:
     void formsStackOverTheWindow();
     void ltiTasksThatCannotRun_data();
     void ltiTasksThatCannotRun();
+    void keptPracticeAnswersAreStoredAtLogin();
     // A fatal box quits the application, after which no modal dialog runs:
     // this one goes last.
     void unhandledLevelEndsTheLogin();
@@ -304,6 +306,65 @@ void TestKorvelMain::loginByLevel()
     QCOMPARE(settingsRowValue(database, QStringLiteral("USER_AUTO_NUM")).toInt(), 0);
     QVERIFY(settingsRowValue(database, QStringLiteral("USER_AUTO_PASSWORD_ENC")).toString()
                 .isEmpty());
+}
+
+// The answers of a practice whose program was ended before the level's end
+// are written at the user's next login, and only then.
+void TestKorvelMain::keptPracticeAnswersAreStoredAtLogin()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    const QSqlDatabase database = m_window->appSession()->database();
+    TTaskResult result;
+    TUser user;
+    user.LOGIN_NAME = QStringLiteral("AUTOKEPT");
+    user.SHOW_LICENSE = false;
+    user.applications = {TUser::ThisApplication};
+    user.applicationsChanged = true;
+    user.setClasses({TUser::defaultClassNum}, TUser::defaultClassNum);
+    user.newPassword = QStringLiteral("Kept1pass");
+    QVERIFY2(user.insertNew(result, database), qPrintable(result.fullText()));
+
+    // One wrong answer of an interval comparison level of the Standard
+    // Syllabus, kept as the practice keeps it.
+    TPracticeJournal::Entry answer;
+    answer.userNum = user.USER_NUM;
+    answer.levelDefNum = 20101;
+    answer.syllabusNum = 15;
+    answer.topicNum = 201;
+    answer.statsDate = QDate(2027, 2, 1);
+    answer.score.attempted = 1;
+    answer.elapsedMsecs = 4200;
+    answer.answeredAt = QDateTime(answer.statsDate, QTime(9, 0));
+    answer.questionNums = {501};
+    const TPracticeJournal journal(database, user.USER_NUM);
+    QVERIFY2(journal.append(result, answer), qPrintable(result.fullText()));
+
+    const QString stats = QStringLiteral("SELECT LEVEL_DEF_NUM, PRAC_ATTEMPTED, PRAC_CORRECT, "
+                                         "TIME_SPENT_MSECS FROM G_STATS WHERE USER_NUM = %1")
+                              .arg(user.USER_NUM);
+    for (int login = 0; login < 2; ++login) {
+        settings->USER_AUTO_NUM = user.USER_NUM;
+        settings->USER_AUTO_PASSWORD_ENC =
+            scrambleToHex(QStringLiteral("Kept1pass"), settings->settingsKey);
+        settings->SECURITY_LEVEL = 3;
+        const int boxesBefore = m_boxes->count();
+        QVERIFY(m_window->login(m_window.get(), true));
+        QVERIFY(m_window->isLoginComplete());
+        QCOMPARE(m_window->appSession()->currentUser()->USER_NUM, user.USER_NUM);
+        QCOMPARE(m_boxes->count(), boxesBefore);
+        QVERIFY(!journal.exists());
+        QSqlQuery query(database);
+        QVERIFY(query.exec(stats));
+        QStringList rows;
+        while (query.next())
+            rows << QStringLiteral("%1|%2|%3|%4")
+                        .arg(query.value(0).toInt())
+                        .arg(query.value(1).toInt())
+                        .arg(query.value(2).toInt())
+                        .arg(query.value(3).toInt());
+        QCOMPARE(rows, QStringList{QStringLiteral("20101|1|0|4200")});
+        QCOMPARE(m_window->appSession()->currentUser()->progressLevel(15, 201), 20101);
+    }
 }
 
 void TestKorvelMain::unhandledLevelEndsTheLogin()

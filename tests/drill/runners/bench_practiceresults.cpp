@@ -9,16 +9,25 @@
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/sampletopic.h"
+#include "support/temporaryhome.h"
 
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 
-// The stores of a practised level on a seed copy: 20 results with their
-// library questions at once, and one answer's store, which the student
-// waits for before its feedback shows. Each round stores new results.
+#include <algorithm>
+
+// The stores of practised levels on a seed copy, with the database and the
+// practice journal on the disk of the temporary folder: rounds of a level
+// of twenty answers, each stored as it is marked, and the level's end,
+// which writes them to the database. A row gives the median over the
+// rounds of one answer's store (which the student waits for before its
+// feedback shows), of the level's end, or of the whole level.
 class BenchPracticeResults : public QObject
 {
     Q_OBJECT
+
+    TemporaryHome m_home;
 
 private slots:
     void writeResults_data();
@@ -27,20 +36,29 @@ private slots:
 
 namespace {
 SampleTopic benchTopic(201, "V_INTCOM");
-constexpr int askedQuestions = 20;
+constexpr int answersALevel = 20;
+constexpr int rounds = 15;
 constexpr int firstQuestionNum = 5001;
+enum Timed { OneAnswer, LevelEnd, WholeLevel };
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values.at(values.size() / 2);
+}
 } // namespace
 
 void BenchPracticeResults::writeResults_data()
 {
-    QTest::addColumn<int>("results");
-    QTest::newRow("twenty results") << askedQuestions;
-    QTest::newRow("one answer") << 1;
+    QTest::addColumn<int>("timed");
+    QTest::newRow("one answer") << int(OneAnswer);
+    QTest::newRow("the level's end") << int(LevelEnd);
+    QTest::newRow("twenty answers and the level's end") << int(WholeLevel);
 }
 
 void BenchPracticeResults::writeResults()
 {
-    QFETCH(int, results);
+    QFETCH(int, timed);
     TRunnerClock::setTime(QDateTime(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime));
     CourseRunnerFixture fixture(benchTopic);
     QVERIFY2(fixture.isValid(), qPrintable(fixture.errorText()));
@@ -60,16 +78,32 @@ void BenchPracticeResults::writeResults()
     TTopicLevel *level = drill->currentTopicLevel();
     QVERIFY(level);
     int nextQuestionNum = firstQuestionNum;
-    // The results are added in memory in each round, next to nothing beside
-    // the store.
-    QBENCHMARK {
-        for (int i = 0; i < results; ++i)
+    QList<double> answers;
+    QList<double> ends;
+    QList<double> levels;
+    QElapsedTimer clock;
+    // The answers are added in memory, next to nothing beside the stores.
+    for (int round = 0; round < rounds; ++round) {
+        double levelNsecs = 0;
+        for (int i = 0; i < answersALevel; ++i) {
             level->usedQuestionNums << nextQuestionNum++;
-        drill->score.attempted += results;
-        drill->score.correct += results / 2;
-        TRunnerClock::advance(60000);
+            drill->score.attempted += 1;
+            drill->score.correct += i % 2;
+            TRunnerClock::advance(3000);
+            clock.start();
+            QVERIFY2(runner.recordResults(), qPrintable(runner.taskResult.fullText()));
+            answers << clock.nsecsElapsed();
+            levelNsecs += answers.last();
+        }
+        clock.start();
         QVERIFY2(runner.writeResults(), qPrintable(runner.taskResult.fullText()));
+        ends << clock.nsecsElapsed();
+        levels << levelNsecs + ends.last();
     }
+    QTest::setBenchmarkResult(median(timed == OneAnswer ? answers
+                                     : timed == LevelEnd ? ends
+                                                         : levels),
+                              QTest::WalltimeNanoseconds);
     QCOMPARE(fixture.rows(QStringLiteral("select count(*) from G_STATS_QUESTION")),
              QStringList{QString::number(nextQuestionNum - firstQuestionNum)});
     TRunnerClock::useSystemClock();

@@ -2,6 +2,8 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/session/class.h"
+#include "data/session/practicejournal.h"
+#include "data/session/practicejournalstore.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
@@ -20,11 +22,13 @@
 #include "support/sampletopic.h"
 #include "support/testglobal.h"
 #include "support/tablerows.h"
+#include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "widgets/listwidget.h"
 
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlError>
@@ -75,7 +79,11 @@ private:
     // library engine does) and submits it.
     bool answer(bool right, int libraryQuestion = 0);
     QStringList rows(const QString &sql) const { return m_fixture->rows(sql); }
+    // The attempts the student's practice journal keeps; -1 without one.
+    int keptAttempts() const;
 
+    // The practice journals go to the home's data folder.
+    TemporaryHome m_home;
     std::unique_ptr<CourseRunnerFixture> m_fixture;
     std::unique_ptr<TPractiseRunner> m_runner;
     int m_finished = 0;
@@ -203,6 +211,19 @@ void TestPracticeRunner::cleanup()
     TRunnerClock::useSystemClock();
 }
 
+int TestPracticeRunner::keptAttempts() const
+{
+    const TPracticeJournal journal(m_fixture->database(), CourseRunnerFixture::studentNum);
+    TPracticeJournal::Contents contents;
+    TTaskResult result;
+    if (!journal.exists() || !journal.read(result, contents))
+        return -1;
+    int attempts = 0;
+    for (const TPracticeJournal::Entry &entry : qAsConst(contents.entries))
+        attempts += entry.score.attempted;
+    return attempts;
+}
+
 TPractiseRunner *TestPracticeRunner::newRunner()
 {
     m_runner.reset();
@@ -303,22 +324,24 @@ void TestPracticeRunner::resultsOfAPractice()
         TRunnerClock::setTime(start);
         QVERIFY(startLevel(1));
         QVERIFY(answer(true, 501));
-        if (dropQuestionTable) {
-            // The first answer's store fails and ends the practice.
-            QTRY_COMPARE(m_finished, 1);
-            QVERIFY(!fixture().form()->isVisible());
-            continue;
-        }
+        // Each answer is kept until the level's end writes them all.
+        QCOMPARE(keptAttempts(), anonymous ? -1 : 1);
         QVERIFY(answer(false, 502));
         QVERIFY(answer(true, 501));
+        QCOMPARE(rows(QStringLiteral("select count(*) from G_STATS")),
+                 QStringList{practice == 0 ? "0" : "1"});
         TRunnerClock::advance(advanceMs);
         const QString summary = m_runner->drill()->scoreText();
         fixture().form()->close();
         QTRY_COMPARE(m_finished, 1);
         QVERIFY(!fixture().form()->isVisible());
-        QCOMPARE(boxes.last().text, summary);
+        // A failed write ends the practice with its box in place of the score.
+        if (!dropQuestionTable)
+            QCOMPARE(boxes.last().text, summary);
     }
     QCOMPARE(boxCaptions(boxes), captions);
+    // What the database does not hold stays kept for the next store.
+    QCOMPARE(keptAttempts(), dropQuestionTable ? 3 : -1);
 
     const QString statsSql = QStringLiteral(
         "select PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, "
@@ -607,15 +630,40 @@ void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
         TDatabase::addLocalConnection(database, connection, QString(), path, firebirdAdminUser,
                                       TDatabase::firebirdAdminPassword());
         QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-        QCOMPARE(firstNumberOf(database,
-                               QStringLiteral("select PRAC_ATTEMPTED + 10 * PRAC_CORRECT from "
-                                              "G_STATS where LEVEL_DEF_NUM = %1 and USER_NUM = %2")
-                                   .arg(secondLevel)
-                                   .arg(CourseRunnerFixture::studentNum)),
-                 1);
-        QCOMPARE(firstNumberOf(database, QStringLiteral("select QUESTION_NUM from "
-                                                        "G_STATS_QUESTION")),
-                 501);
+        // The answer waits in the journal; the level's end never came.
+        QCOMPARE(firstNumberOf(database, QStringLiteral("select count(*) from G_STATS")), 0);
+        // The child's home was a temporary one of its own, in the folder.
+        QDirIterator journals(folder.path(), {QStringLiteral("*.journal")}, QDir::Files,
+                              QDirIterator::Subdirectories);
+        QVERIFY(journals.hasNext());
+        const TPracticeJournal journal(journals.next());
+        QCOMPARE(QFileInfo(journal.path()).fileName(),
+                 QFileInfo(TPracticeJournal(database, CourseRunnerFixture::studentNum).path())
+                     .fileName());
+        // Started again, the program stores it at the login, and a later
+        // start finds nothing more to store.
+        TUser user;
+        user.USER_NUM = CourseRunnerFixture::studentNum;
+        for (int start = 0; start < 2; ++start) {
+            TTaskResult result;
+            QVERIFY2(TPracticeJournalStore::store(result, database, user, journal),
+                     qPrintable(result.fullText()));
+            QVERIFY(!journal.exists());
+            QCOMPARE(firstNumberOf(database,
+                                   QStringLiteral("select PRAC_ATTEMPTED + 10 * PRAC_CORRECT "
+                                                  "from G_STATS where LEVEL_DEF_NUM = %1 and "
+                                                  "USER_NUM = %2")
+                                       .arg(secondLevel)
+                                       .arg(CourseRunnerFixture::studentNum)),
+                     1);
+            QCOMPARE(firstNumberOf(database, QStringLiteral("select count(*) from G_STATS")), 1);
+            QCOMPARE(firstNumberOf(database, QStringLiteral("select QUESTION_NUM from "
+                                                            "G_STATS_QUESTION")),
+                     501);
+            QCOMPARE(firstNumberOf(database,
+                                   QStringLiteral("select count(*) from G_STATS_QUESTION")),
+                     1);
+        }
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
