@@ -14,11 +14,13 @@ namespace {
 // The seed as the program extracts it, once a process, with forced writes
 // off as in every test database: each copy is then a file copy, where an
 // extraction registered the 25-MB bundle, read the seed out of it and
-// dropped it again. Empty on success, else the error.
+// dropped it again. The extracted file has a name of its own, so that a
+// test looking for the copies of its process finds them alone. Empty on
+// success, else the error.
 QString copyOfSeed(const QString &path)
 {
     static QTemporaryDir folder;
-    static const QString seedFile = folder.filePath(localDatabaseFileName);
+    static const QString seedFile = folder.filePath(QStringLiteral("extracted-seed.fdb"));
     static const QString extractionError = [] {
         if (!folder.isValid())
             return QStringLiteral("No temporary folder");
