@@ -131,7 +131,7 @@ stage_done
 # batch too. Elsewhere each source compiles alone, which a warm cache
 # serves whatever files came or went.
 small_machine_cores=4
-unity_batch_size=8
+unity_batch_size=16
 empty_cache_files=1000
 cache_folder=$(ccache -k cache_dir 2>/dev/null || true)
 cache_files=$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')
