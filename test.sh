@@ -22,7 +22,9 @@
 #      checked by scripts/check-package.sh: lintian, the menu entry and the
 #      AppStream metadata, and the programs run from the unpacked package.
 # Compiler warnings are errors. Arguments go to ctest (e.g. -R <pattern>);
-# KORVEL_JOBS limits the build jobs.
+# KORVEL_JOBS limits the build jobs. On a small machine whose compiler cache
+# is empty, the library compiles in unity batches (see below);
+# KORVEL_UNITY_BATCH_SIZE, where set, chooses for the run (0: none).
 #
 # The whole run is held to a time budget, KORVEL_TEST_MINUTES (default 80,
 # under CI's 90; 0 for none). Stages 1 and 2 always run (but the tests on a
@@ -119,7 +121,36 @@ stage "Dependencies"
 ./scripts/install-deps.sh
 stage_done
 
-stage "Sanitizer build"
+# On a small machine whose compiler cache holds next to nothing, every build
+# of the run compiles the library in unity batches (KORVEL_UNITY_BATCH_SIZE):
+# with nothing to hit, a batch that parses the toolkit's headers once for
+# its sources takes less than half the CPU time of its sources compiled
+# alone. Small is at most 4 cores; next to nothing, fewer files in the
+# cache than the library has sources. A cache that such a run filled holds
+# batches, not sources: the run leaves a note in it, and later runs on it
+# batch too. Elsewhere each source compiles alone, which a warm cache
+# serves whatever files came or went.
+small_machine_cores=4
+unity_batch_size=16
+empty_cache_files=1000
+cache_folder=$(ccache -k cache_dir 2>/dev/null || true)
+cache_files=$(ccache --print-stats 2>/dev/null | awk '$1 == "files_in_cache" { print $2 }')
+if [ -z "${KORVEL_UNITY_BATCH_SIZE:-}" ] && [ "$(nproc)" -le "$small_machine_cores" ] &&
+  { [ "${cache_files:-0}" -lt "$empty_cache_files" ] ||
+    [ -f "$cache_folder/korvel-unity-batches" ]; }; then
+  KORVEL_UNITY_BATCH_SIZE=$unity_batch_size
+  export KORVEL_UNITY_BATCH_SIZE
+  if [ -n "$cache_folder" ]; then
+    mkdir -p "$cache_folder"
+    echo "$unity_batch_size" >"$cache_folder/korvel-unity-batches"
+  fi
+fi
+
+if [ "${KORVEL_UNITY_BATCH_SIZE:-0}" -gt 0 ]; then
+  stage "Sanitizer build (unity batches of $KORVEL_UNITY_BATCH_SIZE)"
+else
+  stage "Sanitizer build"
+fi
 # Optimised a little, as the sanitizers advise, with line tables only: a
 # report still names the file and line of every frame, the tests run about
 # twice as fast and the objects are a quarter of the size.

@@ -17,9 +17,14 @@ endforeach()
 add_library(korvel SHARED ${KORVEL_SOURCES})
 # Each source compiles on its own, so a new file costs its own compile and
 # nothing else (unity batches shifted with every new file and missed the
-# compiler cache). There is no precompiled header: on parallel builds,
-# loading one of the toolkit's headers in every compile cost more than
-# parsing what each source includes.
+# compiler cache), unless KORVEL_UNITY_BATCH_SIZE asks for batches. There
+# is no precompiled header: on parallel builds, loading one of the
+# toolkit's headers in every compile cost more than parsing what each
+# source includes.
+if(KORVEL_UNITY_BATCH_SIZE GREATER 0)
+  set_target_properties(korvel PROPERTIES UNITY_BUILD ON
+    UNITY_BUILD_BATCH_SIZE ${KORVEL_UNITY_BATCH_SIZE})
+endif()
 
 # Ninja reruns moc only when a file it already knows changes. When files come
 # or go, forget its last run so that it scans the new list.

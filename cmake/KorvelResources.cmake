@@ -32,7 +32,9 @@ function(korvel_embed_resources name qrc_file qrc_text)
     DEPENDS "${qrc_file}" ${arg_DEPENDS}
     COMMENT "Compiling the ${name} resources"
     VERBATIM)
-  set_source_files_properties("${source}" PROPERTIES SKIP_AUTOGEN ON)
+  # Each collection's initializer is file-local under the same name: none
+  # joins a unity batch.
+  set_source_files_properties("${source}" PROPERTIES SKIP_AUTOGEN ON SKIP_UNITY_BUILD_INCLUSION ON)
   target_sources(korvel PRIVATE "${source}")
 endfunction()
 

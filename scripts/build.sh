@@ -2,7 +2,10 @@
 # Configures (once) and builds the project in the given folder with Ninja.
 # Usage: scripts/build.sh <build folder> [cmake options...] [--target=<name>...]
 # Without a target everything is built. KORVEL_JOBS sets how many jobs run
-# at once (default: every core the process may use).
+# at once (default: every core the process may use); KORVEL_UNITY_BATCH_SIZE
+# compiles the library in unity batches of that many sources (default 0:
+# each source alone; test.sh sets it where the compiler cache is empty on a
+# small machine).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -30,6 +33,8 @@ for argument do
     *) set -- "$@" "$argument" ;;
   esac
 done
+
+set -- "$@" -DKORVEL_UNITY_BATCH_SIZE="${KORVEL_UNITY_BATCH_SIZE:-0}"
 
 if [ ! -f "$folder/build.ninja" ]; then
   cmake -S . -B "$folder" -G Ninja "$@"

@@ -22,24 +22,6 @@ QString statusText(const ISC_STATUS *status)
     return text;
 }
 
-// Test files need not survive a power cut: without forced writes a commit
-// does not wait for the disk.
-QString switchOffForcedWrites(const QString &path)
-{
-    const QByteArray file = QFile::encodeName(path);
-    const char parameters[] = {isc_dpb_version1,
-                               isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
-                               isc_dpb_force_write, 1, 0};
-    ISC_STATUS_ARRAY status = {};
-    isc_db_handle db = 0;
-    if (isc_attach_database(status, 0, file.constData(), &db, short(sizeof parameters),
-                            parameters))
-        return statusText(status);
-    if (isc_detach_database(status, &db))
-        return statusText(status);
-    return QString();
-}
-
 } // namespace
 
 QString FirebirdTestDatabase::uniqueConnectionName()
@@ -82,6 +64,22 @@ QString FirebirdTestDatabase::copyOfEmptyDatabase(const QString &path)
         return creationError;
     if (!QFile::copy(emptyFile, path))
         return QStringLiteral("Cannot copy %1 to %2").arg(emptyFile, path);
+    return QString();
+}
+
+QString FirebirdTestDatabase::switchOffForcedWrites(const QString &path)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const char parameters[] = {isc_dpb_version1,
+                               isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A',
+                               isc_dpb_force_write, 1, 0};
+    ISC_STATUS_ARRAY status = {};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, file.constData(), &db, short(sizeof parameters),
+                            parameters))
+        return statusText(status);
+    if (isc_detach_database(status, &db))
+        return statusText(status);
     return QString();
 }
 

@@ -34,6 +34,11 @@ public:
     // faster than creating one; empty on success, else the error text.
     static QString copyOfEmptyDatabase(const QString &path);
 
+    // Test files need not survive a power cut: without forced writes a
+    // commit does not wait for the disk. Empty on success, else the
+    // engine's error text.
+    static QString switchOffForcedWrites(const QString &path);
+
     // "test1", "test2" and so on, a new one on every call.
     static QString uniqueConnectionName();
 

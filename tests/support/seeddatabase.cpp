@@ -6,7 +6,37 @@
 #include "data/db/sqlquery.h"
 #include "support/firebirdtestdatabase.h"
 
+#include <QFile>
 #include <QSqlError>
+
+namespace {
+
+// The seed as the program extracts it, once a process, with forced writes
+// off as in every test database: each copy is then a file copy, where an
+// extraction registered the 25-MB bundle, read the seed out of it and
+// dropped it again. The extracted file has a name of its own, so that a
+// test looking for the copies of its process finds them alone. Empty on
+// success, else the error.
+QString copyOfSeed(const QString &path)
+{
+    static QTemporaryDir folder;
+    static const QString seedFile = folder.filePath(QStringLiteral("extracted-seed.fdb"));
+    static const QString extractionError = [] {
+        if (!folder.isValid())
+            return QStringLiteral("No temporary folder");
+        TTaskResult result;
+        if (!TDatabase::extractLocalDatabase(result, seedFile, localDatabaseFileName, true))
+            return result.fullText();
+        return FirebirdTestDatabase::switchOffForcedWrites(seedFile);
+    }();
+    if (!extractionError.isEmpty())
+        return extractionError;
+    if (!QFile::copy(seedFile, path))
+        return QStringLiteral("Cannot copy %1 to %2").arg(seedFile, path);
+    return QString();
+}
+
+} // namespace
 
 SeedDatabase::SeedDatabase(const QString &connectionName)
     : m_connectionName(connectionName.isEmpty() ? FirebirdTestDatabase::uniqueConnectionName()
@@ -18,11 +48,9 @@ SeedDatabase::SeedDatabase(const QString &connectionName)
         return;
     }
     const QString path = m_folder.filePath(localDatabaseFileName);
-    TTaskResult result;
-    if (!TDatabase::extractLocalDatabase(result, path, localDatabaseFileName, true)) {
-        m_errorText = result.fullText();
+    m_errorText = copyOfSeed(path);
+    if (!m_errorText.isEmpty())
         return;
-    }
     QSqlDatabase db;
     TDatabase::addLocalConnection(db, m_connectionName, QString(), path, firebirdAdminUser,
                                   TDatabase::firebirdAdminPassword());
