@@ -197,7 +197,9 @@ void TKorvelMain::initialiseStartup()
         return;
     }
     // Music cannot be shown without the music font; the program still runs.
+    startup->setStep(QStringLiteral("Loading the Music Font"));
     const QString fontError = initNotationFonts();
+    startup->logStepTime();
     if (!fontError.isEmpty())
         showError(TProgramSettings::instance()->appName(), fontError, false);
     QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::initialiseMain);
@@ -205,6 +207,7 @@ void TKorvelMain::initialiseStartup()
 
 void TKorvelMain::initialiseMain()
 {
+    startup->setStep(QStringLiteral("Showing the Main Window"));
     session->resetDatabases();
     pages = new TMainPages(session.get(), this);
     connect(pages, &TMainPages::showAdmin, this, &TKorvelMain::adminFormShow);
@@ -217,6 +220,7 @@ void TKorvelMain::initialiseMain()
         layout()->update();
 
     if (TProgramSettings::instance()->isAdminApp()) {
+        startup->logStepTime();
         delayedStartupScheduled = true;
         QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
         return;
@@ -231,6 +235,7 @@ void TKorvelMain::initialiseMain()
     pages->showPage(TMainPages::practisePageKey);
     delayedStartupScheduled = false;
     update();
+    startup->logStepTime();
 }
 
 void TKorvelMain::placeWindow()
