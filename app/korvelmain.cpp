@@ -284,10 +284,6 @@ void TKorvelMain::delayedStartup()
     if (!settings->programRunOnce && !settings->isAdminApp())
         runSetupWizard();
 
-    TAudioSystem *audio = TAudioSystem::instance();
-    audio->openAudioDevices(this);
-    audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
-
     if (!login(this, true)) {
         close();
         return;
@@ -296,6 +292,26 @@ void TKorvelMain::delayedStartup()
         move(0, 0);
         showMaximized();
     }
+    // The sound font's worker and the synthesizer's device, which is waited
+    // for until it plays, take longer than the way to the first page: the
+    // page is drawn before them. Drawn here, not in a later event, so that
+    // nothing the user does comes between the login and its welcome page.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
+    startSounds();
+}
+
+void TKorvelMain::startSounds()
+{
+    if (!startup->finishSounds(this)) {
+        close();
+        return;
+    }
+    startup->setStep(QStringLiteral("Opening Sound Devices"));
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->openAudioDevices(this);
+    audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
+    startup->logStepTime();
 
     TUser &user = *session->currentUser();
     if (user.SHOW_FIRST_LOGIN_SCREEN) {
