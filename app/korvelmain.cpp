@@ -197,7 +197,9 @@ void TKorvelMain::initialiseStartup()
         return;
     }
     // Music cannot be shown without the music font; the program still runs.
+    startup->setStep(QStringLiteral("Loading the Music Font"));
     const QString fontError = initNotationFonts();
+    startup->logStepTime();
     if (!fontError.isEmpty())
         showError(TProgramSettings::instance()->appName(), fontError, false);
     QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::initialiseMain);
@@ -205,6 +207,7 @@ void TKorvelMain::initialiseStartup()
 
 void TKorvelMain::initialiseMain()
 {
+    startup->setStep(QStringLiteral("Showing the Main Window"));
     session->resetDatabases();
     pages = new TMainPages(session.get(), this);
     connect(pages, &TMainPages::showAdmin, this, &TKorvelMain::adminFormShow);
@@ -217,6 +220,7 @@ void TKorvelMain::initialiseMain()
         layout()->update();
 
     if (TProgramSettings::instance()->isAdminApp()) {
+        startup->logStepTime();
         delayedStartupScheduled = true;
         QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
         return;
@@ -231,6 +235,7 @@ void TKorvelMain::initialiseMain()
     pages->showPage(TMainPages::practisePageKey);
     delayedStartupScheduled = false;
     update();
+    startup->logStepTime();
 }
 
 void TKorvelMain::placeWindow()
@@ -279,10 +284,6 @@ void TKorvelMain::delayedStartup()
     if (!settings->programRunOnce && !settings->isAdminApp())
         runSetupWizard();
 
-    TAudioSystem *audio = TAudioSystem::instance();
-    audio->openAudioDevices(this);
-    audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
-
     if (!login(this, true)) {
         close();
         return;
@@ -291,6 +292,26 @@ void TKorvelMain::delayedStartup()
         move(0, 0);
         showMaximized();
     }
+    // The sound font's worker and the synthesizer's device, which is waited
+    // for until it plays, take longer than the way to the first page: the
+    // page is drawn before them. Drawn here, not in a later event, so that
+    // nothing the user does comes between the login and its welcome page.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
+    startSounds();
+}
+
+void TKorvelMain::startSounds()
+{
+    if (!startup->finishSounds(this)) {
+        close();
+        return;
+    }
+    startup->setStep(QStringLiteral("Opening Sound Devices"));
+    TAudioSystem *audio = TAudioSystem::instance();
+    audio->openAudioDevices(this);
+    audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
+    startup->logStepTime();
 
     TUser &user = *session->currentUser();
     if (user.SHOW_FIRST_LOGIN_SCREEN) {

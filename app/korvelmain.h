@@ -31,8 +31,9 @@ class TTestRunner;
 // the style-sheet loader, the page stack and the runners of the activities
 // in progress, and it drives the start-up as a chain of three short single
 // shots: the start-up steps under the splash screen, the page stack with the
-// first page, then the set-up wizard, the audio, the login, the welcome page
-// and a learning-platform task. It logs users in by the security level,
+// first page, then the set-up wizard, the login and, once the login's first
+// page is drawn, the audio, the welcome page and a learning-platform task.
+// It logs users in by the security level,
 // starts and ends practice, courses, tests and single drills, stacks the
 // administration windows over itself and names the user in its status bar.
 class TKorvelMain : public QMainWindow, public IMessageRoutines
@@ -145,6 +146,9 @@ private:
     void saveWindowPlace();
     bool confirmClose();
     void runSetupWizard();
+    // After the login's first page: the sounds joined, the devices opened,
+    // the start-up sound, then the welcome page and a learning-platform task.
+    void startSounds();
     bool loginUser(QWidget *parent, bool fatal);
     bool showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal);
     bool clearAutomaticLogin(const QString &message);

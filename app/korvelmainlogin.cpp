@@ -171,6 +171,7 @@ bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fat
 {
     TProgramSettings *settings = TProgramSettings::instance();
     const QString cloudCaption = tr("Cloud Login");
+    startup->setStep(QStringLiteral("Logging In"));
     if (startup->tokenLaunch()) {
         QSqlDatabase test = QSqlDatabase::cloneDatabase(session->database(),
                                                         QLatin1String(korvelMainTokenTestConnection));
@@ -206,6 +207,7 @@ bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fat
             return false;
     }
 
+    startup->logStepTime();
     if (!settings->databaseCloud)
         return true;
     session->resetDatabases();
@@ -215,6 +217,8 @@ bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fat
                                     fatal);
         return false;
     }
+    startup->logStepTime();
+    startup->setStep(QStringLiteral("Reading Cloud Settings"));
     Ti18nSystem::instance()->markAvailable(settings->currentCloudProgram.allowedLanguages);
     if (!settings->readDatabaseSettings(result, session->database())) {
         IMessageRoutines::showError(parent, cloudCaption, tr("Reading cloud program settings."),
@@ -225,6 +229,7 @@ bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fat
     Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
     settings->updateLanguageAndSound(result, session->localDatabase());
     result.clear();
+    startup->logStepTime();
     return true;
 }
 

@@ -187,6 +187,19 @@ bool TProgramStartup::waitForSounds(TTaskResult &result)
     return m_soundsFuture.result();
 }
 
+bool TProgramStartup::finishSounds(QWidget *parent)
+{
+    if (!TProgramSettings::instance()->fluidsynth_load_fonts)
+        return true;
+    TTaskResult result;
+    if (waitForSounds(result))
+        return true;
+    IMessageRoutines::showError(parent, m_currentStep,
+                                tr("A problem has occurred during step '%1'.").arg(m_currentStep),
+                                result, true);
+    return false;
+}
+
 void TProgramStartup::applyLanguage()
 {
     setStep(tr("Set Language"));

@@ -48,6 +48,9 @@ public:
                               QSqlDatabase &db) override;
     bool runStartup() override;
     bool loadData(TAppSession *session, QWidget *parent) override;
+    // Joins the sound worker (the "Loading Sounds" step) when the sounds
+    // load; a failure is shown over the parent, as the program's end.
+    bool finishSounds(QWidget *parent);
 
     // Re-reads the translated texts of every catalogue after a language change.
     void retranslateCatalogues(TAppSession *session);

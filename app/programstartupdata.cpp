@@ -384,11 +384,8 @@ bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db
         setContentFileStore(new TCloudContentFileStore(&session->database(), true));
     else
         setContentFileStore(new TLocalHybridContentFileStore(&session->database()));
-
-    if (settings->fluidsynth_load_fonts && !waitForSounds(result)) {
-        stepFailed(result);
-        return false;
-    }
+    // The sounds go on loading in their worker: the main window joins it
+    // once the first page is on screen.
     return true;
 }
 

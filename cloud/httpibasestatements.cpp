@@ -193,6 +193,13 @@ bool Driver::commitTransaction()
     clearErrors();
     if (!m_inTransaction)
         return failTransaction(QStringLiteral("commit: transaction has not begun"));
+    // Selects go out at once: a transaction that only read holds nothing
+    // for the service, and its commit would be a round trip for nothing.
+    if (m_transactionDocument.documentElement().firstChildElement().isNull()) {
+        m_transactionDocument.clear();
+        m_inTransaction = false;
+        return true;
+    }
     QDomDocument answer;
     bool sent = sendRequest(m_transactionDocument, answer);
     while (!sent && lastResult().isNetworkError()

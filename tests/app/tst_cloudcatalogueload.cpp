@@ -189,12 +189,13 @@ void TestCloudCatalogueLoad::loadAsWithoutBatches()
     QCOMPARE(batched.boxes, single.boxes);
 
     // List A, on the same connection here, sends its selects singly; from
-    // the batch on only the empty transactions of the topic manager and the
-    // syllabi go out.
+    // the batch on nothing goes out: the reading transactions of the topic
+    // manager and the syllabi hold no statement, and their commits no
+    // request.
     QCOMPARE(batched.operations.count(QStringLiteral("readbatch")), 1);
     const QStringList afterBatch =
         batched.operations.mid(batched.operations.indexOf(QStringLiteral("readbatch")) + 1);
-    QCOMPARE(afterBatch, (QStringList{"transaction", "transaction"}));
+    QCOMPARE(afterBatch, QStringList());
     // Every select of the batch is one that the steps run, and none of
     // them goes out again on its own.
     QVERIFY(batched.batched.size() > 20);

@@ -2,7 +2,10 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "sound/midi/midioutputfluidsynth.h"
+#include "sound/midi/midisystem.h"
 #include "support/messageboxrecorder.h"
 #include "support/startuplog.h"
 #include "support/temporaryhome.h"
@@ -82,6 +85,7 @@ private slots:
     void laterLocalSchemaEndsTheStartup();
     void failureWithoutWindowIsSilent();
     void soundsJoinedOrAbsent();
+    void failedSoundsShownOverTheWindow();
 
 private:
     TemporaryHome m_home;
@@ -230,6 +234,43 @@ void TestProgramStartup::soundsJoinedOrAbsent()
     QVERIFY(result.isOk());
     // A later data load gets the same answer again.
     QVERIFY(startup.waitForSounds(result));
+}
+
+// The sounds are joined once the first page is up: a sound font that does
+// not load is shown over the window as the end of the start.
+void TestProgramStartup::failedSoundsShownOverTheWindow()
+{
+    initResourceSearchPaths();
+    if (!TMidiOutputFluidsynth::defaultSoundFontsPresent())
+        QSKIP("Debian's fluidr3mono-gm-soundfont is not installed");
+    // The test environment keeps the synthesizer out of the tests' lists.
+    qunsetenv("DISABLE_FLUIDSYNTH");
+    TMidiSystem::destroyInstance();
+    TProgramSettings *settings = TProgramSettings::instance();
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("missing.sf2"));
+    settings->sound_font_filename = missing;
+    TMessageBoxRecorder boxes;
+    QWidget window;
+    bool joined = true;
+    {
+        TProgramStartup startup;
+        TTaskResult result;
+        QVERIFY(startup.startSounds(result));
+        joined = startup.finishSounds(&window);
+    }
+    settings->sound_font_filename.clear();
+    qputenv("DISABLE_FLUIDSYNTH", "1");
+
+    QVERIFY(!joined);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(boxes.last().parent.data(), &window);
+    QCOMPARE(boxes.last().caption, QStringLiteral("Loading Sounds"));
+    QCOMPARE(boxes.last().text, QStringLiteral("A problem has occurred during step 'Loading "
+                                               "Sounds'.\n\nVelmora will now close."));
+    QVERIFY2(boxes.last().detail.contains(missing), qPrintable(boxes.last().detail));
+    QCOMPARE(boxes.last().icon, QMessageBox::Critical);
 }
 
 KORVEL_TEST_MAIN(TestProgramStartup)

@@ -289,11 +289,9 @@ void TestHttpIBaseStatements::refusedBindSendsNothing()
     QVERIFY(m_cloud.database().transaction());
     QVERIFY(!query.exec());
     QCOMPARE(query.lastError().databaseText(), message);
+    // With nothing left in it, the transaction's commit sends nothing.
     QVERIFY(m_cloud.database().commit());
-    const QList<QDomDocument> requests = m_cloud.requests();
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().documentElement().tagName(), QString("transaction"));
-    QVERIFY(requests.first().documentElement().firstChildElement().isNull());
+    QVERIFY(m_cloud.requests().isEmpty());
 }
 
 void TestHttpIBaseStatements::transactionSentAtCommit()
@@ -306,10 +304,13 @@ void TestHttpIBaseStatements::transactionSentAtCommit()
                                             .arg(operation));
     });
     QSqlDatabase database = m_cloud.database();
+    // A transaction without statements has nothing for the service: neither
+    // its commit nor its rollback sends a request, and the next is the third.
     QVERIFY(database.transaction());
     QVERIFY(database.commit());
     QVERIFY(database.transaction());
     QVERIFY(database.rollback());
+    QVERIFY(m_cloud.requests().isEmpty());
 
     QVERIFY(database.transaction());
     QSqlQuery update(database);
@@ -324,15 +325,13 @@ void TestHttpIBaseStatements::transactionSentAtCommit()
     QVERIFY(update.prepare(QStringLiteral("UPDATE T SET B = :B")));
     update.bindValue(":B", QStringLiteral("x"));
     QVERIFY(update.exec());
-    QCOMPARE(m_cloud.requests().size(), 2);
+    QCOMPARE(m_cloud.requests().size(), 1);
     QVERIFY(database.commit());
 
     const QList<QDomDocument> requests = m_cloud.requests();
-    QCOMPARE(requests.size(), 3);
-    QCOMPARE(requests.at(0).documentElement().attribute("transId"), QString("000001"));
-    QVERIFY(requests.at(0).documentElement().firstChildElement().isNull());
-    QCOMPARE(requests.at(1).documentElement().tagName(), QString("sql"));
-    const QDomElement third = requests.at(2).documentElement();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.at(0).documentElement().tagName(), QString("sql"));
+    const QDomElement third = requests.at(1).documentElement();
     QCOMPARE(third.tagName(), QString("transaction"));
     QCOMPARE(third.attribute("transId"), QString("000003"));
     QCOMPARE(third.attribute("version"), QString("1023"));

@@ -1,0 +1,364 @@
+#!/usr/bin/env python3
+"""From exec to the first page after a cloud login, as a user waits for it:
+the real program of each build given, started with a launch URL of the demo
+school's student on the build's own loopback service and Xvfb, the builds in
+turn, round by round, on the same cores. A round ends at the program's
+"Showing the First Page" timing line (the student's Home page, one click from
+the Practice page); the program is then closed with SIGTERM. Every timing
+line is kept with the time since exec at which it came, so the table of
+steps also shows the time no step covers.
+
+A warm round starts the program again with the service and the files as the
+previous start left them. A cold round first stops the service, drops from
+the page cache every file the program and the service mapped or held open
+in the warm-up start (their libraries, the engine, the fonts, the sound
+font, the local and the school's database files, the settings), then starts
+the service again: the program's own engine is fresh in any new process,
+the service's is fresh after its restart. Pages of a file that another
+process maps stay in the cache; the script reports how much of the dropped
+files was still resident. Root may drop nothing at all inside a container;
+this needs no root.
+
+This is a benchmark, not a test: it prints figures and asserts nothing.
+
+    bench-startup.py [--rounds N] [--cpus 2-5] [--modes warm,cold] [--login TEACHER]
+                     LABEL=BUILD ...
+
+BUILD is a build folder holding app/velmora and server/velmora-cloud.
+"""
+
+import argparse
+import os
+import re
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+FIRST_PAGE_STEP = "Showing the First Page"
+TIME_LINE = re.compile(r"Time:\s*(\d+)ms(?:\s+Qty:\s*-?\d+)?\s+-\s+(.*)$")
+START_DEADLINE_SECS = 180
+CLOSE_DEADLINE_SECS = 60
+SCREEN = "1280x1024x24"
+# Folders whose files a start reads without keeping them open or mapped.
+READ_FOLDERS = ("/usr/share/sounds/sf2", "/usr/share/sounds/sf3",
+                "/usr/share/fonts/truetype/open-sans",
+                "/usr/lib/x86_64-linux-gnu/firebird")
+
+
+def parse_cpus(text):
+    cpus = set()
+    for part in text.split(","):
+        if "-" in part:
+            first, last = part.split("-")
+            cpus.update(range(int(first), int(last) + 1))
+        else:
+            cpus.add(int(part))
+    return cpus
+
+
+def pin(cpus):
+    return lambda: os.sched_setaffinity(0, cpus)
+
+
+class Build:
+    """One build's programs with a home, a display and a service of their own."""
+
+    def __init__(self, label, folder, cpus, work, login):
+        self.label = label
+        self.program = os.path.join(folder, "app", "velmora")
+        self.service = os.path.join(folder, "server", "velmora-cloud")
+        for path in (self.program, self.service):
+            if not os.access(path, os.X_OK):
+                sys.exit("%s: no %s" % (label, path))
+        self.cpus = cpus
+        self.login = login
+        self.root = os.path.join(work, label)
+        self.env = dict(os.environ)
+        for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
+                          ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
+                          ("XDG_RUNTIME_DIR", "runtime")):
+            path = os.path.join(self.root, sub)
+            os.makedirs(path, mode=0o700, exist_ok=True)
+            self.env[name] = path
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "KORVEL_CLOUD_PORT"):
+            self.env.pop(name, None)
+        # The machine may have no sound card: ALSA's default device then
+        # takes the sound and drops it, as a card would play it, so that the
+        # synthesizer opens and no box about a missing output stops the start.
+        with open(os.path.join(self.env["HOME"], ".asoundrc"), "w") as alsa:
+            alsa.write("pcm.!default { type null }\n")
+        self.env["PULSE_SERVER"] = "unix:/nonexistent/bench-startup-sound-server"
+        self.env["QT_LOGGING_RULES"] = "program_startup.debug=true"
+        self.env["QT_FORCE_STDERR_LOGGING"] = "1"
+        self.xvfb = None
+        self.server = None
+        self.port = 0
+        self.files = set()
+        self.results = {}
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=pin(self.cpus))
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                sys.exit("%s: Xvfb did not start" % self.label)
+            number += chunk
+        os.close(read_end)
+        self.env["DISPLAY"] = ":" + number.decode().strip()
+
+    def run_service(self, *arguments):
+        done = subprocess.run([self.service] + list(arguments), env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        if done.returncode != 0:
+            sys.exit("%s: velmora-cloud %s: %s" % (self.label, " ".join(arguments), done.stderr))
+        return done.stdout
+
+    def start_service(self):
+        port_file = os.path.join(self.root, "port")
+        if os.path.exists(port_file):
+            os.remove(port_file)
+        self.server = subprocess.Popen(
+            [self.service, "serve", "--port", str(self.port), "--port-file", port_file],
+            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=pin(self.cpus))
+        deadline = time.monotonic() + START_DEADLINE_SECS
+        while not (os.path.exists(port_file) and os.path.getsize(port_file) > 0):
+            if self.server.poll() is not None or time.monotonic() > deadline:
+                sys.exit("%s: the service did not start" % self.label)
+            time.sleep(0.05)
+        with open(port_file) as text:
+            port = int(text.read().strip())
+        if port != self.port:
+            self.port = port
+            self.run_service("configure-client", "--port", str(port))
+
+    def stop_service(self):
+        self.server.send_signal(signal.SIGTERM)
+        self.server.wait(CLOSE_DEADLINE_SECS)
+
+    def prepare(self):
+        self.start_display()
+        self.run_service("init-demo")
+        self.start_service()
+
+    def finish(self):
+        if self.server and self.server.poll() is None:
+            self.stop_service()
+        if self.xvfb:
+            self.xvfb.terminate()
+            self.xvfb.wait()
+
+    def note_files(self, pid):
+        """Adds the files the process maps and holds open."""
+        try:
+            with open("/proc/%d/maps" % pid) as maps:
+                for line in maps:
+                    fields = line.split(None, 5)
+                    if len(fields) == 6 and fields[5].startswith("/"):
+                        self.files.add(fields[5].strip())
+            for fd in os.listdir("/proc/%d/fd" % pid):
+                target = os.readlink("/proc/%d/fd/%s" % (pid, fd))
+                if target.startswith("/"):
+                    self.files.add(target)
+        except OSError:
+            pass
+
+    def eviction_list(self):
+        files = set(f for f in self.files if os.path.isfile(f))
+        for folder in READ_FOLDERS + (self.root,):
+            for top, _, names in os.walk(folder):
+                files.update(os.path.join(top, name) for name in names)
+        return sorted(f for f in files if os.path.isfile(f))
+
+    def make_cold(self):
+        """Stops the service, drops the files from the page cache, starts it again;
+        the bytes of them still resident."""
+        self.stop_service()
+        files = self.eviction_list()
+        for path in files:
+            try:
+                fd = os.open(path, os.O_RDONLY)
+            except OSError:
+                continue
+            try:
+                os.fsync(fd)
+            except OSError:
+                pass
+            os.posix_fadvise(fd, 0, 0, os.POSIX_FADV_DONTNEED)
+            os.close(fd)
+        resident = resident_bytes(files)
+        self.start_service()
+        return resident
+
+    def start_program(self, record):
+        url = self.run_service("issue-launch-token", "DEMO", self.login, "--port",
+                               str(self.port)).strip()
+        lines = []
+        raw = []
+        started = time.monotonic()
+        child = subprocess.Popen([self.program, url], env=self.env, stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.PIPE, preexec_fn=pin(self.cpus))
+        reached = None
+        deadline = started + START_DEADLINE_SECS
+        buffer = b""
+        stream = child.stderr.fileno()
+        while reached is None:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                break
+            ready, _, _ = select.select([stream], [], [], left)
+            if not ready:
+                continue
+            chunk = os.read(stream, 65536)
+            now = time.monotonic() - started
+            if not chunk:
+                break
+            buffer += chunk
+            while b"\n" in buffer:
+                line, buffer = buffer.split(b"\n", 1)
+                text = line.decode("utf-8", "replace")
+                raw.append(text)
+                found = TIME_LINE.search(text)
+                if found:
+                    lines.append((now, int(found.group(1)), found.group(2).strip()))
+                    if found.group(2).strip() == FIRST_PAGE_STEP:
+                        reached = now
+                        break
+        self.note_files(child.pid)
+        # The rest of the output goes on being read while the program closes.
+        drain = threading.Thread(target=lambda: child.stderr.read(), daemon=True)
+        drain.start()
+        child.send_signal(signal.SIGTERM)
+        try:
+            child.wait(CLOSE_DEADLINE_SECS)
+        except subprocess.TimeoutExpired:
+            child.kill()
+            child.wait()
+        drain.join()
+        if reached is None:
+            sys.exit("%s: no first page within %d s (exit %s); its output:\n%s"
+                     % (self.label, START_DEADLINE_SECS, child.returncode, "\n".join(raw)))
+        if record is not None:
+            self.results.setdefault(record, []).append((reached, lines))
+        return reached
+
+
+def resident_bytes(files):
+    if not files:
+        return 0
+    total = 0
+    # fincore takes many files at once; a long list goes in slices.
+    for first in range(0, len(files), 500):
+        done = subprocess.run(["fincore", "--bytes", "--noheadings", "--raw", "-o", "RES"]
+                              + files[first:first + 500],
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        total += sum(int(v) for v in done.stdout.split() if v.isdigit())
+    return total
+
+
+def step_table(builds, mode):
+    """Median ms of each step, and of the time before it that no step covers."""
+    print("\n=== Steps, %s (median ms over rounds; 'gap' is time before the step that no "
+          "line covers)" % mode)
+    names = []
+    per_build = {}
+    for build in builds:
+        steps = {}
+        for _, lines in build.results.get(mode, []):
+            previous = 0.0
+            seen = {}
+            for arrival, ms, step in lines:
+                occurrence = seen.get(step, 0)
+                seen[step] = occurrence + 1
+                key = step if occurrence == 0 else "%s (%d)" % (step, occurrence + 1)
+                gap = max(0.0, (arrival - previous) * 1000.0 - ms)
+                steps.setdefault(key, []).append((ms, gap))
+                previous = arrival
+                if key not in names:
+                    names.append(key)
+        per_build[build.label] = steps
+    header = "%-48s" % "step" + "".join("%18s" % (b.label + " ms/gap") for b in builds)
+    print(header)
+    for name in names:
+        row = "%-48s" % name[:48]
+        for build in builds:
+            values = per_build[build.label].get(name)
+            if values:
+                row += "%18s" % ("%d / %d" % (statistics.median(v[0] for v in values),
+                                              statistics.median(v[1] for v in values)))
+            else:
+                row += "%18s" % "-"
+        print(row)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--cpus", default=None, help="cores for every process, e.g. 2-5")
+    parser.add_argument("--modes", default="warm,cold")
+    parser.add_argument("--login", default="STUDENT", help="the demo school's login to launch")
+    parser.add_argument("builds", nargs="+", metavar="LABEL=BUILD")
+    options = parser.parse_args()
+    cpus = parse_cpus(options.cpus) if options.cpus else os.sched_getaffinity(0)
+    modes = [m for m in options.modes.split(",") if m]
+    work = tempfile.mkdtemp(prefix="bench-startup-")
+    builds = []
+    loads = []
+    residents = []
+    try:
+        for item in options.builds:
+            label, _, folder = item.partition("=")
+            builds.append(Build(label, os.path.abspath(folder), cpus, work, options.login))
+        for build in builds:
+            build.prepare()
+            # The first start extracts nothing (configure-client did), clears the
+            # student's first-login page and lists the files a start reads.
+            build.start_program(None)
+        for round_number in range(options.rounds):
+            for mode in modes:
+                for build in builds:
+                    resident = build.make_cold() if mode == "cold" else None
+                    loads.append(os.getloadavg()[0])
+                    seconds = build.start_program(mode)
+                    if resident is not None:
+                        residents.append(resident)
+                    print("round %d %-5s %-10s %6.3f s  load %.1f%s"
+                          % (round_number + 1, mode, build.label, seconds, loads[-1],
+                             "" if resident is None
+                             else "  resident after drop %.0f MB" % (resident / 1e6)),
+                          flush=True)
+    finally:
+        for build in builds:
+            build.finish()
+        shutil.rmtree(work, ignore_errors=True)
+
+    print("\n=== exec -> first page (s), cores %s, load %.1f-%.1f"
+          % (",".join(map(str, sorted(cpus))), min(loads), max(loads)))
+    print("%-6s" % "mode" + "".join("%22s" % (b.label + " min/median") for b in builds))
+    for mode in modes:
+        row = "%-6s" % mode
+        for build in builds:
+            times = [r[0] for r in build.results.get(mode, [])]
+            row += "%22s" % ("%.3f / %.3f" % (min(times), statistics.median(times)))
+        print(row)
+    if residents:
+        print("still resident after each drop: %.0f-%.0f MB (files mapped by other processes)"
+              % (min(residents) / 1e6, max(residents) / 1e6))
+    for mode in modes:
+        step_table(builds, mode)
+
+
+if __name__ == "__main__":
+    main()
