@@ -1,21 +1,41 @@
 #include "app/korvelmain.h"
+#include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/db/sqlquery.h"
+#include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "reports/adminreportspage.h"
+#include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/ncreportpreviewwindowks.h"
+#include "reports/reportparams.h"
+#include "reports/reporttype.h"
+#include "reports/reporttypelist.h"
 #include "student/pages/mainpages.h"
+#include "support/databasescripts.h"
+#include "support/drawntexts.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/modalwidget.h"
 #include "support/personinput.h"
+#include "support/reportseedschool.h"
 #include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "widgets/tablewidget.h"
+#include "widgets/treewidget.h"
 
 #include <QAction>
 #include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,10 +70,19 @@ private slots:
     void cleanupTestCase();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
+    void reportPreviewInTheLanguage_data();
+    void reportPreviewInTheLanguage();
 
 private:
     // The page of key in the window, drawn; false if it could not be shown.
     bool show(int key);
+    // The report school's classes, students and practice in the window's
+    // database, once; false if a statement failed.
+    bool addReportSchool();
+    // What the preview of the brass class's practice by topic draws on its
+    // pages, chosen and viewed on the reports page; empty if none opened.
+    // A picture of the preview is left in the build's screenshots as name.
+    QStringList drawnPracticeReport(const QString &name);
 
     TemporaryHome m_home;
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
@@ -63,6 +92,7 @@ private:
     // Per page key, the names of what English already shows cut: not the
     // longer texts' doing.
     QMap<int, QStringList> m_cutInEnglish;
+    bool m_reportSchoolAdded = false;
 };
 
 void TestKorvelMainLanguages::initTestCase()
@@ -171,6 +201,134 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
     QEXPECT_FAIL("", "The status bar's user and the people page's user list heading and hide "
                      "box keep their English widths", Continue);
     QVERIFY2(knownFaults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(knownFaults.size())));
+}
+
+bool TestKorvelMainLanguages::addReportSchool()
+{
+    if (m_reportSchoolAdded)
+        return true;
+    TAppSession *session = m_window->appSession();
+    QSqlDatabase database = session->database();
+    for (const QString &statement :
+         ReportSeedSchool::statements() + ReportSeedSchool::resultStatements()) {
+        TTaskResult result;
+        TSqlQuery query(database);
+        database.transaction();
+        if (!query.exec(result, statement) || !database.commit()) {
+            database.rollback();
+            qWarning().noquote() << statement << result.fullText();
+            return false;
+        }
+    }
+    m_reportSchoolAdded = session->reloadClasses(true) && session->reloadUsers(true, -1);
+    return m_reportSchoolAdded;
+}
+
+QStringList TestKorvelMainLanguages::drawnPracticeReport(const QString &name)
+{
+    if (!show(TAdminReportsPage::reportsAdminKey))
+        return {};
+    auto *page = m_window->findChild<TAdminReportsPage *>();
+    if (!page)
+        return {};
+    auto *reports = page->findChild<TTreeWidget *>(QStringLiteral("reportTree"));
+    QTreeWidgetItem *report =
+        reports->findItem(TReportParams::PracticeTopicReport, TAdminReportsPage::ReportItem);
+    auto *users = page->findChild<TTreeWidget *>(QStringLiteral("selectUsers"));
+    if (!report || !users)
+        return {};
+    reports->expandParents(report);
+    clickTreeItem(reports, report);
+    QTreeWidgetItem *brass = users->findItem(ReportSeedSchool::brassClass,
+                                             TAdminReportsPage::ClassItem);
+    if (!brass)
+        return {};
+    users->expandParents(brass);
+    clickTreeItem(users, brass);
+    // The first preset takes every date.
+    clickTableRow(page->findChild<TTableWidget *>(QStringLiteral("presetRange")), 0);
+    QStringList drawn;
+    onNextModal<NCReportPreviewWindowKS>([&drawn, &name](NCReportPreviewWindowKS *window) {
+        const NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int index = 0; output && index < output->pageCount(); ++index)
+            drawn += drawnTexts(output->pages().at(index));
+        if (!QTest::qWaitForWindowExposed(window) || !saveScreenshot(window, name))
+            drawn.clear();
+        window->close();
+    });
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnViewReport")),
+                      Qt::LeftButton);
+    return drawn;
+}
+
+void TestKorvelMainLanguages::reportPreviewInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shared");
+    QTest::newRow("German") << "de_DE" << QStringList{};
+    QTest::newRow("French") << "fr_FR" << QStringList{"Total"};
+}
+
+// A report previewed in German or French draws none of the texts the
+// program writes in English on its page, its heading and the students'
+// totals lines among them; the school's own names and the figures stay.
+void TestKorvelMainLanguages::reportPreviewInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shared);
+    QVERIFY(addReportSchool());
+    const QSqlDatabase database = m_window->appSession()->database();
+    const QStringList names =
+        queryColumn(database, QStringLiteral("select CLASS_NAME from G_CLASS"))
+        + queryColumn(database, QStringLiteral("select LAST_NAME from G_USER where "
+                                               "char_length(LAST_NAME) > 0"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const auto ownOrFigure = [&names](const QString &text) {
+        if (!text.contains(letter))
+            return true;
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&text](const QString &name) { return text.contains(name); });
+    };
+
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    const QStringList english =
+        drawnPracticeReport(QStringLiteral("reportpreview-en_US-%1").arg(language));
+    const QString heading = QStringLiteral("Practice Results by Topic");
+    for (const QString &text : {heading, QStringLiteral("Total"), QStringLiteral("Lee, Ann")})
+        QVERIFY2(english.contains(text), qPrintable(text + QStringLiteral(" in ") + english.join('|')));
+
+    // The texts the report's definition writes itself: its labels and the
+    // page number.
+    const TReportType *report = reportTypeList().find(TReportParams::PracticeTopicReport);
+    QVERIFY(report);
+    const QString definition = report->definitionXml(0);
+    static const QRegularExpression pageNumber(QStringLiteral("^Page \\d+ of \\d+$"));
+    const auto definitionText = [&definition](const QString &text) {
+        return definition.contains(QLatin1Char('>') + text.toHtmlEscaped() + QLatin1Char('<'))
+            || (pageNumber.match(text).hasMatch()
+                && definition.contains(QLatin1String("pageNumber=\"Page %1 of %2\"")));
+    };
+
+    QVERIFY(switchSchoolLanguage(language));
+    const QStringList drawn = drawnPracticeReport(QStringLiteral("reportpreview-%1").arg(language));
+    QVERIFY(drawn.contains(QStringLiteral("Lee, Ann")));
+    QStringList faults;
+    QStringList knownFaults;
+    for (const QString &text : drawn) {
+        if (!english.contains(text) || shared.contains(text) || ownOrFigure(text))
+            continue;
+        if (definitionText(text))
+            knownFaults << text;
+        else
+            faults << text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+    QEXPECT_FAIL("", "The report definitions' labels, the heading and the totals lines among "
+                     "them, are not collected for translation nor translated when drawn", Continue);
+    QVERIFY2(knownFaults.isEmpty(), qPrintable(knownFaults.join('|')));
+    QVERIFY(knownFaults.contains(heading));
+    QVERIFY(shared.contains(QStringLiteral("Total")) || knownFaults.contains(QStringLiteral("Total")));
+    QVERIFY(QSet<QString>(drawn.cbegin(), drawn.cend()).size() > 10);
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainLanguages)
