@@ -44,6 +44,7 @@ QString timeFormatWithoutSeconds()
 
 QString dateTimeFormatWithWeekday()
 {
-    static const QString format = dateTimeFormatWithWeekday(QLocale());
+    static const QString format = dateFormatWithWeekday() + QLatin1Char(' ')
+                                  + timeFormatWithoutSeconds();
     return format;
 }
