@@ -4,7 +4,9 @@
 #   1. the layer check, the file-local name check and the check that the
 #      screens hold no SQL text (seconds);
 #   2. a build with the address and undefined-behaviour sanitizers
-#      (build-test/) and every test in it but the benchmarks;
+#      (build-test/) and every test in it but the benchmarks; then, where
+#      they fit, the tests that write through the service once more with
+#      their schools on a Firebird server (<test>@server);
 #   3. the fuzz targets (build-fuzz/), each for a bounded time, going on
 #      from the corpus earlier runs grew; where their clang build would not
 #      fit, the same targets around the project's own driver, in the
@@ -23,7 +25,8 @@
 # KORVEL_JOBS limits the build jobs.
 #
 # The whole run is held to a time budget, KORVEL_TEST_MINUTES (default 80,
-# under CI's 90; 0 for none). Stages 1 and 2 always run. Stages 3 and 4 are
+# under CI's 90; 0 for none). Stages 1 and 2 always run (but the tests on a
+# Firebird server, which are estimated as the later stages). Stages 3 and 4 are
 # estimated from how long stage 2 took here, which reflects both the cores
 # and what the compiler cache already held: one that would not fit is left
 # out, and the table at the end says so and why, and where its tests ran
@@ -126,9 +129,27 @@ stage_done
 sanitizer_build=$(($(date +%s) - stage_started))
 
 stage "Tests in the sanitizer build"
-run_tests build-test -LE benchmark "$@"
+run_tests build-test -LE "benchmark|school-server" "$@"
 stage_done
 sanitizer_tests=$(($(date +%s) - stage_started))
+
+# The tests that write through the service, again with their schools on a
+# Firebird server of their own (KORVEL_TESTS_ON_SCHOOL_SERVER in
+# tests/CMakeLists.txt): about 13 % of the CPU time of the stage before
+# (565 of some 4,400 CPU seconds, measured; 15 keeps a margin), and never
+# shorter than their longest test, the table rights' (2 to 3 minutes on a
+# loaded machine).
+school_server_tests=$((sanitizer_tests * 15 / 100))
+if [ "$school_server_tests" -lt 120 ]; then
+  school_server_tests=120
+fi
+if fits "$school_server_tests"; then
+  stage "Tests on a Firebird server"
+  run_tests build-test -L school-server "$@"
+  stage_done
+else
+  skipped "Tests on a Firebird server" "estimated $(minutes "$school_server_tests"), $(left) left"
+fi
 
 # Estimates from this run's own figures, for a cache that missed as often as
 # the sanitizer build's: clang's fuzz build of the library costs 1.2 times

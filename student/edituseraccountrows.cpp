@@ -5,6 +5,7 @@
 #include "widgets/combobox.h"
 #include "widgets/lineeditupper.h"
 #include "widgets/userclasseditor.h"
+#include "widgets/wrappingcheckbox.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -56,8 +57,9 @@ TEditUserAccountRows::TEditUserAccountRows(QFrame *host, QGridLayout *grid, cons
     grid->addWidget(m_groupApp, rows.programs, 1);
 
     m_labelOptions = addEditUserLabel(host, grid, rows.options, "labelOptions");
-    m_cbShowCorrectFeedback = newEditUserWidget<QCheckBox>(host, "cbShowCorrectFeedback");
-    m_mustChangePassword = newEditUserWidget<QCheckBox>(host, "mustChangePassword");
+    // The two long options wrap where the column is narrow.
+    m_cbShowCorrectFeedback = newEditUserWidget<TWrappingCheckBox>(host, "cbShowCorrectFeedback");
+    m_mustChangePassword = newEditUserWidget<TWrappingCheckBox>(host, "mustChangePassword");
     grid->addWidget(m_cbShowCorrectFeedback, rows.options, 1);
     grid->addWidget(m_mustChangePassword, rows.mustChange, 1);
 }

@@ -158,6 +158,12 @@ void TAdminMessagePage::retranslate()
     ui->retranslateUi(this);
     applyDateFormats();
     showMessageTimes(m_messages.findMessage(m_currentNum));
+    // The first row and the built-in classes' names in the new language.
+    ui->classes->setValueText(allUsersEntry, tr("All users"));
+    if (const TAppSession *session = this->session()) {
+        for (const TClass *schoolClass : *session->classes())
+            ui->classes->setValueText(schoolClass->CLASS_NUM, schoolClass->CLASS_NAME);
+    }
 }
 
 // The window's dates and times in the interface language's conventions.

@@ -141,7 +141,8 @@ void TAdminSyllabusPage::retranslate()
     ui->syllabusOptionsMain->retranslate();
     if (levelsPage)
         levelsPage->retranslate();
-    reselectSyllabus();
+    // The built-in syllabi's names in the new language.
+    refreshSyllabusList();
 }
 
 bool TAdminSyllabusPage::saveBeforeLeaving()

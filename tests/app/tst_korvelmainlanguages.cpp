@@ -31,6 +31,7 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSet>
 #include <QSettings>
 #include <QTest>
@@ -46,11 +47,33 @@ constexpr int startupTimeoutMs = 180000;
 constexpr int firstPageKey = 1;
 constexpr int lastPageKey = 200;
 
-// The widgets known to keep the width of their English text after a
-// language change.
-bool keepsItsEnglishWidth(const QWidget &widget)
+// Counts the layout requests delivered while it is installed.
+class LayoutRequestCount : public QObject
 {
-    return QStringList{"userLabel", "labelUserList", "hidden"}.contains(widget.objectName());
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Delivers the layout requests waiting, and those that laying out posts in
+// turn for the widgets above, until none is left: a text changed in a
+// language switch is then laid out to the window.
+void settleLayouts()
+{
+    LayoutRequestCount requests;
+    QCoreApplication::instance()->installEventFilter(&requests);
+    do {
+        requests.count = 0;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    } while (requests.count > 0);
+    QCoreApplication::instance()->removeEventFilter(&requests);
 }
 
 } // namespace
@@ -70,11 +93,14 @@ private slots:
     void cleanupTestCase();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
+    void pagesFitTheScreen_data();
+    void pagesFitTheScreen();
     void reportPreviewInTheLanguage_data();
     void reportPreviewInTheLanguage();
 
 private:
-    // The page of key in the window, drawn; false if it could not be shown.
+    // The page of key in the window, drawn and laid out, the window grown
+    // to its least size; false if it could not be shown.
     bool show(int key);
     // The report school's classes, students and practice in the window's
     // database, once; false if a statement failed.
@@ -148,7 +174,13 @@ bool TestKorvelMainLanguages::show(int key)
     if (!m_window->mainPages()->showPage(key))
         return false;
     QCoreApplication::sendPostedEvents();
-    return QTest::qWaitForWindowExposed(m_window.get());
+    settleLayouts();
+    const bool grown = QTest::qWaitFor([this] {
+        return m_window->width() >= m_window->minimumWidth()
+            && m_window->height() >= m_window->minimumHeight();
+    });
+    settleLayouts();
+    return grown && QTest::qWaitForWindowExposed(m_window.get());
 }
 
 void TestKorvelMainLanguages::pagesInTheLanguage_data()
@@ -172,7 +204,6 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
 
     QVERIFY(switchSchoolLanguage(language));
     QStringList faults;
-    QStringList knownFaults;
     for (auto page = m_english.cbegin(); page != m_english.cend(); ++page) {
         QVERIFY2(show(page.key()), qPrintable(QString::number(page.key())));
         for (const QString &text : shownTexts(*m_window)) {
@@ -185,22 +216,72 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
             const QString clipped = widgetNotShownWhole({widget});
             if (clipped.isEmpty())
                 continue;
-            const QString fault = QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
-            if (keepsItsEnglishWidth(*widget))
-                knownFaults << fault;
-            else
-                faults << fault;
+            faults << QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
         }
         QVERIFY(saveScreenshot(m_window.get(),
                                QStringLiteral("mainpages-%1-%2").arg(language).arg(page.key())));
     }
     // One line each: a long failure message is cut short.
-    for (const QString &fault : faults + knownFaults)
+    for (const QString &fault : qAsConst(faults))
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
-    QEXPECT_FAIL("", "The status bar's user and the people page's user list heading and hide "
-                     "box keep their English widths", Continue);
-    QVERIFY2(knownFaults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(knownFaults.size())));
+}
+
+void TestKorvelMainLanguages::pagesFitTheScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
+// The window filling the 1280x800 screen: every page fits it without
+// growing it, and shows every label, button and combo box whole, in each
+// language, but for what English shows cut at the first size.
+void TestKorvelMainLanguages::pagesFitTheScreen()
+{
+    QFETCH(QString, language);
+
+    QVERIFY(switchSchoolLanguage(language));
+    const QRect screen = m_window->screen()->availableGeometry();
+    const QSize before = m_window->size();
+    QCoreApplication::sendPostedEvents();
+    settleLayouts();
+    // The stack of the pages made so far, laid out in the language.
+    QVERIFY2(m_window->minimumWidth() <= screen.width()
+                 && m_window->minimumHeight() <= screen.height(),
+             qPrintable(QStringLiteral("the pages need %1x%2")
+                            .arg(m_window->minimumWidth())
+                            .arg(m_window->minimumHeight())));
+    m_window->setGeometry(screen);
+    QTRY_COMPARE(m_window->size(), screen.size());
+    QStringList faults;
+    for (auto page = m_english.cbegin(); page != m_english.cend(); ++page) {
+        QVERIFY2(show(page.key()), qPrintable(QString::number(page.key())));
+        const QSize least = m_window->minimumSize();
+        if (least.width() > screen.width() || least.height() > screen.height())
+            faults << QStringLiteral("page %1 needs %2x%3")
+                          .arg(page.key())
+                          .arg(least.width())
+                          .arg(least.height());
+        for (const QWidget *widget : shownTextWidgets(m_window.get())) {
+            const QString clipped = widgetNotShownWhole({widget});
+            if (!clipped.isEmpty() && !m_cutInEnglish.value(page.key()).contains(widget->objectName()))
+                faults << QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
+        }
+        QVERIFY(saveScreenshot(m_window.get(),
+                               QStringLiteral("mainpages-%1x%2-%3-%4")
+                                   .arg(screen.width())
+                                   .arg(screen.height())
+                                   .arg(language)
+                                   .arg(page.key())));
+    }
+    for (const QString &fault : qAsConst(faults))
+        qWarning().noquote() << fault;
+    const QSize after = m_window->size();
+    m_window->resize(before);
+    QCOMPARE(after, screen.size());
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }
 
 bool TestKorvelMainLanguages::addReportSchool()

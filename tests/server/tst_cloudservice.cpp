@@ -11,8 +11,10 @@
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
 #include "server/servicepaths.h"
+#include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
+#include "support/firebirdserver.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -21,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QNetworkInterface>
 #include <QSettings>
-#include <QSqlError>
 #include <QtConcurrent>
 #include <QTcpServer>
 #include <QTest>
@@ -152,8 +153,6 @@ private slots:
     void setUpWhileServingNamesTheService();
 
 private:
-    // Runs the statement on the school's file while the service is down.
-    QString execOnSchool(const QString &code, const QString &sql);
     // The answer to a fresh login.
     QDomDocument login(const QString &loginName, const QString &password);
 
@@ -184,15 +183,12 @@ void TestCloudService::initTestCase()
     QVERIFY(m_service.addUser(school, QStringLiteral("tess"), teacher, teacherPassword));
     for (const char *name : {"dora", "cora", "noah"})
         QVERIFY(m_service.addUser(school, QLatin1String(name), student, studentPassword));
-    QCOMPARE(execOnSchool(school, QStringLiteral("UPDATE G_USER SET DISABLE_LOGIN = 1 "
-                                                 "WHERE LOGIN_NAME = 'dora'")),
-             QString());
-    QCOMPARE(execOnSchool(school, QStringLiteral("UPDATE G_USER SET DISABLE_LOGIN_CRM = 1 "
-                                                 "WHERE LOGIN_NAME = 'cora'")),
-             QString());
-    QCOMPARE(execOnSchool(school, QStringLiteral("DELETE FROM G_USER_APP WHERE USER_NUM = "
-                                                 "(SELECT USER_NUM FROM G_USER "
-                                                 "WHERE LOGIN_NAME = 'noah')")),
+    QCOMPARE(CloudSchoolFile(school).exec(
+                 {QStringLiteral("UPDATE G_USER SET DISABLE_LOGIN = 1 WHERE LOGIN_NAME = 'dora'"),
+                  QStringLiteral("UPDATE G_USER SET DISABLE_LOGIN_CRM = 1 "
+                                 "WHERE LOGIN_NAME = 'cora'"),
+                  QStringLiteral("DELETE FROM G_USER_APP WHERE USER_NUM = "
+                                 "(SELECT USER_NUM FROM G_USER WHERE LOGIN_NAME = 'noah')")}),
              QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
@@ -200,32 +196,6 @@ void TestCloudService::initTestCase()
 void TestCloudService::cleanupTestCase()
 {
     QVERIFY(m_service.stop());
-}
-
-QString TestCloudService::execOnSchool(const QString &code, const QString &sql)
-{
-    const QString connection = QStringLiteral("school-") + code;
-    QString error;
-    {
-        QSqlDatabase db;
-        TDatabase::addLocalConnection(db, connection, QString(),
-                                      TProgramSettings::dataDir()
-                                          + QStringLiteral("/cloud-service/schools/") + code
-                                          + QStringLiteral("/school.fdb"),
-                                      firebirdAdminUser, adminPassword);
-        if (!db.open())
-            return db.lastError().text();
-        db.transaction();
-        TTaskResult result;
-        TSqlQuery query(db);
-        if (!query.exec(result, sql))
-            error = result.fullText();
-        if (error.isEmpty() && !db.commit())
-            error = db.lastError().text();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return error;
 }
 
 QDomDocument TestCloudService::login(const QString &loginName, const QString &password)
@@ -686,8 +656,10 @@ void TestCloudService::staleSeedIsRefusedUntilRecreated()
     const QDomDocument refusal = answerDocument(CloudTestClient(m_service.port()).post(request).body);
     const QDomElement refused = refusal.documentElement();
     QCOMPARE(refused.attribute(QStringLiteral("type")).toInt(), 18);
-    QVERIFY(refused.text().contains(QStringLiteral("--recreate")));
     QVERIFY(!refused.text().contains(QLatin1Char('/') + code));
+    if (FirebirdServer::isWantedForSchools())
+        QSKIP("A school on a Firebird server is not made again (init-school refuses --recreate).");
+    QVERIFY(refused.text().contains(QStringLiteral("--recreate")));
 
     // The served file is the service's while it runs.
     QVERIFY(m_service.stop());
@@ -710,17 +682,18 @@ void TestCloudService::filesAndFoldersArePrivate()
                & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
     };
     QCOMPARE(mode(QFileInfo(root)), folderMode);
-    int files = 0;
+    QStringList files;
     QDirIterator entries(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                          QDirIterator::Subdirectories);
     while (entries.hasNext()) {
         const QFileInfo info(entries.next());
         QCOMPARE(mode(info), info.isDir() ? folderMode : fileMode);
-        files += info.isFile();
+        if (info.isFile())
+            files << info.filePath().mid(root.size());
     }
     // The log, the sessions' database, the serving service's port and, per
     // school, its database and settings.
-    QCOMPARE(files, 7);
+    QVERIFY2(files.size() == 7, qPrintable(files.join(QLatin1Char(' '))));
     QVERIFY(QFileInfo::exists(TServicePaths::portRecord()));
 }
 
@@ -728,6 +701,8 @@ void TestCloudService::filesAndFoldersArePrivate()
 // sessions of the school before end, those of other schools stay.
 void TestCloudService::recreatedSchoolEndsItsSessions()
 {
+    if (FirebirdServer::isWantedForSchools())
+        QSKIP("A school on a Firebird server is not made again (init-school refuses --recreate).");
     const QString code = QStringLiteral("AGAIN");
     QVERIFY(m_service.initSchool(code));
     QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
@@ -794,6 +769,9 @@ void TestCloudService::setUpWhileServingNamesTheService_data()
 void TestCloudService::setUpWhileServingNamesTheService()
 {
     QFETCH(QStringList, arguments);
+    if (FirebirdServer::isWantedForSchools())
+        QSKIP("A school on a Firebird server is no file the service holds: it is set up while "
+              "served, and not made again.");
     // A login opens the school's file in the service.
     QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
              QStringLiteral("startResponse"));

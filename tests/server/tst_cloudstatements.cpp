@@ -721,8 +721,9 @@ void TestCloudStatements::personalDataOfOthersIsClosedToStudents()
     QCOMPARE(texts, values);
 }
 
-// A student's select of a million rows ends at the answer limit, with the
-// answer never held as a tree of its rows.
+// A select of a million rows ends at the answer limit, with the answer
+// never held as a tree of its rows. The teacher's: a student's statement
+// time limit of 5 s came first on a school's server of a loaded machine.
 void TestCloudStatements::largeSelectStopsAtTheLimit()
 {
     const qint64 peakBefore = m_school.service().peakResidentKib();
@@ -730,7 +731,7 @@ void TestCloudStatements::largeSelectStopsAtTheLimit()
     const QDomElement root = rootOf(post(
         sqlRequest("SELECT FIRST 1000000 A.RDB$RELATION_NAME, B.RDB$RELATION_NAME "
                    "FROM RDB$RELATIONS A CROSS JOIN RDB$RELATIONS B CROSS JOIN RDB$RELATIONS C"),
-        m_school.student));
+        m_school.teacher));
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
     QVERIFY2(root.text().contains(QStringLiteral("larger than")), qPrintable(root.text()));

@@ -5,6 +5,7 @@
 // leaving the rows it aimed at as they were.
 
 #include "support/cloudtestclient.h"
+#include "support/firebirdserver.h"
 #include "support/roleschool.h"
 #include "support/testregistry.h"
 
@@ -273,7 +274,11 @@ void TestCloudTableRights::everyRelationAsItsClassSays()
         relation.adminDeletes = values.value(6) == QLatin1String("1");
         if (values.value(3) != relation.name)
             relation.viewOf = values.value(3);
-        QVERIFY2(!relation.tableClass.isEmpty(), qPrintable(relation.name));
+        // On a server the service keeps its sessions beside the school, in
+        // a table of its own that no session's role has any right on.
+        const bool serviceSessions = FirebirdServer::isWantedForSchools()
+                                     && relation.name == QLatin1String("CLOUD_SESSION");
+        QVERIFY2(!relation.tableClass.isEmpty() || serviceSessions, qPrintable(relation.name));
         relations.append(relation);
     }
     // The tables of the schema, the views and the students' own-row views.

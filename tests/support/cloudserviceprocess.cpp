@@ -1,9 +1,14 @@
 #include "support/cloudserviceprocess.h"
 
+#include "core/base/taskresult.h"
 #include "data/settings/programsettings.h"
+#include "server/demoschool.h"
+#include "server/demoschoolcontent.h"
+#include "server/schoolregistry.h"
 #include "support/firebirdserver.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
@@ -93,12 +98,30 @@ bool CloudServiceProcess::addUser(const QString &code, const QString &loginName,
 
 bool CloudServiceProcess::initDemo(const QString &password, QString *output) const
 {
+    if (FirebirdServer::isWantedForSchools() && !TSchoolRegistry::exists(TDemoSchool::code)
+        && !initServerDemo())
+        return false;
     QString errorText;
     const int exitCode = runCommand({QStringLiteral("init-demo")}, QByteArray(), &errorText,
                                     output, password);
     if (exitCode != 0)
         qWarning("init-demo: %s", qPrintable(errorText));
     return exitCode == 0;
+}
+
+bool CloudServiceProcess::initServerDemo() const
+{
+    // init-demo makes its school embedded: on the tests' server the school
+    // is made as init-school makes one there, with the sample course and
+    // test init-demo imports into a school it makes; init-demo then finds
+    // it made from the program's seed and adds the users.
+    if (!initSchool(TDemoSchool::code))
+        return false;
+    TTaskResult result;
+    if (TDemoSchoolContent::import(result, TDemoSchool::code, QDate::currentDate()))
+        return true;
+    qWarning("The demo school's content: %s", qPrintable(result.fullText()));
+    return false;
 }
 
 bool CloudServiceProcess::configureClient() const

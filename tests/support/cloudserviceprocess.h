@@ -29,12 +29,14 @@ public:
     int runCommand(const QStringList &arguments, const QByteArray &input = QByteArray(),
                    QString *errorText = nullptr, QString *outputText = nullptr,
                    const QString &demoPassword = QString()) const;
+    // On the tests' Firebird server (FirebirdServer::forSchools) when there is one.
     bool initSchool(const QString &code, const QStringList &options = QStringList()) const;
     // The password goes through standard input.
     bool addUser(const QString &code, const QString &loginName, int access,
                  const QString &password) const;
     // "init-demo", giving the users it makes the password when one is
-    // given; output gets what it printed.
+    // given; output gets what it printed. With the tests' Firebird server
+    // (FirebirdServer::forSchools) the school is made there first.
     bool initDemo(const QString &password = QString(), QString *output = nullptr) const;
     // "configure-client" with the port of the running service.
     bool configureClient() const;
@@ -56,6 +58,8 @@ public:
     const QString &errorText() const { return m_errorText; }
 
 private:
+    bool initServerDemo() const;
+
     QTemporaryDir m_folder;
     ChildProcess m_process;
     int m_port = 0;

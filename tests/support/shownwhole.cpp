@@ -6,6 +6,7 @@
 #include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QWidget>
@@ -65,6 +66,11 @@ QStringList shownTexts(const QWidget &root)
             for (int row = 0; row < table->rowCount(); ++row) {
                 if (!table->isRowHidden(row) && table->item(row, 0))
                     texts << table->item(row, 0)->text();
+            }
+        } else if (const auto *list = qobject_cast<const QListWidget *>(widget)) {
+            for (int row = 0; row < list->count(); ++row) {
+                if (!list->item(row)->isHidden())
+                    texts << list->item(row)->text();
             }
         } else if (const auto *tree = qobject_cast<const QTreeWidget *>(widget)) {
             for (int top = 0; top < tree->topLevelItemCount(); ++top) {

@@ -16,7 +16,7 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
 QList<const QWidget *> shownTextWidgets(const QWidget *root);
 // The texts shown below root now: the visible group titles, labels,
 // buttons, combo boxes' current items, spin and date boxes' texts, the
-// shown rows of lists and the top rows of trees; texts without a letter
+// shown rows of lists and tables and the top rows of trees; texts without a letter
 // (figures, signs, blanks) read the same in every language and are left out.
 QStringList shownTexts(const QWidget &root);
 

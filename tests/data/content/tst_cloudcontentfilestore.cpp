@@ -11,14 +11,18 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -87,6 +91,74 @@ public:
     QUuid serviceUuid;
 };
 
+// An upload server at the end of a slow link: it takes a request a block
+// at a time, one block a pace, and answers once the declared body is in;
+// or, as a link that goes dead, it takes no more after the first blocks.
+class PacedUploadServer : public QObject
+{
+public:
+    static constexpr qint64 blockBytes = 64 * 1024;
+    static constexpr int paceMs = 10;
+
+    explicit PacedUploadServer(int blocksBeforeDead = -1) : m_blocksBeforeDead(blocksBeforeDead)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            m_socket = m_server.nextPendingConnection();
+            // Held back in the kernel's buffers, which then fill, so that
+            // the client sends only as fast as the blocks are taken.
+            m_socket->setReadBufferSize(blockBytes);
+            m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption,
+                                      int(blockBytes));
+        });
+        connect(&m_pace, &QTimer::timeout, this, &PacedUploadServer::takeBlock);
+        m_server.listen(QHostAddress::LocalHost);
+        m_pace.start(paceMs);
+    }
+
+    bool isListening() const { return m_server.isListening(); }
+    QString url() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/upload").arg(m_server.serverPort());
+    }
+
+private:
+    void takeBlock()
+    {
+        if (!m_socket || m_answered || m_blocksBeforeDead == 0)
+            return;
+        if (m_blocksBeforeDead > 0)
+            --m_blocksBeforeDead;
+        const QByteArray block = m_socket->read(blockBytes);
+        if (m_bodyLength < 0) {
+            m_head += block;
+            const int headEnd = m_head.indexOf("\r\n\r\n");
+            if (headEnd < 0)
+                return;
+            static const QRegularExpression length(QStringLiteral("content-length: *(\\d+)"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+            m_bodyLength = length.match(QString::fromLatin1(m_head.left(headEnd)))
+                               .captured(1)
+                               .toLongLong();
+            m_received = m_head.size() - headEnd - 4;
+        } else {
+            m_received += block.size();
+        }
+        if (m_received < m_bodyLength)
+            return;
+        m_socket->write("HTTP/1.1 200 OK\r\nContent-Length: 6\r\nConnection: close\r\n\r\nstored");
+        m_answered = true;
+    }
+
+    QTcpServer m_server;
+    QTimer m_pace;
+    QTcpSocket *m_socket = nullptr;
+    QByteArray m_head;
+    qint64 m_bodyLength = -1;
+    qint64 m_received = 0;
+    int m_blocksBeforeDead;
+    bool m_answered = false;
+};
+
 } // namespace
 
 class TestCloudContentFileStore : public QObject
@@ -119,6 +191,8 @@ private slots:
     void uploadRefusals_data();
     void uploadRefusals();
     void uploadOnAnotherConnection();
+    void uploadOnASlowLink_data();
+    void uploadOnASlowLink();
     void clearDiskCacheRemovesOnlyItems();
 
 private:
@@ -577,6 +651,47 @@ void TestCloudContentFileStore::clearDiskCacheRemovesOnlyItems()
     store.clearDiskCache();
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name),
              QStringList({QStringLiteral("c.item.bak"), QStringLiteral("notes.txt")}));
+}
+
+void TestCloudContentFileStore::uploadOnASlowLink_data()
+{
+    QTest::addColumn<int>("blocksBeforeDead");
+    QTest::newRow("slow link") << -1;
+    QTest::newRow("link dead midway") << 8;
+}
+
+// A recording on a slow link takes many transfer time-outs to upload: the
+// time-out is for a link that carries nothing, so the upload goes on while
+// its bytes keep going out, and ends with an error once they stop.
+void TestCloudContentFileStore::uploadOnASlowLink()
+{
+    QFETCH(int, blocksBeforeDead);
+    // Some hundred blocks beyond what the kernel's buffers take at once.
+    const QByteArray bytes(24 * 1024 * 1024, 'r');
+    PacedUploadServer server(blocksBeforeDead);
+    QVERIFY(server.isListening());
+    m_driver->uploadUrl = server.url();
+    m_driver->serviceUuid = QUuid::createUuid();
+    QBuffer device;
+    device.setData(bytes);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QUuid uuid = QUuid::createUuid();
+    TCloudContentFileStore store(&m_database, true);
+    TTaskResult result;
+    QElapsedTimer timer;
+    timer.start();
+    const bool stored = store.store(uuid, &device, QStringLiteral("rehearsal.wav"), result);
+    const qint64 elapsed = timer.elapsed();
+    if (blocksBeforeDead < 0) {
+        QVERIFY2(stored, qPrintable(result.fullText()));
+        QCOMPARE(uuid, m_driver->serviceUuid);
+        // The link was slow enough to show the time-out's kind.
+        QVERIFY2(elapsed > 3 * testTransferTimeoutMs, qPrintable(QString::number(elapsed)));
+    } else {
+        QVERIFY(!stored);
+        QCOMPARE(result.code(), int(TTaskResult::NetworkError));
+        QVERIFY(elapsed < 20 * testTransferTimeoutMs);
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudContentFileStore)
