@@ -4537,7 +4537,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
     </message>
     <message>
         <source>%1 Users</source>
-        <translation>Utilisateurs : %1</translation>
+        <translation>Utilisateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>All Users</source>

@@ -365,7 +365,8 @@ void TestAdminUsersPage::headingNamesTheClassInTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("heading");
     QTest::newRow("German") << "de_DE" << "Benutzer: Violins";
-    QTest::newRow("French") << "fr_FR" << "Utilisateurs : Violins";
+    // The colon stays with its word when the heading wraps.
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("Utilisateurs\u00a0: Violins");
 }
 
 // The heading is one sentence around the class's name, in the word order of
