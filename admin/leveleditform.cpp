@@ -108,7 +108,7 @@ void TLevelEditForm::loadLevelAt(int index)
     m_editor->setTopic(m_drill);
     m_editor->loadLevel();
     const QString name = m_drill->currentTopicLevel()->levelName;
-    m_editor->setTabText(0, m_editor->count() == 1 ? name : name + tr(" General"));
+    m_editor->setTabText(0, m_editor->count() == 1 ? name : tr("%1 General").arg(name));
 }
 
 bool TLevelEditForm::saveLevel()

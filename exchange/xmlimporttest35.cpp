@@ -83,7 +83,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     const QString title = levelFound
                               ? QStringLiteral("%1: %2, %3").arg(m_query.valueStringAt(1),
                                                                  m_query.valueStringAt(0), questions)
-                              : tr("Entry ") + entryNum;
+                              : tr("Entry %1").arg(entryNum);
 
     QDomElement entry = m_document.createElement(QStringLiteral("G_COURSE_ENTRY"));
     entry.setAttribute(test35CourseColumn, QString::number(courseNum));

@@ -4,6 +4,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
+#include "core/i18nsystem.h"
 #include "data/courses/courseentrytype.h"
 #include "data/courses/courselist.h"
 #include "data/session/user.h"
@@ -173,7 +174,7 @@ QString TReportParams::dateRangeText() const
 {
     if (!dateFrom.isValid())
         return tr("All");
-    const QLocale locale;
+    const QLocale locale = Ti18nSystem::instance()->locale();
     return tr("%1 to %2").arg(locale.toString(dateFrom, QLocale::ShortFormat),
                               dateTo.isValid() ? locale.toString(dateTo, QLocale::ShortFormat)
                                                : QString());
@@ -480,10 +481,11 @@ void TReportParams::prepareCourses()
 // The days and start times of the timeslots.
 void TReportParams::setTimeslotColumnFormats()
 {
-    columnFormats.insert(QStringLiteral("START_DATE"), dateFormatWithWeekday());
-    columnFormats.insert(QStringLiteral("END_DATE"), dateFormatWithWeekday());
-    columnFormats.insert(QStringLiteral("START_TIME_FROM"), timeFormatWithoutSeconds());
-    columnFormats.insert(QStringLiteral("START_TIME_TO"), timeFormatWithoutSeconds());
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    columnFormats.insert(QStringLiteral("START_DATE"), dateFormatWithWeekday(locale));
+    columnFormats.insert(QStringLiteral("END_DATE"), dateFormatWithWeekday(locale));
+    columnFormats.insert(QStringLiteral("START_TIME_FROM"), timeFormatWithoutSeconds(locale));
+    columnFormats.insert(QStringLiteral("START_TIME_TO"), timeFormatWithoutSeconds(locale));
 }
 
 void TReportParams::prepareTestEntries()
@@ -561,9 +563,10 @@ void TReportParams::prepareTestEntryResults()
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
     setTestResultParameters();
     reportParameters.insert(QStringLiteral("courseName"), courseText);
+    const QLocale locale = Ti18nSystem::instance()->locale();
     columnFormats.insert(QStringLiteral("STATS_DATE"),
-                         QLocale().dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
-                             + timeFormatWithoutSeconds());
+                         locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
+                             + timeFormatWithoutSeconds(locale));
     hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("COURSE_NUM")
                   << QStringLiteral("COURSE_ENTRY_NUM") << QStringLiteral("COURSE_USER_NUM")
                   << QStringLiteral("APP_NUM");
@@ -624,7 +627,7 @@ void TReportParams::prepareTestOverall()
         sqlText += QStringLiteral(" where 1 = 1 ") + filter;
     yesNoColumns << QStringLiteral("HIDDEN");
     setTestResultParameters();
-    const QString shortDate = QLocale().dateFormat(QLocale::ShortFormat);
+    const QString shortDate = Ti18nSystem::instance()->locale().dateFormat(QLocale::ShortFormat);
     columnFormats.insert(QStringLiteral("STATS_DATE"), shortDate);
     columnFormats.insert(QStringLiteral("STATS_DATE_START"), shortDate);
     hiddenColumns << QStringLiteral("TEST_NUM") << QStringLiteral("USER_NUM")

@@ -2,6 +2,7 @@
 
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
+#include "core/i18nsystem.h"
 #include "data/settings/programsettings.h"
 #include "reports/kit/ncreportdef.h"
 #include "reports/kit/ncreportpreviewoutput.h"
@@ -35,7 +36,7 @@ TReportRun::TReportRun(TReportParams *params, QObject *parent) : NCReport(parent
         m_ownedEvaluator = new NCReportEvaluatorKS;
         setEvaluator(m_ownedEvaluator);
     }
-    setLanguage(TProgramSettings::instance()->LANG_CURRENT.left(2).toLower());
+    setLocale(Ti18nSystem::instance()->locale());
     connect(this, &NCReport::pageProgress, this, &TReportRun::pageStarted);
     connect(this, &NCReport::dataSourceOpen, this, &TReportRun::dataSourceOpening);
 }
@@ -126,7 +127,7 @@ void TReportRun::prepareDefinition(NCReportDef *definition)
         ? QPageSize::A4
         : QPageSize::Letter;
     definition->pageOptions.endless = paper.contains(endlessMarker);
-    const QString shortDateTime = QLocale().dateTimeFormat(QLocale::ShortFormat);
+    const QString shortDateTime = locale().dateTimeFormat(QLocale::ShortFormat);
     for (NCReportItem *field : definition->fieldItems()) {
         if (field->formatText == localisedDateFormat)
             field->formatText = shortDateTime;

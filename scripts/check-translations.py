@@ -15,8 +15,8 @@ check reads
   - the help: every page of resources/help/doc has its twin in the
     language's folder, written in the language (<html lang="..">);
   - the lessons: every page of resources/lessons/en-US has its twin in the
-    language's lesson folder (the examples and recordings a twin names stay
-    in the English folder).
+    language's lesson folder, written in the language (the examples and
+    recordings a twin names stay in the English folder).
 
 Usage: check-translations.py --refreshed DIR [--root DIR]
            DIR: the build's folder of refreshed copies (<build>/i18n)
@@ -31,13 +31,13 @@ import tempfile
 import xml.etree.ElementTree as ElementTree
 
 # The languages held to completeness: (name, translation source, help,
-# lessons). The help is (folder, the lang attribute of its pages) and the
-# lessons the language's lesson folder, or None while the language's pages
-# are still being written: a language's messages join once they are all
-# translated, its help and lessons once every page has its twin.
+# lessons). The help and the lessons are each (folder, the lang attribute of
+# its pages), or None while the language's pages are still being written: a
+# language's messages join once they are all translated, its help and
+# lessons once every page has its twin.
 LANGUAGES = (
-    ("German", "ks_de_DE.ts", ("de-DE", "de"), "de-DE"),
-    ("French", "ks_fr_FR.ts", ("fr-FR", "fr"), "fr-FR"),
+    ("German", "ks_de_DE.ts", ("de-DE", "de"), ("de-DE", "de")),
+    ("French", "ks_fr_FR.ts", ("fr-FR", "fr"), ("fr-FR", "fr")),
 )
 ENGLISH_LESSONS = "en-US"
 
@@ -76,7 +76,7 @@ def find_errors(root, refreshed):
     lessons = root / "resources/lessons"
     lesson_pages = sorted(page.relative_to(lessons / ENGLISH_LESSONS)
                           for page in (lessons / ENGLISH_LESSONS).rglob("*.html"))
-    for name, ts_name, language_help, lesson_folder in LANGUAGES:
+    for name, ts_name, language_help, language_lessons in LANGUAGES:
         source = root / "resources/i18n" / ts_name
         stale = [(context, text) for context, text, translation in messages(source)
                  if translation is not None and translation.get("type") in STALE_TYPES]
@@ -97,23 +97,33 @@ def find_errors(root, refreshed):
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
 
-        if lesson_folder is not None:
+        if language_lessons is not None:
+            lesson_folder, lang = language_lessons
             for page in lesson_pages:
-                if not (lessons / lesson_folder / page).is_file():
+                twin = lessons / lesson_folder / page
+                if not twin.is_file():
                     errors.append(f"{name} lessons: {page} has no twin in {lesson_folder}")
+                elif not declares(twin, lang):
+                    errors.append(f"{name} lessons: {lesson_folder}/{page} is not marked "
+                                  f"lang=\"{lang}\"")
 
         if language_help is None:
             continue
         help_folder, lang = language_help
         twins = root / "resources/help" / help_folder / "doc"
-        declared = re.compile(rf'<html lang="{re.escape(lang)}"')
         for page in help_pages:
             twin = twins / page
             if not twin.is_file():
                 errors.append(f"{name} help: {page} has no twin in {help_folder}")
-            elif not declared.search(twin.read_text(encoding="utf-8")):
+            elif not declares(twin, lang):
                 errors.append(f"{name} help: {help_folder}/doc/{page} is not marked lang=\"{lang}\"")
     return errors
+
+
+def declares(page, lang):
+    """Whether the page says it is written in lang (<html lang="..">)."""
+    declared = re.compile(rf'<html lang="{re.escape(lang)}"')
+    return declared.search(page.read_text(encoding="utf-8")) is not None
 
 
 def check(root, refreshed):
@@ -146,7 +156,7 @@ def write_fixture(root, refreshed, plant=None):
         PAGE.format(lang="en", title="Scales"), encoding="utf-8")
     # An example is shared with the English page, so it has no twin.
     (english_lessons / "reference/scale.xml").write_text("<notation/>\n", encoding="utf-8")
-    for index, (_, ts_name, language_help, lesson_folder) in enumerate(LANGUAGES):
+    for index, (_, ts_name, language_help, language_lessons) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
         copied = FINISHED
@@ -167,12 +177,16 @@ def write_fixture(root, refreshed, plant=None):
             TS_HEAD + committed + "</context>\n</TS>\n", encoding="utf-8")
         (refreshed / ts_name).write_text(TS_HEAD + copied + "</context>\n</TS>\n",
                                          encoding="utf-8")
-        if lesson_folder is not None:
+        if language_lessons is not None:
+            lesson_folder, lesson_lang = language_lessons
             lesson_twin = root / "resources/lessons" / lesson_folder / "reference/scales.html"
             lesson_twin.parent.mkdir(parents=True, exist_ok=True)
             lesson_twin.unlink(missing_ok=True)
-            if not (own and plant == "missing lesson twin"):
-                lesson_twin.write_text(PAGE.format(lang=lesson_folder[:2], title="Tonleitern"),
+            if own and plant == "lesson twin unmarked":
+                lesson_twin.write_text(PAGE.replace(' lang="{lang}"', "").format(
+                    title="Tonleitern"), encoding="utf-8")
+            elif not (own and plant == "missing lesson twin"):
+                lesson_twin.write_text(PAGE.format(lang=lesson_lang, title="Tonleitern"),
                                        encoding="utf-8")
         if language_help is None:
             continue
@@ -190,7 +204,7 @@ def write_fixture(root, refreshed, plant=None):
 def self_test():
     """Checks a complete fixture, then each gap planted on its own."""
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
-              "twin in English", "missing lesson twin")
+              "twin in English", "missing lesson twin", "lesson twin unmarked")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"

@@ -2,6 +2,7 @@
 
 #include "core/base/datetimeformats.h"
 #include "core/closebuttonbox.h"
+#include "core/i18nsystem.h"
 #include "data/courses/course.h"
 #include "data/session/timezonelist.h"
 #include "widgets/buttongroup.h"
@@ -98,14 +99,16 @@ void TCourseTimeslotEditor::fillRow(int number, const TCourseTimeslot &timeslot,
 {
     item->setText(SlotNumberColumn, QString::number(number));
     item->setTextAlignment(SlotNumberColumn, Qt::AlignCenter);
-    QString type = timeslot.typeAndDateText();
+    // In the language's conventions, also after a language change.
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    QString type = timeslot.typeAndDateText(locale);
     if (timeslot.TIMESLOT_TYPE == TCourseTimeslot::DayOfWeek
         && timeslot.DAY_OF_WEEK >= Qt::Monday && timeslot.DAY_OF_WEEK <= Qt::Sunday)
-        type = tr("Day of Week - %1").arg(QLocale().dayName(timeslot.DAY_OF_WEEK));
+        type = tr("Day of Week - %1").arg(locale.dayName(timeslot.DAY_OF_WEEK));
     item->setText(TypeColumn, type);
-    item->setText(StartColumn, timeslot.startTimeText());
+    item->setText(StartColumn, timeslot.startTimeText(locale));
     item->setTextAlignment(StartColumn, Qt::AlignRight | Qt::AlignVCenter);
-    item->setText(EndColumn, timeslot.endTimeText());
+    item->setText(EndColumn, timeslot.endTimeText(locale));
     item->setTextAlignment(EndColumn, Qt::AlignRight | Qt::AlignVCenter);
 }
 

@@ -152,7 +152,7 @@ void TNotationEditor::setFileName(const QString &path)
 {
     m_fileName = path;
     const QString shown = path.isEmpty() ? tr("(Untitled)") : QFileInfo(path).fileName();
-    const QString title = shown + tr(" - Notation editor");
+    const QString title = tr("%1 - Notation editor").arg(shown);
     setWindowTitle(title);
     emit setFormTitle(title);
 }

@@ -415,7 +415,7 @@ void TNotationEditorSettings::on_btnCopyPart_clicked()
     TNotationPart *copy = s->part(currentPart)->clone(true, true, true);
     copy->editable = true;
     if (!copy->partName.isEmpty())
-        copy->partName += QLatin1Char(' ') + tr("Copied");
+        copy->partName = tr("%1 Copied").arg(copy->partName);
     s->appendPart(copy);
     showNewPart(copy);
 }

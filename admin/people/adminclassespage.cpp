@@ -96,7 +96,8 @@ TAdminClassesPage::TAdminClassesPage(int adminKey, QObject *owner, QWidget *pare
         connect(box, &QCheckBox::stateChanged, this, &TAdminClassesPage::checkbox_stateChanged);
 
     m_usersPage = new TAdminUsersPage(embeddedUsersKey, owner, this);
-    m_usersPage->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Ignored);
+    // As narrow as its list and editor allow: its wish is no least width.
+    m_usersPage->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     ui->mainLayout->addWidget(m_usersPage);
     ui->mainLayout->setStretch(0, 1);
     ui->mainLayout->setStretch(1, 2);
@@ -166,6 +167,11 @@ void TAdminClassesPage::buildMenus()
     m_detailsMenu->addAction(ui->actionClassSyllabusAll);
     ui->btnMiscClassDetailsMenu->setMenu(m_detailsMenu);
     ui->btnMiscClassDetailsMenu->setPopupMode(QToolButton::InstantPopup);
+}
+
+QSize TAdminClassesPage::sizeHint() const
+{
+    return minimumSizeHint();
 }
 
 QString TAdminClassesPage::helpPath() const

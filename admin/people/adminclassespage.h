@@ -36,6 +36,9 @@ public:
     ~TAdminClassesPage() override;
 
     QString helpPath() const override;
+    // No wider than its columns need: the main window takes a page's wish
+    // as its least size, and the lists and the editor shrink well.
+    QSize sizeHint() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;
 

@@ -157,6 +157,7 @@ void TAdminMessagePage::retranslate()
 {
     ui->retranslateUi(this);
     applyDateFormats();
+    showMessageTimes(m_messages.findMessage(m_currentNum));
     // The first row and the built-in classes' names in the new language.
     ui->classes->setValueText(allUsersEntry, tr("All users"));
     if (const TAppSession *session = this->session()) {
@@ -260,12 +261,12 @@ void TAdminMessagePage::showMessage()
     ui->dateTo->setDate(finish.date());
     ui->timeTo->setTime(finish.time());
     ui->showPopup->setChecked(message.SHOW_POPUP);
-    ui->createdDate->setText(exists ? message.createdText() : QString());
     ui->showVelmora->setChecked(message.applications.contains(TSchoolMessage::ThisApplication));
     ui->showDravenix->setChecked(
         message.applications.contains(TSchoolMessage::SiblingApplication));
 
     showMessageTargets(found);
+    showMessageTimes(found);
     ui->btnDeleteMessage->setEnabled(!m_messages.isEmpty());
     m_refreshing = false;
 }
@@ -289,7 +290,21 @@ void TAdminMessagePage::showMessageTargets(const TSchoolMessage *message)
         ui->users->setCellChecked(row, userColumn, copy && !copy->deleted);
         for (int column : {userColumn, viewedColumn})
             ui->users->setCellFlag(row, column, Qt::ItemIsEnabled, !viewed);
-        ui->users->item(row, viewedColumn)->setText(viewed ? copy->viewedText() : QString());
+    }
+}
+
+// Written again after a language change, which only the date fields follow
+// by themselves.
+void TAdminMessagePage::showMessageTimes(const TSchoolMessage *message)
+{
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    ui->createdDate->setText(message ? message->createdText(locale) : QString());
+    for (int row = 0; row < ui->users->rowCount(); ++row) {
+        const int userNum = ui->users->cellValue(row, userColumn);
+        const TUserMessage *copy =
+            message ? message->userMessages.find(message->MESSAGE_NUM, userNum) : nullptr;
+        const bool viewed = copy && copy->MESSAGE_VIEWED_UTC.isValid();
+        ui->users->item(row, viewedColumn)->setText(viewed ? copy->viewedText(locale) : QString());
     }
     // A viewing time is read whole on one line.
     ui->users->resizeColumnToContents(viewedColumn);

@@ -38,6 +38,8 @@ public:
     bool storeAndSaveMessage();
     bool saveMessages();
     void showMessageTargets(const TSchoolMessage *message);
+    // The message's created time and its users' viewed times, or none.
+    void showMessageTimes(const TSchoolMessage *message);
     void storeMessageTargets(TSchoolMessage *message);
     void setAllUsersChecked(bool checked);
 

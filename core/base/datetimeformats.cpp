@@ -15,15 +15,30 @@ QString withoutSeconds(const QString &timeFormat)
     return format.remove(QLatin1String(":ss"), Qt::CaseInsensitive);
 }
 
+QString dateFormatWithWeekday(const QLocale &locale)
+{
+    return withWeekday(locale.dateFormat(QLocale::ShortFormat));
+}
+
+QString timeFormatWithoutSeconds(const QLocale &locale)
+{
+    return withoutSeconds(locale.timeFormat(QLocale::ShortFormat));
+}
+
+QString dateTimeFormatWithWeekday(const QLocale &locale)
+{
+    return dateFormatWithWeekday(locale) + QLatin1Char(' ') + timeFormatWithoutSeconds(locale);
+}
+
 QString dateFormatWithWeekday()
 {
-    static const QString format = withWeekday(QLocale().dateFormat(QLocale::ShortFormat));
+    static const QString format = dateFormatWithWeekday(QLocale());
     return format;
 }
 
 QString timeFormatWithoutSeconds()
 {
-    static const QString format = withoutSeconds(QLocale().timeFormat(QLocale::ShortFormat));
+    static const QString format = timeFormatWithoutSeconds(QLocale());
     return format;
 }
 

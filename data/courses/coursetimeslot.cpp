@@ -84,33 +84,33 @@ QString TCourseTimeslot::check() const
     return QString();
 }
 
-QString TCourseTimeslot::typeAndDateText() const
+QString TCourseTimeslot::typeAndDateText(const QLocale &locale) const
 {
-    const QLocale locale;
     switch (TIMESLOT_TYPE) {
     case SpecificDate:
-        return tr("Specific Date - %1").arg(locale.toString(START_DATE, dateFormatWithWeekday()));
+        return tr("Specific Date - %1")
+            .arg(locale.toString(START_DATE, dateFormatWithWeekday(locale)));
     case DateRange:
         return tr("Date Range - %1 to %2")
-            .arg(locale.toString(START_DATE, dateFormatWithWeekday()),
-                 locale.toString(END_DATE, dateFormatWithWeekday()));
+            .arg(locale.toString(START_DATE, dateFormatWithWeekday(locale)),
+                 locale.toString(END_DATE, dateFormatWithWeekday(locale)));
     default:
         return QString();
     }
 }
 
-QString TCourseTimeslot::startTimeText() const
+QString TCourseTimeslot::startTimeText(const QLocale &locale) const
 {
     if (START_TIME_FROM.isNull())
         return tr("Any time");
-    return QLocale().toString(START_TIME_FROM, timeFormatWithoutSeconds());
+    return locale.toString(START_TIME_FROM, timeFormatWithoutSeconds(locale));
 }
 
-QString TCourseTimeslot::endTimeText() const
+QString TCourseTimeslot::endTimeText(const QLocale &locale) const
 {
     if (START_TIME_FROM.isNull())
         return QString();
-    return QLocale().toString(START_TIME_TO, timeFormatWithoutSeconds());
+    return locale.toString(START_TIME_TO, timeFormatWithoutSeconds(locale));
 }
 
 // The slot's dates and times are the wall-clock of its zone: the local one,

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+class QLocale;
+
 // One window in which a course or test may be taken (a row of
 // G_COURSE_TIMESLOT): a specific date, a range of dates or a day of the
 // week, each with an optional time of day, in the student's local time or in
@@ -31,12 +33,12 @@ public:
     // Empty when the timeslot may be stored, else what is wrong.
     QString check() const;
     // "Specific Date - ..." or "Date Range - ... to ..."; empty for a day
-    // of the week.
-    QString typeAndDateText() const;
+    // of the week. Dates and times are written in locale's conventions.
+    QString typeAndDateText(const QLocale &locale) const;
     // "Any time" without a start time.
-    QString startTimeText() const;
+    QString startTimeText(const QLocale &locale) const;
     // Empty without a start time.
-    QString endTimeText() const;
+    QString endTimeText(const QLocale &locale) const;
 
     // The window of this timeslot that is open at now or opens next, in
     // local time, both ends included; null date-times when there is none.

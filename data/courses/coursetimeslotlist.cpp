@@ -36,7 +36,8 @@ bool TCourseTimeslotList::isAvailableNow() const
     return currentWindow(QDateTime::currentDateTime(), start, end, dailyWindow);
 }
 
-QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *available) const
+QString TCourseTimeslotList::availabilityText(const QDateTime &now, const QLocale &locale,
+                                              bool *available) const
 {
     if (isEmpty()) {
         if (available)
@@ -50,12 +51,11 @@ QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *availa
     if (available)
         *available = open;
 
-    const QLocale locale;
     const auto dateOf = [&locale](const QDateTime &dateTime) {
-        return locale.toString(dateTime.date(), dateFormatWithWeekday());
+        return locale.toString(dateTime.date(), dateFormatWithWeekday(locale));
     };
     const auto timeOf = [&locale](const QDateTime &dateTime) {
-        return locale.toString(dateTime.time(), timeFormatWithoutSeconds());
+        return locale.toString(dateTime.time(), timeFormatWithoutSeconds(locale));
     };
     if (open) {
         if (end.date() == now.date())
@@ -77,7 +77,7 @@ QString TCourseTimeslotList::availabilityText(const QDateTime &now, bool *availa
         .arg(dateOf(start), timeOf(start), dateOf(end), timeOf(end));
 }
 
-QString TCourseTimeslotList::availabilityText(bool *available) const
+QString TCourseTimeslotList::availabilityText(const QLocale &locale, bool *available) const
 {
-    return availabilityText(QDateTime::currentDateTime(), available);
+    return availabilityText(QDateTime::currentDateTime(), locale, available);
 }

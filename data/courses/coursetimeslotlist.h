@@ -25,9 +25,11 @@ public:
                        bool &dailyWindow) const;
     bool isAvailableNow() const;
 
-    // The sentence that tells the student when the course may be taken.
-    QString availabilityText(const QDateTime &now, bool *available = nullptr) const;
-    QString availabilityText(bool *available = nullptr) const;
+    // The sentence that tells the student when the course may be taken,
+    // its dates and times in locale's conventions.
+    QString availabilityText(const QDateTime &now, const QLocale &locale,
+                             bool *available = nullptr) const;
+    QString availabilityText(const QLocale &locale, bool *available = nullptr) const;
 };
 
 #endif // DATA_COURSES_COURSETIMESLOTLIST_H

@@ -37,9 +37,9 @@ QString TSchoolMessage::check() const
     return QString();
 }
 
-QString TSchoolMessage::createdText() const
+QString TSchoolMessage::createdText(const QLocale &locale) const
 {
-    return QLocale().toString(MESSAGE_CREATED_UTC.toLocalTime(), dateTimeFormatWithWeekday());
+    return locale.toString(MESSAGE_CREATED_UTC.toLocalTime(), dateTimeFormatWithWeekday(locale));
 }
 
 int TSchoolMessage::nextMessageNum(TTaskResult &result, const QSqlDatabase &database)

@@ -9,6 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QLocale;
+
 // A message that teachers write to chosen users (a row of G_SCHOOL_MESSAGE)
 // with the applications that show it (G_SCHOOL_MESSAGE_APP) and the
 // recipients' copies (G_USER_MESSAGE). The application list is rewritten
@@ -27,8 +29,9 @@ public:
 
     // Empty when the message may be stored, else what is wrong.
     QString check() const;
-    // The creation time in local time, without seconds.
-    QString createdText() const;
+    // The creation time in local time, without seconds, as the locale
+    // writes dates.
+    QString createdText(const QLocale &locale) const;
 
     // A fresh key of G_SCHOOL_MESSAGE, or -1 with the reason in result.
     static int nextMessageNum(TTaskResult &result, const QSqlDatabase &database);

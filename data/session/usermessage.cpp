@@ -5,9 +5,9 @@
 
 #include <QLocale>
 
-QString TUserMessage::viewedText() const
+QString TUserMessage::viewedText(const QLocale &locale) const
 {
-    return QLocale().toString(MESSAGE_VIEWED_UTC.toLocalTime(), dateTimeFormatWithWeekday());
+    return locale.toString(MESSAGE_VIEWED_UTC.toLocalTime(), dateTimeFormatWithWeekday(locale));
 }
 
 QString TUserMessage::keyText() const

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+class QLocale;
+
 // One recipient's copy of a school message (a row of G_USER_MESSAGE), with
 // the time the recipient first viewed it.
 class TUserMessage : public TDataRecord
@@ -12,8 +14,9 @@ class TUserMessage : public TDataRecord
 public:
     TUserMessage() = default;
 
-    // The viewed time in local time, without seconds.
-    QString viewedText() const;
+    // The viewed time in local time, without seconds, as the locale writes
+    // dates.
+    QString viewedText(const QLocale &locale) const;
 
     QString keyText() const override;
     QString tableName() const override;

@@ -31,7 +31,7 @@ QString TDrillCadence::prepareCadence(TSMF &midi, TNotationScore &score, QString
     fileName = entry->fileName;
     const QString error = TNotationDocument::readMusicXmlData(score, entry->xml, key);
     if (!error.isEmpty())
-        return error + tr(" in file ") + entry->fileName;
+        return tr("%1 in file %2").arg(error, entry->fileName);
     prepareCadenceScore(midi, score, entry->piano);
     return QString();
 }

@@ -295,8 +295,9 @@ QString TCourseRunnerEntry::testSummary() const
     if (entryType() != TestEntry || !testRunner || !testRunner->course)
         return QString();
     const TCourse *test = testRunner->course;
-    return tr("Entries %1").arg(test->entryCount()) + QStringLiteral("   ")
-           + tr("Questions %2").arg(test->drillQuestionCount());
+    return tr("Entries %1   Questions %2")
+        .arg(test->entryCount())
+        .arg(test->drillQuestionCount());
 }
 
 bool TCourseRunnerEntry::hasLesson() const

@@ -90,7 +90,8 @@ bool NCReport::run(NCReportOutput *output)
     hooks.pageStarted = [this](int page) { emit pageProgress(page); };
     hooks.dataSourceOpening = [this](const QString &id) { emit dataSourceOpen(id); };
     hooks.cancelled = [this]() { return m_cancelRequested; };
-    NCReportLayout layout(&definition, output->pageOptions(), evaluator, m_parameters, hooks);
+    NCReportLayout layout(&definition, output->pageOptions(), evaluator, m_parameters, m_locale,
+                          hooks);
     const int pages = layout.run(nullptr, 0);
     if (pages >= 0 && output->begin()) {
         m_pageCount = layout.run(output, pages);

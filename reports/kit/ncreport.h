@@ -3,6 +3,7 @@
 
 #include "reports/kit/ncreportoutput.h"
 
+#include <QLocale>
 #include <QMap>
 #include <QObject>
 #include <QPointer>
@@ -31,8 +32,10 @@ public:
     // Not owned; null runs with a plain evaluator of the report's own.
     NCReportEvaluator *evaluator() const { return m_evaluator; }
     void setEvaluator(NCReportEvaluator *evaluator) { m_evaluator = evaluator; }
-    const QString &language() const { return m_language; }
-    void setLanguage(const QString &language) { m_language = language; }
+    // The conventions the report's dates are written in; the default
+    // locale's unless set.
+    const QLocale &locale() const { return m_locale; }
+    void setLocale(const QLocale &locale) { m_locale = locale; }
     void addParameter(const QString &name, const QVariant &value);
     const QMap<QString, QVariant> &parameters() const { return m_parameters; }
     void setReportDefinition(const QString &xml) { m_definitionXml = xml; }
@@ -69,7 +72,7 @@ private:
 
     NCReportEvaluator *m_evaluator = nullptr;
     std::unique_ptr<NCReportEvaluator> m_ownEvaluator;
-    QString m_language;
+    QLocale m_locale;
     QMap<QString, QVariant> m_parameters;
     QString m_definitionXml;
     QPointer<NCReportOutput> m_output;

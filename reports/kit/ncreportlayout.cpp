@@ -31,9 +31,10 @@ QRectF unitRect(const QRectF &mm)
 
 NCReportLayout::NCReportLayout(NCReportDef *definition, const NCReportPageOptions &page,
                                NCReportEvaluator *evaluator,
-                               const QMap<QString, QVariant> &parameters, Hooks hooks)
+                               const QMap<QString, QVariant> &parameters,
+                               const QLocale &dateLocale, Hooks hooks)
     : m_definition(definition), m_paper(page), m_evaluator(evaluator),
-      m_parameters(parameters), m_hooks(std::move(hooks))
+      m_parameters(parameters), m_dateLocale(dateLocale), m_hooks(std::move(hooks))
 {
 }
 
@@ -353,12 +354,13 @@ QString NCReportLayout::formatted(const NCReportItem &item, const QVariant &valu
         return locale.toString(value.toDouble(), 'g', 15);
     }
     case NCReportItem::DateType:
-        return item.formatText.isEmpty() ? locale.toString(value.toDate(), QLocale::ShortFormat)
-                                         : value.toDate().toString(item.formatText);
+        return item.formatText.isEmpty()
+            ? m_dateLocale.toString(value.toDate(), QLocale::ShortFormat)
+            : m_dateLocale.toString(value.toDate(), item.formatText);
     case NCReportItem::DateTimeType:
         return item.formatText.isEmpty()
-            ? locale.toString(value.toDateTime(), QLocale::ShortFormat)
-            : value.toDateTime().toString(item.formatText);
+            ? m_dateLocale.toString(value.toDateTime(), QLocale::ShortFormat)
+            : m_dateLocale.toString(value.toDateTime(), item.formatText);
     case NCReportItem::TextType:
     case NCReportItem::RichTextType:
         break;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QStringList>
 #include <QVariant>
@@ -39,7 +40,7 @@ public:
 
     NCReportLayout(NCReportDef *definition, const NCReportPageOptions &page,
                    NCReportEvaluator *evaluator, const QMap<QString, QVariant> &parameters,
-                   Hooks hooks);
+                   const QLocale &dateLocale, Hooks hooks);
 
     // The pages the pass made, or -1 with errorText() set. pageCount is what
     // "%2" of a page number shows.
@@ -96,6 +97,9 @@ private:
     NCReportPageOptions m_paper;
     NCReportEvaluator *m_evaluator;
     QMap<QString, QVariant> m_parameters;
+    // Writes the dates; numbers keep the default locale's conventions, as
+    // the rest of the program writes them.
+    QLocale m_dateLocale;
     Hooks m_hooks;
     NCReportOutput *m_output = nullptr;
     QPainter *m_painter = nullptr;

@@ -7456,14 +7456,6 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Unbekannte Bibliotheksfrage Nummer %1.</translation>
     </message>
     <message>
-        <source>Entries %1</source>
-        <translation>Einträge %1</translation>
-    </message>
-    <message>
-        <source>Questions %2</source>
-        <translation>Fragen %2</translation>
-    </message>
-    <message>
         <source>Well done!</source>
         <translation>Gut gemacht!</translation>
     </message>
@@ -7522,6 +7514,10 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
     <message>
         <source>Repeat test</source>
         <translation>Test wiederholen</translation>
+    </message>
+    <message>
+        <source>Entries %1   Questions %2</source>
+        <translation>Einträge: %1   Fragen: %2</translation>
     </message>
 </context>
 <context>
@@ -8525,8 +8521,8 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Es kann keine Kadenz zur Vorbereitung gewählt werden.</translation>
     </message>
     <message>
-        <source> in file </source>
-        <translation> in der Datei </translation>
+        <source>%1 in file %2</source>
+        <translation>%1 in der Datei %2</translation>
     </message>
 </context>
 <context>
@@ -10294,10 +10290,6 @@ Sie können die Molltonarten abwählen oder Zusammenhänge in Moll hinzufügen.<
         <translation>%1 - Stufe bearbeiten</translation>
     </message>
     <message>
-        <source> General</source>
-        <translation> Allgemein</translation>
-    </message>
-    <message>
         <source>Ignore and save anyway</source>
         <translation>Übergehen und trotzdem speichern</translation>
     </message>
@@ -10308,6 +10300,10 @@ Sie können die Molltonarten abwählen oder Zusammenhänge in Moll hinzufügen.<
     <message>
         <source>Unable to save changes.</source>
         <translation>Die Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>%1 General</source>
+        <translation>%1 – Allgemein</translation>
     </message>
 </context>
 <context>
@@ -11805,10 +11801,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>(Ohne Titel)</translation>
     </message>
     <message>
-        <source> - Notation editor</source>
-        <translation> - Noteneditor</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -11849,6 +11841,10 @@ Möchten Sie wirklich schließen?</translation>
 %1</source>
         <translation>Diese Dateien konnten nicht geschrieben werden:
 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Notation editor</source>
+        <translation>%1 - Noteneditor</translation>
     </message>
 </context>
 <context>
@@ -11921,8 +11917,8 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Klavier</translation>
     </message>
     <message>
-        <source>Copied</source>
-        <translation>Kopiert</translation>
+        <source>%1 Copied</source>
+        <translation>%1 (Kopie)</translation>
     </message>
 </context>
 <context>
@@ -22983,10 +22979,6 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <translation>InputTestEntry35: Die Abfrage kann nicht ausgeführt werden</translation>
     </message>
     <message>
-        <source>Entry </source>
-        <translation>Eintrag </translation>
-    </message>
-    <message>
         <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
         <translation>Eine Stufe von „%1“ nennt die eingebaute Bibliotheksfrage %2, die es in dieser Installation nicht gibt.</translation>
     </message>
@@ -23013,6 +23005,10 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
     <message>
         <source>&apos;%1&apos; names the built-in drill options %2, which this installation does not have.</source>
         <translation>„%1“ nennt die eingebauten Übungsoptionen %2, die es in dieser Installation nicht gibt.</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Eintrag %1</translation>
     </message>
 </context>
 <context>

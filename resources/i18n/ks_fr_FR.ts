@@ -4537,7 +4537,7 @@ Dans %2, vous ne pouvez modifier que les types de voix des utilisateurs. Pour qu
     </message>
     <message>
         <source>%1 Users</source>
-        <translation>%1 utilisateurs</translation>
+        <translation>Utilisateurs&#xa0;: %1</translation>
     </message>
     <message>
         <source>All Users</source>
@@ -7456,14 +7456,6 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Numéro de question de la bibliothèque inconnu : %1.</translation>
     </message>
     <message>
-        <source>Entries %1</source>
-        <translation>Éléments %1</translation>
-    </message>
-    <message>
-        <source>Questions %2</source>
-        <translation>Questions %2</translation>
-    </message>
-    <message>
         <source>Well done!</source>
         <translation>Bravo !</translation>
     </message>
@@ -7522,6 +7514,10 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     <message>
         <source>Repeat test</source>
         <translation>Repasser le test</translation>
+    </message>
+    <message>
+        <source>Entries %1   Questions %2</source>
+        <translation>Éléments : %1   Questions : %2</translation>
     </message>
 </context>
 <context>
@@ -8525,8 +8521,8 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Impossible de choisir une cadence à préparer.</translation>
     </message>
     <message>
-        <source> in file </source>
-        <translation> dans le fichier </translation>
+        <source>%1 in file %2</source>
+        <translation>%1 dans le fichier %2</translation>
     </message>
 </context>
 <context>
@@ -10264,7 +10260,7 @@ Vous pouvez désélectionner les tonalités mineures ou ajouter des contextes mi
     <name>TLevelCustomForm</name>
     <message>
         <source>%1 Custom Level</source>
-        <translation>Niveau personnalisé %1</translation>
+        <translation>Niveau personnalisé : %1</translation>
     </message>
     <message>
         <source>Start anyway</source>
@@ -10294,10 +10290,6 @@ Vous pouvez désélectionner les tonalités mineures ou ajouter des contextes mi
         <translation>%1 - Modification du niveau</translation>
     </message>
     <message>
-        <source> General</source>
-        <translation> Général</translation>
-    </message>
-    <message>
         <source>Ignore and save anyway</source>
         <translation>Ignorer et enregistrer quand même</translation>
     </message>
@@ -10308,6 +10300,10 @@ Vous pouvez désélectionner les tonalités mineures ou ajouter des contextes mi
     <message>
         <source>Unable to save changes.</source>
         <translation>Impossible d&apos;enregistrer les modifications.</translation>
+    </message>
+    <message>
+        <source>%1 General</source>
+        <translation>%1 – général</translation>
     </message>
 </context>
 <context>
@@ -11805,10 +11801,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>(Sans titre)</translation>
     </message>
     <message>
-        <source> - Notation editor</source>
-        <translation> - Éditeur de notation</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>Enregistrer</translation>
     </message>
@@ -11849,6 +11841,10 @@ Voulez-vous vraiment fermer ?</translation>
 %1</source>
         <translation>Ces fichiers n&apos;ont pas pu être écrits :
 %1</translation>
+    </message>
+    <message>
+        <source>%1 - Notation editor</source>
+        <translation>%1 - Éditeur de notation</translation>
     </message>
 </context>
 <context>
@@ -11921,8 +11917,8 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Piano</translation>
     </message>
     <message>
-        <source>Copied</source>
-        <translation>Copié</translation>
+        <source>%1 Copied</source>
+        <translation>%1 (copie)</translation>
     </message>
 </context>
 <context>
@@ -14174,7 +14170,7 @@ détaillé</translation>
     </message>
     <message>
         <source>%1 Report Preview</source>
-        <translation>Aperçu du rapport %1</translation>
+        <translation>Aperçu du rapport : %1</translation>
     </message>
     <message>
         <source>Producing page %1</source>
@@ -22983,10 +22979,6 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
         <translation>InputTestEntry35 : impossible d&apos;exécuter la requête</translation>
     </message>
     <message>
-        <source>Entry </source>
-        <translation>Entrée </translation>
-    </message>
-    <message>
         <source>A level of &apos;%1&apos; names the built-in library question %2, which this installation does not have.</source>
         <translation>Un niveau de «&#xa0;%1&#xa0;» désigne la question de bibliothèque intégrée %2, absente de cette installation.</translation>
     </message>
@@ -23013,6 +23005,10 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
     <message>
         <source>&apos;%1&apos; names the built-in drill options %2, which this installation does not have.</source>
         <translation>«&#xa0;%1&#xa0;» désigne les options d&apos;exercice intégrées %2, absentes de cette installation.</translation>
+    </message>
+    <message>
+        <source>Entry %1</source>
+        <translation>Élément %1</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "student/pages/courseinfohome.h"
 
+#include "core/i18nsystem.h"
 #include "core/messageroutines.h"
 #include "data/courses/course.h"
 #include "data/settings/programsettings.h"
@@ -71,7 +72,7 @@ void TCourseInfoHome::setCourse(const TCourse *course, bool mayStart)
     if (lessons || course->timeslots.isEmpty())
         ui->timeslotInfo->setText(tr("Always available."));
     else
-        ui->timeslotInfo->setText(course->timeslots.availabilityText(&available));
+        ui->timeslotInfo->setText(course->timeslots.availabilityText(Ti18nSystem::instance()->locale(), &available));
     ui->labelTimeslot->setVisible(!lessons);
     ui->timeslotInfo->setVisible(!lessons);
 

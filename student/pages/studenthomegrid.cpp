@@ -3,6 +3,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/datetimeformats.h"
 #include "core/base/texthelpers.h"
+#include "core/i18nsystem.h"
 #include "core/updatesblocker.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentrytype.h"
@@ -436,9 +437,9 @@ void TStudentHomeGrid::showActivity(const TOwnedPointerList<THomeActivity> &acti
     summary()->hide();
     TUpdatesBlocker blocker(this);
     beginFill(activities.size());
-    const QLocale locale;
-    const QString dateFormat = dateFormatWithWeekday();
-    const QString dateTimeFormat = dateTimeFormatWithWeekday();
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    const QString dateFormat = dateFormatWithWeekday(locale);
+    const QString dateTimeFormat = dateTimeFormatWithWeekday(locale);
     const QString separator = QStringLiteral(".  ");
     for (int row = 0; row < activities.size(); ++row) {
         const THomeActivity &activity = *activities.at(row);

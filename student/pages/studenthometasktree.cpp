@@ -1,6 +1,7 @@
 #include "student/pages/studenthometasktree.h"
 
 #include "core/base/datetimeformats.h"
+#include "core/i18nsystem.h"
 #include "core/base/texthelpers.h"
 #include "core/buttonimages.h"
 #include "data/courses/courselist.h"
@@ -215,12 +216,12 @@ void TStudentHomeTaskTree::fill(const TCourseList &list, const QSet<int> &result
         }
     }
 
-    const QLocale locale;
+    const QLocale locale = Ti18nSystem::instance()->locale();
     const auto dateText = [&locale](const QDateTime &dateTime) {
-        return locale.toString(dateTime.date(), dateFormatWithWeekday());
+        return locale.toString(dateTime.date(), dateFormatWithWeekday(locale));
     };
     const auto timeText = [&locale](const QDateTime &dateTime) {
-        return locale.toString(dateTime.time(), timeFormatWithoutSeconds());
+        return locale.toString(dateTime.time(), timeFormatWithoutSeconds(locale));
     };
 
     // 3-4: the priority tasks.

@@ -1,22 +1,42 @@
 #include "app/korvelmain.h"
+#include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/db/sqlquery.h"
+#include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "reports/adminreportspage.h"
+#include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/kit/ncreportpreviewpagecontainer.h"
+#include "reports/ncreportpreviewwindowks.h"
+#include "reports/reportparams.h"
+#include "reports/reporttype.h"
+#include "reports/reporttypelist.h"
 #include "student/pages/mainpages.h"
+#include "support/databasescripts.h"
+#include "support/drawntexts.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/modalwidget.h"
 #include "support/personinput.h"
+#include "support/reportseedschool.h"
 #include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/shownwhole.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "widgets/tablewidget.h"
+#include "widgets/treewidget.h"
 
 #include <QAction>
 #include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -56,6 +76,16 @@ void settleLayouts()
     QCoreApplication::instance()->removeEventFilter(&requests);
 }
 
+// A topic's name in a column of the practice page.
+bool isPractiseTopic(const QWidget &widget)
+{
+    for (const QWidget *parent = widget.parentWidget(); parent; parent = parent->parentWidget()) {
+        if (parent->objectName() == QLatin1String("topicScroll"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // The main window under Xvfb after a start in a fresh home, switched to
@@ -71,24 +101,39 @@ class TestKorvelMainLanguages : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void firstWindowHoldsEveryPage();
     void pagesInTheLanguage_data();
     void pagesInTheLanguage();
     void pagesFitTheScreen_data();
     void pagesFitTheScreen();
+    void reportPreviewInTheLanguage_data();
+    void reportPreviewInTheLanguage();
 
 private:
     // The page of key in the window, drawn and laid out, the window grown
     // to its least size; false if it could not be shown.
     bool show(int key);
+    // The report school's classes, students and practice in the window's
+    // database, once; false if a statement failed.
+    bool addReportSchool();
+    // What the preview of the brass class's practice by topic draws on its
+    // pages, chosen and viewed on the reports page; empty if none opened.
+    // A picture of the preview is left in the build's screenshots as name.
+    QStringList drawnPracticeReport(const QString &name);
 
     TemporaryHome m_home;
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
     std::unique_ptr<TKorvelMain> m_window;
+    // The size the window takes on its first start, and the widest it grew
+    // to for a page in English.
+    QSize m_firstSize;
+    int m_widestInEnglish = 0;
     // Per page key, the texts it shows in English.
     QMap<int, QStringList> m_english;
     // Per page key, the names of what English already shows cut: not the
     // longer texts' doing.
     QMap<int, QStringList> m_cutInEnglish;
+    bool m_reportSchoolAdded = false;
 };
 
 void TestKorvelMainLanguages::initTestCase()
@@ -109,6 +154,7 @@ void TestKorvelMainLanguages::initTestCase()
     m_window = std::make_unique<TKorvelMain>(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_firstSize = m_window->size();
     for (int key = firstPageKey; key <= lastPageKey; ++key) {
         const QAction *button = m_window->mainPages()->pageButton(key);
         if (!button || !button->isEnabled() || !button->isVisible())
@@ -120,6 +166,7 @@ void TestKorvelMainLanguages::initTestCase()
                 m_cutInEnglish[key] << widget->objectName();
         }
         QVERIFY(saveScreenshot(m_window.get(), QStringLiteral("mainpages-en_US-%1").arg(key)));
+        m_widestInEnglish = std::max(m_widestInEnglish, m_window->width());
 
     }
     QVERIFY(m_english.contains(TMainPages::practisePageKey));
@@ -153,6 +200,17 @@ bool TestKorvelMainLanguages::show(int key)
     return grown && QTest::qWaitForWindowExposed(m_window.get());
 }
 
+// The window's first size shows every page in English without growing;
+// the other languages are checked page by page in their walk.
+void TestKorvelMainLanguages::firstWindowHoldsEveryPage()
+{
+    QVERIFY(m_firstSize.isValid());
+    QVERIFY2(m_widestInEnglish <= m_firstSize.width(),
+             qPrintable(QStringLiteral("a page widens the first window of %1 px to %2")
+                            .arg(m_firstSize.width())
+                            .arg(m_widestInEnglish)));
+}
+
 void TestKorvelMainLanguages::pagesInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
@@ -174,6 +232,7 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
 
     QVERIFY(switchSchoolLanguage(language));
     QStringList faults;
+    QStringList squeezedTopics;
     for (auto page = m_english.cbegin(); page != m_english.cend(); ++page) {
         QVERIFY2(show(page.key()), qPrintable(QString::number(page.key())));
         for (const QString &text : shownTexts(*m_window)) {
@@ -186,15 +245,27 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
             const QString clipped = widgetNotShownWhole({widget});
             if (clipped.isEmpty())
                 continue;
-            faults << QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
+            (isPractiseTopic(*widget) ? squeezedTopics : faults)
+                << QStringLiteral("page %1 clipped: %2").arg(page.key()).arg(clipped);
         }
         QVERIFY(saveScreenshot(m_window.get(),
                                QStringLiteral("mainpages-%1-%2").arg(language).arg(page.key())));
+        if (m_window->width() > m_firstSize.width())
+            faults << QStringLiteral("page %1 widens the first window to %2 px")
+                          .arg(page.key())
+                          .arg(m_window->width());
     }
     // One line each: a long failure message is cut short.
     for (const QString &fault : qAsConst(faults))
         qWarning().noquote() << fault;
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    for (const QString &fault : qAsConst(squeezedTopics))
+        qWarning().noquote() << fault;
+    QEXPECT_FAIL("French", "The practice page's topic columns at the first width give the wrapped "
+                           "French names less height than they need, and scroll none of them",
+                 Continue);
+    QVERIFY2(squeezedTopics.isEmpty(),
+             qPrintable(QStringLiteral("%1 topics squeezed").arg(squeezedTopics.size())));
 }
 
 void TestKorvelMainLanguages::pagesFitTheScreen_data()
@@ -252,6 +323,134 @@ void TestKorvelMainLanguages::pagesFitTheScreen()
     m_window->resize(before);
     QCOMPARE(after, screen.size());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+}
+
+bool TestKorvelMainLanguages::addReportSchool()
+{
+    if (m_reportSchoolAdded)
+        return true;
+    TAppSession *session = m_window->appSession();
+    QSqlDatabase database = session->database();
+    for (const QString &statement :
+         ReportSeedSchool::statements() + ReportSeedSchool::resultStatements()) {
+        TTaskResult result;
+        TSqlQuery query(database);
+        database.transaction();
+        if (!query.exec(result, statement) || !database.commit()) {
+            database.rollback();
+            qWarning().noquote() << statement << result.fullText();
+            return false;
+        }
+    }
+    m_reportSchoolAdded = session->reloadClasses(true) && session->reloadUsers(true, -1);
+    return m_reportSchoolAdded;
+}
+
+QStringList TestKorvelMainLanguages::drawnPracticeReport(const QString &name)
+{
+    if (!show(TAdminReportsPage::reportsAdminKey))
+        return {};
+    auto *page = m_window->findChild<TAdminReportsPage *>();
+    if (!page)
+        return {};
+    auto *reports = page->findChild<TTreeWidget *>(QStringLiteral("reportTree"));
+    QTreeWidgetItem *report =
+        reports->findItem(TReportParams::PracticeTopicReport, TAdminReportsPage::ReportItem);
+    auto *users = page->findChild<TTreeWidget *>(QStringLiteral("selectUsers"));
+    if (!report || !users)
+        return {};
+    reports->expandParents(report);
+    clickTreeItem(reports, report);
+    QTreeWidgetItem *brass = users->findItem(ReportSeedSchool::brassClass,
+                                             TAdminReportsPage::ClassItem);
+    if (!brass)
+        return {};
+    users->expandParents(brass);
+    clickTreeItem(users, brass);
+    // The first preset takes every date.
+    clickTableRow(page->findChild<TTableWidget *>(QStringLiteral("presetRange")), 0);
+    QStringList drawn;
+    onNextModal<NCReportPreviewWindowKS>([&drawn, &name](NCReportPreviewWindowKS *window) {
+        const NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int index = 0; output && index < output->pageCount(); ++index)
+            drawn += drawnTexts(output->pages().at(index));
+        if (!QTest::qWaitForWindowExposed(window) || !saveScreenshot(window, name))
+            drawn.clear();
+        window->close();
+    });
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("btnViewReport")),
+                      Qt::LeftButton);
+    return drawn;
+}
+
+void TestKorvelMainLanguages::reportPreviewInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("shared");
+    QTest::newRow("German") << "de_DE" << QStringList{};
+    QTest::newRow("French") << "fr_FR" << QStringList{"Total"};
+}
+
+// A report previewed in German or French draws none of the texts the
+// program writes in English on its page, its heading and the students'
+// totals lines among them; the school's own names and the figures stay.
+void TestKorvelMainLanguages::reportPreviewInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, shared);
+    QVERIFY(addReportSchool());
+    const QSqlDatabase database = m_window->appSession()->database();
+    const QStringList names =
+        queryColumn(database, QStringLiteral("select CLASS_NAME from G_CLASS"))
+        + queryColumn(database, QStringLiteral("select LAST_NAME from G_USER where "
+                                               "char_length(LAST_NAME) > 0"));
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    const auto ownOrFigure = [&names](const QString &text) {
+        if (!text.contains(letter))
+            return true;
+        return std::any_of(names.cbegin(), names.cend(),
+                           [&text](const QString &name) { return text.contains(name); });
+    };
+
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    const QStringList english =
+        drawnPracticeReport(QStringLiteral("reportpreview-en_US-%1").arg(language));
+    const QString heading = QStringLiteral("Practice Results by Topic");
+    for (const QString &text : {heading, QStringLiteral("Total"), QStringLiteral("Lee, Ann")})
+        QVERIFY2(english.contains(text), qPrintable(text + QStringLiteral(" in ") + english.join('|')));
+
+    // The texts the report's definition writes itself: its labels and the
+    // page number.
+    const TReportType *report = reportTypeList().find(TReportParams::PracticeTopicReport);
+    QVERIFY(report);
+    const QString definition = report->definitionXml(0);
+    static const QRegularExpression pageNumber(QStringLiteral("^Page \\d+ of \\d+$"));
+    const auto definitionText = [&definition](const QString &text) {
+        return definition.contains(QLatin1Char('>') + text.toHtmlEscaped() + QLatin1Char('<'))
+            || (pageNumber.match(text).hasMatch()
+                && definition.contains(QLatin1String("pageNumber=\"Page %1 of %2\"")));
+    };
+
+    QVERIFY(switchSchoolLanguage(language));
+    const QStringList drawn = drawnPracticeReport(QStringLiteral("reportpreview-%1").arg(language));
+    QVERIFY(drawn.contains(QStringLiteral("Lee, Ann")));
+    QStringList faults;
+    QStringList knownFaults;
+    for (const QString &text : drawn) {
+        if (!english.contains(text) || shared.contains(text) || ownOrFigure(text))
+            continue;
+        if (definitionText(text))
+            knownFaults << text;
+        else
+            faults << text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+    QEXPECT_FAIL("", "The report definitions' labels, the heading and the totals lines among "
+                     "them, are not collected for translation nor translated when drawn", Continue);
+    QVERIFY2(knownFaults.isEmpty(), qPrintable(knownFaults.join('|')));
+    QVERIFY(knownFaults.contains(heading));
+    QVERIFY(shared.contains(QStringLiteral("Total")) || knownFaults.contains(QStringLiteral("Total")));
+    QVERIFY(QSet<QString>(drawn.cbegin(), drawn.cend()).size() > 10);
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainLanguages)

@@ -15,11 +15,13 @@
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 #include "support/modalwidget.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -41,12 +43,17 @@ private slots:
     void previewGeometry();
     void practiceReportsShowTheStudentsRows_data();
     void practiceReportsShowTheStudentsRows();
+    void datesFollowTheLanguage_data();
+    void datesFollowTheLanguage();
     void cancelEndsTheRunQuietly();
     void emptyDefinitionFails();
     void seedDefinitionsRead();
 
 private:
     std::unique_ptr<TReportParams> practiceRequest(int type) const;
+    // The texts of every page the preview window of the request shows;
+    // the window's title in title.
+    static QStringList previewTexts(TReportParams *params, QString *title = nullptr);
 
     std::unique_ptr<SeedDatabase> m_seed;
 };
@@ -300,21 +307,9 @@ void TestReportRun::practiceReportsShowTheStudentsRows()
     QFETCH(int, type);
     QFETCH(QStringList, texts);
     const std::unique_ptr<TReportParams> params = practiceRequest(type);
-    QStringList shown;
-    QString title;
-    onNextModal<NCReportPreviewWindowKS>([&shown, &title](NCReportPreviewWindowKS *window) {
-        title = window->windowTitle();
-        NCReportPreviewOutput *output = window->pageContainer()->output();
-        for (int page = 0; output && page < output->pageCount(); ++page) {
-            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
-                shown.append(text.text);
-        }
-        window->close();
-    });
     ProgressMessages progress;
-    TTaskResult result;
-    QWidget parent;
-    QVERIFY2(runReport(params.get(), result, &parent), qPrintable(result.message()));
+    QString title;
+    const QStringList shown = previewTexts(params.get(), &title);
     QCOMPARE(title, QStringLiteral("%1 Report Preview").arg(TProgramSettings::instance()->appName()));
     for (const QString &text : texts)
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
@@ -324,6 +319,50 @@ void TestReportRun::practiceReportsShowTheStudentsRows()
     QCOMPARE(progress.messages().count(QStringLiteral("Producing page 1")), 1);
     QVERIFY(progress.messages().indexOf(QStringLiteral("Producing page 1"))
             > progress.messages().indexOf(QStringLiteral("Running report")));
+}
+
+QStringList TestReportRun::previewTexts(TReportParams *params, QString *title)
+{
+    QStringList shown;
+    onNextModal<NCReportPreviewWindowKS>([&shown, title](NCReportPreviewWindowKS *window) {
+        if (title)
+            *title = window->windowTitle();
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown.append(text.text);
+        }
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    if (!runReport(params, result, &parent))
+        shown = QStringList{result.message()};
+    return shown;
+}
+
+void TestReportRun::datesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("lastDate");
+    QTest::newRow("German") << "de_DE" << "01.11.26 bis 30.11.26" << "05.11.26";
+    QTest::newRow("French") << "fr_FR" << "01/11/2026 à 30/11/2026" << "05/11/2026";
+}
+
+// After a change of language a report writes the range of its heading and
+// its date column as the language writes dates.
+void TestReportRun::datesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, range);
+    QFETCH(QString, lastDate);
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(switchSchoolLanguage(language));
+    const std::unique_ptr<TReportParams> params = practiceRequest(TReportParams::PracticeTopicReport);
+    const QStringList shown = previewTexts(params.get());
+    for (const QString &text : {range, lastDate})
+        QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
 }
 
 void TestReportRun::cancelEndsTheRunQuietly()

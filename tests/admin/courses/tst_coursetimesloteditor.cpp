@@ -13,6 +13,7 @@
 #include "support/localtimezone.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -82,6 +84,8 @@ private slots:
     void closeChecks();
     void storeTellsWhetherTheCourseChanged();
     void dayOfWeekSlotIsKept();
+    void languageChangeRewritesTheRows_data();
+    void languageChangeRewritesTheRows();
     void pictureOnScreen();
 
 private:
@@ -382,6 +386,40 @@ void TestCourseTimeslotEditor::dayOfWeekSlotIsKept()
     QCOMPARE(stored.TIMESLOT_TYPE, int(TCourseTimeslot::DayOfWeek));
     QCOMPARE(stored.DAY_OF_WEEK, int(Qt::Wednesday));
     QCOMPARE(stored.START_TIME_TO, QTime(17, 0));
+}
+
+void TestCourseTimeslotEditor::languageChangeRewritesTheRows_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("specificDate");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("weekly");
+    QTest::newRow("German") << "de_DE" << "Bestimmtes Datum - Di. 02.06.26" << "15:00"
+                            << "Wochentag - Mittwoch";
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("Date précise - mar. 02/06/2026")
+                            << "15:00" << "Jour de la semaine - mercredi";
+}
+
+// A language chosen while the editor is open writes the rows' dates, times
+// and weekdays as the language writes them.
+void TestCourseTimeslotEditor::languageChangeRewritesTheRows()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, specificDate);
+    QFETCH(QString, start);
+    QFETCH(QString, weekly);
+    const auto restore = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    TCourseTimeslot wednesdays =
+        slot(TCourseTimeslot::DayOfWeek, {}, {}, QTime(15, 0), QTime(16, 0));
+    wednesdays.DAY_OF_WEEK = Qt::Wednesday;
+    open({slot(TCourseTimeslot::SpecificDate, QDate(2026, 6, 2), {}, QTime(15, 0), QTime(16, 0)),
+          wednesdays});
+    QVERIFY(switchSchoolLanguage(language));
+    // The new translator's language change reaches the open form.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(row(0)->text(TypeColumn), specificDate);
+    QCOMPARE(row(0)->text(StartColumn), start);
+    QCOMPARE(row(1)->text(TypeColumn), weekly);
 }
 
 void TestCourseTimeslotEditor::pictureOnScreen()

@@ -21,6 +21,7 @@
 #include "widgets/combobox.h"
 #include "widgets/tablewidget.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QCheckBox>
 #include <QSignalSpy>
@@ -101,6 +102,7 @@ private slots:
     void allSyllabiKeepTheDefault();
     void clearingResultsAsks_data();
     void clearingResultsAsks();
+    void longNamesLeaveTheLeastWidth();
     void pictureOnScreen();
 
 private:
@@ -588,6 +590,37 @@ void TestAdminClassesPage::clearingResultsAsks()
     clear->trigger();
     QCOMPARE(boxes.count(), 2);
     QCOMPARE(cleared.count(), 1);
+}
+
+// A teacher's long name shortens in the box, shown whole in its list, and
+// asks the class details for no more width.
+void TestAdminClassesPage::longNamesLeaveTheLeastWidth()
+{
+    int shortNamesWidth = 0;
+    {
+        const auto page = showPage();
+        QVERIFY(page);
+        shortNamesWidth = child<TComboBox>(page.get(), "comboTeacher")->minimumSizeHint().width();
+    }
+    const QString longName = QStringLiteral("Hohenzollern-Sigmaringen-Wittelsbach");
+    exec(QStringLiteral("update G_USER set FIRST_NAME = 'Maximiliane', LAST_NAME = '%1' "
+                        "where USER_NUM = %2")
+             .arg(longName)
+             .arg(teacherNum));
+    QVERIFY(m_seed->session().reloadUsers(true, -1));
+    const auto page = showPage();
+    QVERIFY(page);
+    TComboBox *teachers = child<TComboBox>(page.get(), "comboTeacher");
+    const int longRow = teachers->findText(longName, Qt::MatchContains);
+    QVERIFY(longRow >= 0);
+    QCOMPARE(teachers->minimumSizeHint().width(), shortNamesWidth);
+    QCOMPARE(teachers->sizeHint().width(), shortNamesWidth);
+    teachers->showPopup();
+    QWidget *popup = teachers->view()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(popup->width()
+            >= teachers->view()->fontMetrics().horizontalAdvance(teachers->itemText(longRow)));
+    teachers->hidePopup();
 }
 
 void TestAdminClassesPage::pictureOnScreen()

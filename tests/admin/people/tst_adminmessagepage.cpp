@@ -11,8 +11,10 @@
 #include "data/settings/programsettings.h"
 #include "student/pages/mainpagestudenthome.h"
 #include "support/loadedreportcatalogue.h"
+#include "support/localtimezone.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
 #include "support/shownwhole.h"
@@ -26,7 +28,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeEdit>
@@ -111,6 +115,8 @@ private slots:
     void classSwitchKeepsTheMarks();
     void deleteSelectsTheRowBelow();
     void savedMessagePopsUpOnHome();
+    void languageChangeRewritesTheTimes_data();
+    void languageChangeRewritesTheTimes();
     void pictureOnScreen();
 
 private:
@@ -507,6 +513,48 @@ void TestAdminMessagePage::savedMessagePopsUpOnHome()
             QCOMPARE(boxes.count(), popups);
         }
     }
+}
+
+void TestAdminMessagePage::languageChangeRewritesTheTimes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<QString>("viewed");
+    QTest::newRow("German") << "de_DE" << "Do. 01.01.26 11:00" << "Fr. 02.01.26 10:30";
+    QTest::newRow("French") << "fr_FR" << "jeu. 01/01/2026 11:00" << "ven. 02/01/2026 10:30";
+}
+
+// A language chosen while the page is open writes the message's created
+// time and a user's viewed time as the language writes them.
+void TestAdminMessagePage::languageChangeRewritesTheTimes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, created);
+    QFETCH(QString, viewed);
+    QVERIFY2(LocalTimeZone::isInstalled("Europe/Berlin"), "the tz database (tzdata) is missing");
+    const LocalTimeZone zone("Europe/Berlin");
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restore = qScopeGuard([before] {
+        switchSchoolLanguage(QStringLiteral("en_US"));
+        QLocale::setDefault(before);
+    });
+    addMessage(2001, QStringLiteral("Concert"), QStringLiteral("2026-01-01 10:00:00"));
+    exec(QStringLiteral("insert into G_USER_MESSAGE (USER_NUM, MESSAGE_NUM, MESSAGE_VIEWED_UTC) "
+                        "values (%1, 2001, '2026-01-02 09:30:00')")
+             .arg(annaNum));
+    const auto page = showPage();
+    QVERIFY(page);
+    const QLabel *createdDate = child<QLabel>(page.get(), "createdDate");
+    const QTableWidgetItem *annaViewed = users(*page)->item(userRow(*page, annaNum), 1);
+    QCOMPARE(createdDate->text(), QStringLiteral("Thu 1/1/26 11:00 AM"));
+    QCOMPARE(annaViewed->text(), QStringLiteral("Fri 1/2/26 10:30 AM"));
+
+    QVERIFY(switchSchoolLanguage(language));
+    // As the main window hands a language change to its pages.
+    page->retranslate();
+    QCOMPARE(createdDate->text(), created);
+    QCOMPARE(annaViewed->text(), viewed);
 }
 
 void TestAdminMessagePage::pictureOnScreen()

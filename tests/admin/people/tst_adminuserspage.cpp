@@ -19,6 +19,7 @@
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
 #include "support/personinput.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
 #include "support/shownwhole.h"
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -117,6 +119,8 @@ private slots:
     void registeredUnderItsKey();
     void listsTheClassBesideTheEditor();
     void followsTheClassesPage();
+    void headingNamesTheClassInTheLanguage_data();
+    void headingNamesTheClassInTheLanguage();
     void severalUsersSelected();
     void teacherMayNotEditAnOutrankingUser();
     void deleteRefused_data();
@@ -354,6 +358,30 @@ void TestAdminUsersPage::followsTheClassesPage()
     TTableWidget *list = userList(*page);
     QCOMPARE(list->rowCount(), 1);
     QCOMPARE(list->currentValue(), sysAdminNum);
+}
+
+void TestAdminUsersPage::headingNamesTheClassInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("German") << "de_DE" << "Benutzer: Violins";
+    // The colon stays with its word when the heading wraps.
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("Utilisateurs\u00a0: Violins");
+}
+
+// The heading is one sentence around the class's name, in the word order of
+// the language chosen while the page is open.
+void TestAdminUsersPage::headingNamesTheClassInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    const auto restore = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    const auto page = showPage();
+    QVERIFY(page);
+    QVERIFY(switchSchoolLanguage(language));
+    // As the main window hands a language change to its pages.
+    page->retranslate();
+    QCOMPARE(child<QLabel>(page.get(), "labelUserList")->text(), heading);
 }
 
 void TestAdminUsersPage::severalUsersSelected()

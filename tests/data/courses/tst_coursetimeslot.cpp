@@ -100,30 +100,43 @@ void TestCourseTimeslot::check()
 void TestCourseTimeslot::texts_data()
 {
     QTest::addColumn<TCourseTimeslot>("slot");
+    QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("dateText");
     QTest::addColumn<QString>("startText");
     QTest::addColumn<QString>("endText");
 
     using T = TCourseTimeslot;
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const QLocale french(QLocale::French, QLocale::France);
     QTest::newRow("specific date")
-        << timeslot(T::SpecificDate, tuesday, {}, nine, QTime(13, 30))
+        << timeslot(T::SpecificDate, tuesday, {}, nine, QTime(13, 30)) << english
         << "Specific Date - Tue 6/2/26" << "9:00 AM" << "1:30 PM";
     QTest::newRow("range, any time")
-        << timeslot(T::DateRange, tuesday, friday, {}, eleven)
+        << timeslot(T::DateRange, tuesday, friday, {}, eleven) << english
         << "Date Range - Tue 6/2/26 to Fri 6/5/26" << "Any time" << "";
-    QTest::newRow("day of week") << timeslot(T::DayOfWeek, {}, {}, nine, eleven, Qt::Friday) << ""
-                                 << "9:00 AM" << "11:00 AM";
+    QTest::newRow("day of week")
+        << timeslot(T::DayOfWeek, {}, {}, nine, eleven, Qt::Friday) << english << ""
+        << "9:00 AM" << "11:00 AM";
+    // The locale's conventions whatever the default locale (English here).
+    QTest::newRow("specific date, German")
+        << timeslot(T::SpecificDate, tuesday, {}, nine, QTime(13, 30)) << german
+        << "Specific Date - Di. 02.06.26" << "09:00" << "13:30";
+    QTest::newRow("range, French")
+        << timeslot(T::DateRange, tuesday, friday, QTime(13, 30), eleven) << french
+        << "Date Range - mar. 02/06/2026 to ven. 05/06/2026" << "13:30" << "11:00";
 }
 
 void TestCourseTimeslot::texts()
 {
     QFETCH(TCourseTimeslot, slot);
+    QFETCH(QLocale, locale);
     QFETCH(QString, dateText);
     QFETCH(QString, startText);
     QFETCH(QString, endText);
-    QCOMPARE(slot.typeAndDateText(), dateText);
-    QCOMPARE(slot.startTimeText(), startText);
-    QCOMPARE(slot.endTimeText(), endText);
+    QCOMPARE(slot.typeAndDateText(locale), dateText);
+    QCOMPARE(slot.startTimeText(locale), startText);
+    QCOMPARE(slot.endTimeText(locale), endText);
 }
 
 void TestCourseTimeslot::newDefaults()

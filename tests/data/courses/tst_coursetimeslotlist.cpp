@@ -22,6 +22,8 @@ private slots:
     void cleanupTestCase();
     void availability_data();
     void availability();
+    void availabilityInTheLocale_data();
+    void availabilityInTheLocale();
 };
 
 namespace {
@@ -260,8 +262,32 @@ void TestCourseTimeslotList::availability()
     QCOMPARE(dailyWindow, daily);
 
     bool textAvailable = !available;
-    QCOMPARE(timeslots.availabilityText(instant, &textAvailable), text);
+    QCOMPARE(timeslots.availabilityText(instant, QLocale(), &textAvailable), text);
     QCOMPARE(textAvailable, available);
+}
+
+void TestCourseTimeslotList::availabilityInTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << "Will be available on Mi. 03.06.26 between 09:00 and 11:00.";
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                            << "Will be available on mer. 03/06/2026 between 09:00 and 11:00.";
+}
+
+// The dates and times of the sentence follow the locale asked for, not the
+// default one (English here).
+void TestCourseTimeslotList::availabilityInTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    QVERIFY2(LocalTimeZone::isInstalled("Europe/Berlin"), "the tz database (tzdata) is missing");
+    const LocalTimeZone localZone("Europe/Berlin");
+    const TCourseTimeslotList timeslots{onDate(wednesday, nine, eleven)};
+    const QDateTime now = QDateTime::fromString(QStringLiteral("2026-06-02 10:30:00"), instantFormat);
+    QVERIFY(now.isValid());
+    QCOMPARE(timeslots.availabilityText(now, locale), text);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCourseTimeslotList)

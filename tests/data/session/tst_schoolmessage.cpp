@@ -226,14 +226,20 @@ void TestSchoolMessage::check()
 void TestSchoolMessage::localTimeTexts_data()
 {
     QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Sydney") << QByteArray("Australia/Sydney") << "Tue 6/2/26 8:00 PM";
-    QTest::newRow("New York") << QByteArray("America/New_York") << "Tue 6/2/26 6:00 AM";
+    QTest::newRow("Sydney") << QByteArray("Australia/Sydney") << "en_US" << "Tue 6/2/26 8:00 PM";
+    QTest::newRow("New York") << QByteArray("America/New_York") << "en_US"
+                              << "Tue 6/2/26 6:00 AM";
+    // The weekday's name too comes from the locale, not from the system's.
+    QTest::newRow("Sydney in German") << QByteArray("Australia/Sydney") << "de_DE"
+                                      << "Di. 02.06.26 20:00";
 }
 
 void TestSchoolMessage::localTimeTexts()
 {
     QFETCH(QByteArray, zone);
+    QFETCH(QString, language);
     QFETCH(QString, expected);
     QVERIFY2(LocalTimeZone::isInstalled(zone), "the tz database (tzdata) is missing");
     const LocalTimeZone localZone(zone);
@@ -241,11 +247,12 @@ void TestSchoolMessage::localTimeTexts()
     const QDateTime utc(QDate(2026, 6, 2), QTime(10, 0, 40), Qt::UTC);
     TSchoolMessage message;
     message.MESSAGE_CREATED_UTC = utc;
-    QCOMPARE(message.createdText(), expected);
+    const QLocale locale(language);
+    QCOMPARE(message.createdText(locale), expected);
     TUserMessage copy;
     copy.MESSAGE_VIEWED_UTC = utc;
-    QCOMPARE(copy.viewedText(), expected);
-    QCOMPARE(TUserMessage().viewedText(), QString());
+    QCOMPARE(copy.viewedText(locale), expected);
+    QCOMPARE(TUserMessage().viewedText(locale), QString());
 }
 
 void TestSchoolMessage::indexOfName_data()

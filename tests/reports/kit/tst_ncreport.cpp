@@ -8,6 +8,7 @@
 #include "reports/kit/ncreporttextdatasource.h"
 #include "student/printdialog.h"
 #include "support/firebirdtestdatabase.h"
+#include "support/drawntexts.h"
 #include "support/modalwidget.h"
 #include "support/pdfwords.h"
 #include "support/printtopdf.h"
@@ -15,6 +16,7 @@
 #include "support/testregistry.h"
 
 #include <QDialogButtonBox>
+#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,6 +46,9 @@ private slots:
     void printerPrintsThePageRange();
     void containerShowsOnlyRealPages();
     void sqlRowsKeepTheirTypes();
+    void datesFollowTheReportsLocale_data();
+    void datesFollowTheReportsLocale();
+    void picturesDrawTheTextsTheKitReports();
 };
 
 namespace {
@@ -610,6 +615,50 @@ void TestNCReport::sqlRowsKeepTheirTypes()
     QVERIFY(failing.report.hasError());
     QVERIFY2(failing.report.lastErrorMsg().contains(QStringLiteral("NO_TABLE")),
              qPrintable(failing.report.lastErrorMsg()));
+}
+
+void TestNCReport::datesFollowTheReportsLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("English") << "en_US" << QStringList{"3/4/26", "Wednesday 4 March"};
+    QTest::newRow("German") << "de_DE" << QStringList{"04.03.26", "Mittwoch 4 März"};
+    QTest::newRow("French") << "fr_FR" << QStringList{"04/03/2026", "mercredi 4 mars"};
+}
+
+// A date is written as the report's locale writes it, with or without a
+// format of its field, the day's and month's names too.
+void TestNCReport::datesFollowTheReportsLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    PreviewRun run(QStringLiteral(R"xml(<report>
+  <datasources><datasource id="d" type="text">DAY
+2026-03-04</datasource></datasources>
+  <detail datasource="d" height="6">
+    <field x="0" y="0" width="80" height="6" column="DAY" type="date"/>
+    <field x="90" y="0" width="80" height="6" column="DAY" type="date" format="dddd d MMMM"/>
+  </detail>
+</report>)xml"));
+    run.report.setLocale(QLocale(locale));
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    QCOMPARE(textsOf(run.output, 0), texts);
+}
+
+// Played back, each page's picture draws the texts the kit reports for it,
+// in the same order: what a test reads of a preview is what it shows.
+void TestNCReport::picturesDrawTheTextsTheKitReports()
+{
+    PreviewRun run(reportXml(40, 40));
+    run.report.addParameter(QStringLiteral("dateRange"), QStringLiteral("1/1/26 to 2/1/26"));
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    QCOMPARE(run.output.pageCount(), 2);
+    for (int page = 0; page < run.output.pageCount(); ++page)
+        QCOMPARE(drawnTexts(run.output.pages().at(page)), textsOf(run.output, page));
+    QTest::ignoreMessage(QtWarningMsg, "QPicturePaintEngine::checkFormat: Incorrect header");
+    QCOMPARE(drawnTexts(QByteArray("no picture")), QStringList());
 }
 
 KORVEL_TEST_MAIN(TestNCReport)

@@ -13,6 +13,7 @@
 #include "student/pages/studenthomegrid.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
+#include "support/schoollanguage.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
@@ -52,6 +54,8 @@ private slots:
     void sectionsFollowTheRights();
     void tasksPlacedByTheirWindows_data();
     void tasksPlacedByTheirWindows();
+    void taskDatesFollowTheLanguage_data();
+    void taskDatesFollowTheLanguage();
     void groupItemsShared();
     void defaultSelectionOrder_data();
     void defaultSelectionOrder();
@@ -420,6 +424,40 @@ void TestMainPageStudentHome::tasksPlacedByTheirWindows()
         }
     }
     QCOMPARE(found, 1);
+}
+
+void TestMainPageStudentHome::taskDatesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("German") << "de_DE" << "Fällig: " << "ddd dd.MM.yy";
+    QTest::newRow("French") << "fr_FR" << "À rendre : " << "ddd dd/MM/yyyy";
+}
+
+// A change of language writes an open course's due date as the language
+// writes dates.
+void TestMainPageStudentHome::taskDatesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, due);
+    QFETCH(QString, dateFormat);
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    addCourse(1000001, 0, QStringLiteral("Ears"));
+    addWindow(1000001, -1, 2);
+    const auto page = makePage();
+    QVERIFY(page);
+    QVERIFY(switchSchoolLanguage(language));
+    // As the main window hands a language change to its pages.
+    page->retranslate();
+    const QTreeWidgetItem *item =
+        itemOfType(*page, TMainPageStudentHome::PriorityCourse, 1000001);
+    QVERIFY(item);
+    const QString lines = QTextDocumentFragment::fromHtml(item->text(0)).toPlainText();
+    const QString day = QLocale(language).toString(QDate::currentDate().addDays(2), dateFormat);
+    const QRegularExpression dueLine(QStringLiteral("^Ears\\n%1 \\d\\d?:\\d\\d$")
+                                         .arg(QRegularExpression::escape(due + day)));
+    QVERIFY2(dueLine.match(lines).hasMatch(), qPrintable(lines));
 }
 
 // Consecutive own courses with one group name share a group item; the same

@@ -1,11 +1,13 @@
 #include "core/base/datetimeformats.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentrytype.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabus.h"
 #include "data/topics/syllabuslist.h"
 #include "student/pages/homeactivity.h"
 #include "student/pages/studenthomegrid.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "support/translationfile.h"
@@ -13,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -39,6 +42,8 @@ private slots:
     void testResults();
     void activity_data();
     void activity();
+    void activityDatesFollowTheLanguage_data();
+    void activityDatesFollowTheLanguage();
     void practiceTopics_data();
     void practiceTopics();
     void practiceTopicsKeepTheSelectedTopic();
@@ -489,6 +494,39 @@ void TestStudentHomeGrid::activity()
         date = locale.toString(record->date,
                                dateFormatWithWeekday() + ' ' + timeFormatWithoutSeconds());
     QCOMPARE(cells.at(0), date);
+}
+
+void TestStudentHomeGrid::activityDatesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("dates");
+    QTest::newRow("German") << "de_DE" << QStringList{"Di. 07.04.26", "Di. 07.04.26 14:05"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"mar. 07/04/2026", "mar. 07/04/2026 14:05"};
+}
+
+// A fill after a change of language writes the practice day and a test's
+// time as the language writes them.
+void TestStudentHomeGrid::activityDatesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, dates);
+    // Where the program's translations are found.
+    initResourceSearchPaths();
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(switchSchoolLanguage(language));
+    TOwnedPointerList<THomeActivity> activities;
+    for (const THomeActivity::Kind kind : {THomeActivity::Practice, THomeActivity::Test}) {
+        auto *record = new THomeActivity;
+        record->date = QDateTime(QDate(2026, 4, 7), QTime(14, 5));
+        record->kind = kind;
+        record->topicName = QStringLiteral("Interval Recognition");
+        record->courseName = QStringLiteral("Final Test");
+        activities.append(record);
+    }
+    TStudentHomeGrid grid;
+    grid.showActivity(activities);
+    QCOMPARE((QStringList{gridRow(grid, 0).at(0), gridRow(grid, 1).at(0)}), dates);
 }
 
 void TestStudentHomeGrid::practiceTopics_data()
