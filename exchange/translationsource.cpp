@@ -6,6 +6,10 @@
 #include "data/content/contentextract.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
+#include "reports/kit/ncreportdef.h"
+#include "reports/kit/ncreportdefreader.h"
+#include "reports/reportlabels.h"
+#include "reports/reporttypelist.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -20,6 +24,7 @@ namespace {
 
 const QString sourceMetaInfoContext = QStringLiteral("c_content_extract.meta_info");
 const QString sourceNotationContext = QStringLiteral("notation_xml");
+const QString sourceReportLabelContext = QString::fromLatin1(contentContextName(ccReportLabel));
 const QString sourceMetaItemElement = QStringLiteral("MetaItem");
 const QString sourceMetaTypeAttribute = QStringLiteral("type");
 constexpr int sourceMetaTypeMaximum = 100;
@@ -212,6 +217,33 @@ QString collectNotationTexts(const QString &folder, QMap<QString, QString> &text
     return QString();
 }
 
+// The labels of every built-in report layout, sorted; null on success,
+// else what failed.
+QString collectReportLabels(const QSqlDatabase &database, QStringList &texts)
+{
+    TTaskResult result;
+    TReportTypeList types;
+    if (!types.load(result, database))
+        return result.fullText();
+    QSet<QString> found;
+    for (const TReportType *type : types) {
+        for (const TReportXml &stored : type->definitions) {
+            NCReportDef definition;
+            QString error;
+            if (stored.xml.isEmpty() || !NCReportDefReader::read(stored.xml, &definition, error))
+                return QStringLiteral("Cannot read report definition %1_%2: %3")
+                    .arg(stored.reportTypeNum)
+                    .arg(stored.index)
+                    .arg(error);
+            const QStringList labels = reportLabelTexts(&definition);
+            found.unite(QSet<QString>(labels.begin(), labels.end()));
+        }
+    }
+    texts = found.values();
+    texts.sort();
+    return QString();
+}
+
 } // namespace
 
 void escapeSourceText(QString &text)
@@ -239,7 +271,7 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
     for (int index = 0; index < ccContentContextCount; ++index) {
         const QString context = QString::fromLatin1(contentContextName(index));
         const int dot = context.indexOf(QLatin1Char('.'));
-        if (dot < 0 || context == sourceMetaInfoContext)
+        if (dot < 0 || index == ccContentExtractMetaInfo || index == ccReportLabel)
             continue;
         const QString table = context.left(dot);
         const QString column = context.mid(dot + 1);
@@ -276,6 +308,14 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
     writer.sectionStart();
     for (const QString &text : qAsConst(sortedMetaTexts))
         writer.translation(sourceMetaInfoContext, text);
+
+    QStringList reportLabels;
+    const QString reportFailure = collectReportLabels(database, reportLabels);
+    if (!reportFailure.isNull())
+        return reportFailure;
+    writer.sectionStart();
+    for (const QString &text : qAsConst(reportLabels))
+        writer.translation(sourceReportLabelContext, text);
 
     if (!notationFolder.isEmpty()) {
         QMap<QString, QString> notationTexts;

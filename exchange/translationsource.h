@@ -9,10 +9,12 @@
 // that is never compiled ("#if 0"), one qApp->translate call per distinct
 // text under the context translateContentText looks it up in, for the
 // translation update to read: the texts of each context's column, those of
-// the extracts' meta information and, with a notation folder, the part
-// names and labels of its notation documents. Syllabi and courses count
-// when marked to be translated; the lists name further syllabi (their own
-// texts, or their levels'), further courses and courses left out.
+// the extracts' meta information, the labels and page-number patterns of
+// the built-in report layouts and, with a notation folder, the part names
+// and labels of its notation documents. Syllabi and courses count when
+// marked to be translated; the lists name further syllabi (their own texts,
+// or their levels'), further courses and courses left out. A stored layout
+// that does not read is a failure.
 // Returns a null text on success, else what failed; the file then holds
 // what was written before.
 QString writeTranslationSource(const QSqlDatabase &database, const QString &outputFileName,

@@ -11,6 +11,7 @@
 #include "reports/ncreportpreviewwindowks.h"
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportcsvexport.h"
+#include "reports/reportlabels.h"
 #include "reports/reportparams.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
@@ -137,6 +138,7 @@ void TReportRun::prepareDefinition(NCReportDef *definition)
         if (dated && field->source == NCReportItem::ColumnSource && !format.isEmpty())
             field->formatText = format;
     }
+    translateReportLabels(definition);
     replaceSqlDataSources(definition);
     if (m_params->reportType == syllabusListingReport && !m_params->listSyllabusLevels) {
         for (NCReportGroup &group : definition->groups) {

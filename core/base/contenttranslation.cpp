@@ -80,6 +80,7 @@ const char *const contextNames[ccContentContextCount] = {
     "g_topics.topic_name_formatted", // 71
     "g_voice.voice_name", // 72
     "notation_xml", // 73
+    "g_report_xml.report_xml", // 74
 };
 
 TProgramTranslatorProvider programTranslatorProvider = nullptr;

@@ -2,18 +2,6 @@
 
 #include "reports/kit/ncreportdatasource.h"
 
-namespace {
-
-void collectFields(NCReportBand &band, QVector<NCReportItem *> &fields)
-{
-    for (NCReportItem &item : band.items) {
-        if (item.kind == NCReportItem::Field)
-            fields.append(&item);
-    }
-}
-
-} // namespace
-
 QSizeF NCReportPageOptions::pageSizeMm() const
 {
     const QSizeF size = QPageSize::size(pageSize, QPageSize::Millimeter);
@@ -29,17 +17,25 @@ void NCReportDef::setDataSources(const QMap<QString, NCReportDataSource *> &sour
     m_dataSources = sources;
 }
 
+QVector<NCReportBand *> NCReportDef::bands()
+{
+    QVector<NCReportBand *> all{&pageHeader};
+    for (NCReportGroup &group : groups) {
+        all.append(&group.header);
+        all.append(&group.footer);
+    }
+    all << &detail << &noRows << &reportFooter << &pageFooter;
+    return all;
+}
+
 QVector<NCReportItem *> NCReportDef::fieldItems()
 {
     QVector<NCReportItem *> fields;
-    collectFields(pageHeader, fields);
-    for (NCReportGroup &group : groups) {
-        collectFields(group.header, fields);
-        collectFields(group.footer, fields);
+    for (NCReportBand *band : bands()) {
+        for (NCReportItem &item : band->items) {
+            if (item.kind == NCReportItem::Field)
+                fields.append(&item);
+        }
     }
-    collectFields(detail, fields);
-    collectFields(noRows, fields);
-    collectFields(reportFooter, fields);
-    collectFields(pageFooter, fields);
     return fields;
 }

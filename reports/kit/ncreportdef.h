@@ -46,6 +46,8 @@ public:
     void setDataSources(const QMap<QString, NCReportDataSource *> &sources);
     NCReportDataSource *dataSource(const QString &id) const { return m_dataSources.value(id); }
 
+    // Every band, the page header first and the page footer last.
+    QVector<NCReportBand *> bands();
     // Every field item of every band, for the run to adjust.
     QVector<NCReportItem *> fieldItems();
 

@@ -37818,6 +37818,461 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
 </context>
 <context>
+    <name>g_report_xml.report_xml</name>
+    <message>
+        <source>Access</source>
+        <translation>Zugriff</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Aktiv:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Activity Summary</source>
+        <translation>Aktivitätsübersicht</translation>
+    </message>
+    <message>
+        <source>Activity by Date</source>
+        <translation>Aktivität nach Datum</translation>
+    </message>
+    <message>
+        <source>Answer with:</source>
+        <translation>Antwort mit:</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Versuch</translation>
+    </message>
+    <message>
+        <source>Attempt total</source>
+        <translation>Summe des Versuchs</translation>
+    </message>
+    <message>
+        <source>Attempt:</source>
+        <translation>Versuch:</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>Attempts:</source>
+        <translation>Versuche:</translation>
+    </message>
+    <message>
+        <source>Change syllabus:</source>
+        <translation>Lehrplan wechseln:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Class Details</source>
+        <translation>Klassendetails</translation>
+    </message>
+    <message>
+        <source>Class Levels</source>
+        <translation>Stufen der Klassen</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Klassenliste</translation>
+    </message>
+    <message>
+        <source>Class Topics</source>
+        <translation>Themen der Klassen</translation>
+    </message>
+    <message>
+        <source>Class or timeslot</source>
+        <translation>Klasse oder Zeitfenster</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Klassen:</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Urheberrecht:</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Anzahl</translation>
+    </message>
+    <message>
+        <source>Course Entries</source>
+        <translation>Kurseinträge</translation>
+    </message>
+    <message>
+        <source>Course List</source>
+        <translation>Kursliste</translation>
+    </message>
+    <message>
+        <source>Course Results Overall</source>
+        <translation>Kursergebnisse gesamt</translation>
+    </message>
+    <message>
+        <source>Course Results by Entry</source>
+        <translation>Kursergebnisse nach Eintrag</translation>
+    </message>
+    <message>
+        <source>Course total</source>
+        <translation>Summe des Kurses</translation>
+    </message>
+    <message>
+        <source>Course:</source>
+        <translation>Kurs:</translation>
+    </message>
+    <message>
+        <source>Courses Attempted</source>
+        <translation>Bearbeitete Kurse</translation>
+    </message>
+    <message>
+        <source>Cut-off:</source>
+        <translation>Grenzwert:</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Default syllabus:</source>
+        <translation>Standardlehrplan:</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation>Im Detail</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Drum:</source>
+        <translation>Schlagzeug:</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Einträge</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>General levels:</source>
+        <translation>Allgemeine Stufen:</translation>
+    </message>
+    <message>
+        <source>Inactive Students</source>
+        <translation>Inaktive Schüler</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrument:</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Zuletzt aktiv</translation>
+    </message>
+    <message>
+        <source>Last login</source>
+        <translation>Letzter Login</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Erg.</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Zuletzt</translation>
+    </message>
+    <message>
+        <source>Least questions:</source>
+        <translation>Mindestzahl Fragen:</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Stufen:</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmeldename</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Metronome:</source>
+        <translation>Metronom:</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Abstieg</translation>
+    </message>
+    <message>
+        <source>Move down below:</source>
+        <translation>Abstieg unter:</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Aufstieg</translation>
+    </message>
+    <message>
+        <source>Move up at:</source>
+        <translation>Aufstieg ab:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>No results for the choices above.</source>
+        <translation>Keine Ergebnisse für die obige Auswahl.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Note values:</source>
+        <translation>Notenwerte:</translation>
+    </message>
+    <message>
+        <source>Offered in:</source>
+        <translation>Angeboten in:</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Practice Results Overall</source>
+        <translation>Übungsergebnisse gesamt</translation>
+    </message>
+    <message>
+        <source>Practice Results by Level</source>
+        <translation>Übungsergebnisse nach Stufe</translation>
+    </message>
+    <message>
+        <source>Practice Results by Syllabus</source>
+        <translation>Übungsergebnisse nach Lehrplan</translation>
+    </message>
+    <message>
+        <source>Practice Results by Topic</source>
+        <translation>Übungsergebnisse nach Thema</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Ergebnisse:</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Neuversuche</translation>
+    </message>
+    <message>
+        <source>Retry wrong answers:</source>
+        <translation>Fehler wiederholen:</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Quote</translation>
+    </message>
+    <message>
+        <source>Scores:</source>
+        <translation>Quoten:</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Schüler</translation>
+    </message>
+    <message>
+        <source>Student total</source>
+        <translation>Summe des Schülers</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Schüler:</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Schüler:</translation>
+    </message>
+    <message>
+        <source>Syllabi:</source>
+        <translation>Lehrpläne:</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Lehrplan</translation>
+    </message>
+    <message>
+        <source>Syllabus Levels</source>
+        <translation>Stufen der Lehrpläne</translation>
+    </message>
+    <message>
+        <source>Syllabus List</source>
+        <translation>Lehrplanliste</translation>
+    </message>
+    <message>
+        <source>Syllabus and level or test</source>
+        <translation>Lehrplan und Stufe oder Test</translation>
+    </message>
+    <message>
+        <source>Syllabus total</source>
+        <translation>Summe des Lehrplans</translation>
+    </message>
+    <message>
+        <source>Syllabus:</source>
+        <translation>Lehrplan:</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s levels:</source>
+        <translation>Stufen der Lehrkraft:</translation>
+    </message>
+    <message>
+        <source>Test Entries</source>
+        <translation>Testeinträge</translation>
+    </message>
+    <message>
+        <source>Test List</source>
+        <translation>Testliste</translation>
+    </message>
+    <message>
+        <source>Test Results Overall</source>
+        <translation>Testergebnisse gesamt</translation>
+    </message>
+    <message>
+        <source>Test Results by Entry</source>
+        <translation>Testergebnisse nach Eintrag</translation>
+    </message>
+    <message>
+        <source>Test total</source>
+        <translation>Summe des Tests</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Test:</translation>
+    </message>
+    <message>
+        <source>Tests Attempted</source>
+        <translation>Bearbeitete Tests</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Timeslots:</source>
+        <translation>Zeitfenster:</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thema</translation>
+    </message>
+    <message>
+        <source>Topic:</source>
+        <translation>Thema:</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <translation>Themen:</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Gesamtzeit</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Enddatum</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Stimme</translation>
+    </message>
+</context>
+<context>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Graded levels for every topic, from first steps to advanced work. Copy it to make a syllabus of your own.</source>

@@ -37818,6 +37818,461 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
 </context>
 <context>
+    <name>g_report_xml.report_xml</name>
+    <message>
+        <source>Access</source>
+        <translation>Accès</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <source>Active:</source>
+        <translation>Actifs :</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Activity Summary</source>
+        <translation>Résumé de l&apos;activité</translation>
+    </message>
+    <message>
+        <source>Activity by Date</source>
+        <translation>Activité par date</translation>
+    </message>
+    <message>
+        <source>Answer with:</source>
+        <translation>Répondre avec :</translation>
+    </message>
+    <message>
+        <source>Attempt</source>
+        <translation>Essai</translation>
+    </message>
+    <message>
+        <source>Attempt total</source>
+        <translation>Total de l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Attempt:</source>
+        <translation>Essai :</translation>
+    </message>
+    <message>
+        <source>Attempted</source>
+        <translation>Tentés</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>Attempts:</source>
+        <translation>Essais :</translation>
+    </message>
+    <message>
+        <source>Change syllabus:</source>
+        <translation>Choix du programme :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Class Details</source>
+        <translation>Détails des classes</translation>
+    </message>
+    <message>
+        <source>Class Levels</source>
+        <translation>Niveaux des classes</translation>
+    </message>
+    <message>
+        <source>Class List</source>
+        <translation>Liste des classes</translation>
+    </message>
+    <message>
+        <source>Class Topics</source>
+        <translation>Thèmes des classes</translation>
+    </message>
+    <message>
+        <source>Class or timeslot</source>
+        <translation>Classe ou créneau</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe :</translation>
+    </message>
+    <message>
+        <source>Classes:</source>
+        <translation>Classes :</translation>
+    </message>
+    <message>
+        <source>Completed</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <source>Copyright:</source>
+        <translation>Copyright :</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Justes</translation>
+    </message>
+    <message>
+        <source>Count</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Course Entries</source>
+        <translation>Éléments des cours</translation>
+    </message>
+    <message>
+        <source>Course List</source>
+        <translation>Liste des cours</translation>
+    </message>
+    <message>
+        <source>Course Results Overall</source>
+        <translation>Résultats globaux des cours</translation>
+    </message>
+    <message>
+        <source>Course Results by Entry</source>
+        <translation>Résultats des cours par élément</translation>
+    </message>
+    <message>
+        <source>Course total</source>
+        <translation>Total du cours</translation>
+    </message>
+    <message>
+        <source>Course:</source>
+        <translation>Cours :</translation>
+    </message>
+    <message>
+        <source>Courses Attempted</source>
+        <translation>Cours tentés</translation>
+    </message>
+    <message>
+        <source>Cut-off:</source>
+        <translation>Seuil :</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dates:</source>
+        <translation>Période :</translation>
+    </message>
+    <message>
+        <source>Default syllabus:</source>
+        <translation>Programme par défaut :</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Detailed</source>
+        <translation>Détaillé</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fait</translation>
+    </message>
+    <message>
+        <source>Drum:</source>
+        <translation>Batterie :</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <source>Entries</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>General levels:</source>
+        <translation>Niveaux généraux :</translation>
+    </message>
+    <message>
+        <source>Inactive Students</source>
+        <translation>Élèves inactifs</translation>
+    </message>
+    <message>
+        <source>Instrument:</source>
+        <translation>Instrument :</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Last activity</source>
+        <translation>Dern. activité</translation>
+    </message>
+    <message>
+        <source>Last login</source>
+        <translation>Connecté le</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Dern. résultat</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Dernière</translation>
+    </message>
+    <message>
+        <source>Least questions:</source>
+        <translation>Questions minimum :</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niv.</translation>
+    </message>
+    <message>
+        <source>Levels:</source>
+        <translation>Niveaux :</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Metronome:</source>
+        <translation>Métronome :</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descente</translation>
+    </message>
+    <message>
+        <source>Move down below:</source>
+        <translation>Descente sous :</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Montée</translation>
+    </message>
+    <message>
+        <source>Move up at:</source>
+        <translation>Montée à :</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>No results for the choices above.</source>
+        <translation>Aucun résultat pour les choix ci-dessus.</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Note values:</source>
+        <translation>Valeurs de notes :</translation>
+    </message>
+    <message>
+        <source>Offered in:</source>
+        <translation>Proposé dans :</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>MdP</translation>
+    </message>
+    <message>
+        <source>Practice Results Overall</source>
+        <translation>Résultats d&apos;entraînement globaux</translation>
+    </message>
+    <message>
+        <source>Practice Results by Level</source>
+        <translation>Résultats d&apos;entraînement par niveau</translation>
+    </message>
+    <message>
+        <source>Practice Results by Syllabus</source>
+        <translation>Résultats d&apos;entraînement par programme</translation>
+    </message>
+    <message>
+        <source>Practice Results by Topic</source>
+        <translation>Résultats d&apos;entraînement par thème</translation>
+    </message>
+    <message>
+        <source>Questions</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>Results:</source>
+        <translation>Résultats :</translation>
+    </message>
+    <message>
+        <source>Retries</source>
+        <translation>Reprises</translation>
+    </message>
+    <message>
+        <source>Retry wrong answers:</source>
+        <translation>Reprendre les erreurs :</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Scores:</source>
+        <translation>Scores :</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Student</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Student total</source>
+        <translation>Total de l&apos;élève</translation>
+    </message>
+    <message>
+        <source>Student:</source>
+        <translation>Élève :</translation>
+    </message>
+    <message>
+        <source>Students:</source>
+        <translation>Élèves :</translation>
+    </message>
+    <message>
+        <source>Syllabi:</source>
+        <translation>Progr. :</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Syllabus Levels</source>
+        <translation>Niveaux des programmes</translation>
+    </message>
+    <message>
+        <source>Syllabus List</source>
+        <translation>Liste des programmes</translation>
+    </message>
+    <message>
+        <source>Syllabus and level or test</source>
+        <translation>Programme et niveau ou test</translation>
+    </message>
+    <message>
+        <source>Syllabus total</source>
+        <translation>Total du programme</translation>
+    </message>
+    <message>
+        <source>Syllabus:</source>
+        <translation>Progr. :</translation>
+    </message>
+    <message>
+        <source>Teacher&apos;s levels:</source>
+        <translation>Niveaux du professeur :</translation>
+    </message>
+    <message>
+        <source>Test Entries</source>
+        <translation>Éléments des tests</translation>
+    </message>
+    <message>
+        <source>Test List</source>
+        <translation>Liste des tests</translation>
+    </message>
+    <message>
+        <source>Test Results Overall</source>
+        <translation>Résultats globaux des tests</translation>
+    </message>
+    <message>
+        <source>Test Results by Entry</source>
+        <translation>Résultats des tests par élément</translation>
+    </message>
+    <message>
+        <source>Test total</source>
+        <translation>Total du test</translation>
+    </message>
+    <message>
+        <source>Test:</source>
+        <translation>Test :</translation>
+    </message>
+    <message>
+        <source>Tests Attempted</source>
+        <translation>Tests tentés</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>Timeslots:</source>
+        <translation>Créneaux :</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Topic</source>
+        <translation>Thème</translation>
+    </message>
+    <message>
+        <source>Topic:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Topics:</source>
+        <translation>Thèmes :</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total time</source>
+        <translation>Durée totale</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Jusqu&apos;au</translation>
+    </message>
+    <message>
+        <source>Users:</source>
+        <translation>Membres :</translation>
+    </message>
+    <message>
+        <source>Voice</source>
+        <translation>Voix</translation>
+    </message>
+</context>
+<context>
     <name>g_syllabus.syllabus_desc</name>
     <message>
         <source>Graded levels for every topic, from first steps to advanced work. Copy it to make a syllabus of your own.</source>

@@ -1,3 +1,4 @@
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "core/helpsystem.h"
 #include "core/i18nsystem.h"
@@ -9,11 +10,17 @@
 #include "data/topics/topic.h"
 #include "data/topics/topicgroup.h"
 #include "data/topics/topicmanager.h"
+#include "reports/kit/ncreportdef.h"
+#include "reports/kit/ncreportdefreader.h"
+#include "reports/kit/ncreportoutput.h"
+#include "reports/reportlabels.h"
 #include "reports/reporttypelist.h"
 #include "support/seeddatabase.h"
 #include "theory/duration.h"
 #include "support/testregistry.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +49,8 @@ private slots:
     void noStandardLevelLeftInEnglish();
     void reportCatalogue_data();
     void reportCatalogue();
+    void reportLabels_data();
+    void reportLabels();
     void noteValuesInTexts_data();
     void noteValuesInTexts();
 
@@ -257,6 +266,85 @@ void TestSeedTranslations::reportCatalogue()
     cleanup();
     types.retranslate();
     QCOMPARE(types.find(reportNum)->title, types.find(reportNum)->sourceTitle);
+}
+
+namespace {
+
+// Whether the label shows whole, in the font the report kit draws it in:
+// its size in points as pixels of the kit's hundredths of a millimetre.
+bool fitsItsPlace(const NCReportDef &definition, const NCReportItem &item)
+{
+    constexpr double mmPerPoint = 25.4 / 72.0;
+    const double points = item.fontSize > 0.0 ? item.fontSize : definition.fontSize;
+    QFont font(definition.fontFamily);
+    font.setPixelSize(qRound(points * mmPerPoint * NCReportOutput::unitsPerMm));
+    font.setBold(item.bold);
+    font.setItalic(item.italic);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const double width = item.rect.width() * NCReportOutput::unitsPerMm;
+    return QFontMetricsF(font).elidedText(item.text, Qt::ElideRight, width) == item.text;
+}
+
+} // namespace
+
+void TestSeedTranslations::reportLabels_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("pageNumber");
+
+    QTest::newRow("French") << "fr_FR" << "Résultats d'entraînement par thème" << "Page %1 sur %2";
+    QTest::newRow("German") << "de_DE" << "Übungsergebnisse nach Thema" << "Seite %1 von %2";
+}
+
+// Every label and page-number pattern of every built-in layout has its
+// translation, short enough for its place (the kit cuts a longer text with
+// an ellipsis), and a run's definition shows them.
+void TestSeedTranslations::reportLabels()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, heading);
+    QFETCH(QString, pageNumber);
+    switchTo(language);
+
+    TTaskResult result;
+    TReportTypeList types;
+    QVERIFY2(types.load(result, m_seed->database()), qPrintable(result.fullText()));
+    QStringList untranslated;
+    QStringList cut;
+    int definitions = 0;
+    for (const TReportType *type : types) {
+        for (const TReportXml &stored : type->definitions) {
+            NCReportDef definition;
+            QString errorText;
+            QVERIFY2(NCReportDefReader::read(stored.xml, &definition, errorText), qPrintable(errorText));
+            ++definitions;
+            for (const QString &text : reportLabelTexts(&definition)) {
+                if (isContentTextUntranslated(ccReportLabel, text))
+                    untranslated << text;
+            }
+            translateReportLabels(&definition);
+            for (const NCReportBand *band : definition.bands()) {
+                for (const NCReportItem &item : band->items) {
+                    if (item.kind == NCReportItem::Label && !fitsItsPlace(definition, item))
+                        cut << QStringLiteral("%1_%2 %3").arg(stored.reportTypeNum)
+                                   .arg(stored.index).arg(item.text);
+                }
+            }
+        }
+    }
+    QCOMPARE(definitions, 24);
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1String("; "))));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+
+    NCReportDef byTopic;
+    QString errorText;
+    QVERIFY(types.find(9));
+    QVERIFY2(NCReportDefReader::read(types.find(9)->definitionXml(0), &byTopic, errorText),
+             qPrintable(errorText));
+    translateReportLabels(&byTopic);
+    QCOMPARE(byTopic.pageHeader.items.first().text, heading);
+    QCOMPARE(byTopic.pageFooter.items.last().formatText, pageNumber);
 }
 
 void TestSeedTranslations::noteValuesInTexts_data()

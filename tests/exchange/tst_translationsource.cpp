@@ -27,6 +27,7 @@ private slots:
     void escapes();
     void selectedTexts();
     void notationFolder();
+    void reportLabels();
     void failures_data();
     void failures();
 };
@@ -91,7 +92,7 @@ QStringList databaseContexts()
     QStringList contexts;
     for (int i = 0; i < ccContentContextCount; ++i) {
         const QString name = QString::fromLatin1(contentContextName(i));
-        if (name.contains(QLatin1Char('.')) && i != ccContentExtractMetaInfo)
+        if (name.contains(QLatin1Char('.')) && i != ccContentExtractMetaInfo && i != ccReportLabel)
             contexts.append(name);
     }
     return contexts;
@@ -128,8 +129,9 @@ void TestTranslationSource::seedSource()
     const QList<QList<SourceCall>> sections = sourceSections(path, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QStringList contexts = databaseContexts();
-    // Every database context in index order, then the meta information.
-    QCOMPARE(sections.size(), contexts.size() + 1);
+    // Every database context in index order, then the meta information and
+    // the report labels.
+    QCOMPARE(sections.size(), contexts.size() + 2);
     for (int i = 0; i < contexts.size(); ++i) {
         const QStringList texts = textsOf(sections.at(i));
         QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
@@ -321,8 +323,9 @@ void TestTranslationSource::selectedTexts()
     QCOMPARE(texts("g_level.level_desc"), QStringList({"Named level description"}));
     // Types 4, 6 and 7, empty texts and digits stay out; each text once, in
     // order; a reading error ends the document's items.
-    QCOMPARE(textsOf(sections.last()), QStringList({"Adagio", "Cut", "Moonlight", "beethoven"}));
-    for (const SourceCall &call : sections.last())
+    const QList<SourceCall> meta = sections.value(contexts.size());
+    QCOMPARE(textsOf(meta), QStringList({"Adagio", "Cut", "Moonlight", "beethoven"}));
+    for (const SourceCall &call : meta)
         QCOMPARE(call.context, QStringLiteral("c_content_extract.meta_info"));
 }
 
@@ -351,7 +354,7 @@ void TestTranslationSource::notationFolder()
     QString error;
     const QList<QList<SourceCall>> sections = sourceSections(path, error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    QCOMPARE(sections.size(), databaseContexts().size() + 2);
+    QCOMPARE(sections.size(), databaseContexts().size() + 3);
     QStringList lines;
     for (const SourceCall &call : sections.last())
         lines.append(QStringList({call.context, call.text, call.fileName}).join(QLatin1Char('|')));
@@ -367,6 +370,41 @@ void TestTranslationSource::notationFolder()
                        &error, &output),
              qPrintable(error));
     QVERIFY2(!output.contains(QLatin1String("databasetexts.cpp")), qPrintable(output));
+}
+
+void TestTranslationSource::reportLabels()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("databasetexts.cpp"));
+    QCOMPARE(writeTranslationSource(seed.database(), path, QString(), {}, {}, {}, {}), QString());
+    QString error;
+    const QList<QList<SourceCall>> sections = sourceSections(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const QList<SourceCall> labels = sections.value(databaseContexts().size() + 1);
+    for (const SourceCall &call : labels)
+        QCOMPARE(call.context, QStringLiteral("g_report_xml.report_xml"));
+    // Headings, captions, column titles, totals, the empty report's line and
+    // the page-number pattern; never a column, parameter or expression.
+    const QStringList texts = textsOf(labels);
+    for (const char *label : {"Practice Results by Topic", "Class:", "Student:", "Attempted",
+                              "Detailed", "Total", "No results for the choices above.",
+                              "Page %1 of %2"})
+        QVERIFY2(texts.contains(QLatin1String(label)), label);
+    for (const char *data : {"USER_REPORT_NAME", "className", "TEST_NAME"})
+        QVERIFY2(!texts.contains(QLatin1String(data)), data);
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
+    QStringList sorted = texts;
+    sorted.sort();
+    QCOMPARE(texts, sorted);
+
+    // A stored layout the kit cannot read fails the source, naming it.
+    QCOMPARE(seed.exec(QStringLiteral("UPDATE G_REPORT_XML SET REPORT_XML = '<report>' WHERE "
+                                      "REPORT_TYPE_NUM = 13 AND REPORT_TYPE_INDEX = 1")),
+             QString());
+    QVERIFY(writeTranslationSource(seed.database(), path, QString(), {}, {}, {}, {})
+                .startsWith(QLatin1String("Cannot read report definition 13_1: ")));
 }
 
 void TestTranslationSource::failures_data()

@@ -18,6 +18,7 @@
 #include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "support/translationfile.h"
 
 #include <QLocale>
 #include <QPushButton>
@@ -37,6 +38,7 @@ private slots:
     void paper_data();
     void paper();
     void dateFormats();
+    void labelsInTheUsersLanguage();
     void syllabusGroupOfTheSyllabusList();
     void onlyPlainSqlSourcesAreReplaced();
     void previewGeometry_data();
@@ -211,6 +213,63 @@ void TestReportRun::dateFormats()
     QCOMPARE(fields.at(1)->formatText, QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(fields.at(2)->formatText, QStringLiteral("dd"));
     QCOMPARE(fields.at(3)->formatText, QStringLiteral("yyyy"));
+}
+
+// Labels and the page-number pattern that are the built-in layouts' texts
+// read in the user's language; a school's own wording and the data stay.
+void TestReportRun::labelsInTheUsersLanguage()
+{
+    const InstalledTranslation german(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>g_report_xml.report_xml</name>
+    <message><source>Class:</source><translation>Klasse:</translation></message>
+    <message><source>Attempted</source><translation>Versucht</translation></message>
+    <message><source>Page %1 of %2</source><translation>Seite %1 von %2</translation></message>
+    <message><source>USER_REPORT_NAME</source><translation>Name</translation></message>
+</context>
+<context>
+    <name>g_language.language_name</name>
+    <message><source>Scores:</source><translation>Punkte:</translation></message>
+</context>
+</TS>
+)");
+    QVERIFY2(german.errorText().isEmpty(), qPrintable(german.errorText()));
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    DefinitionProbe run(&params, nullptr);
+    NCReportDef definition;
+    QString errorText;
+    QVERIFY2(NCReportDefReader::read(QStringLiteral(R"xml(<report>
+  <datasources><datasource id="main">select 1 from rdb$database</datasource></datasources>
+  <pageHeader height="12">
+    <label x="0" y="0" width="30" height="5">Class:</label>
+    <field x="30" y="0" width="60" height="5" parameter="className"/>
+    <label x="0" y="6" width="30" height="5">Scores:</label>
+    <label x="30" y="6" width="30" height="5">Our own words</label>
+  </pageHeader>
+  <pageFooter height="6">
+    <field x="0" y="0" width="80" height="5" pageNumber="Page %1 of %2"/>
+  </pageFooter>
+  <groups><group id="g" column="G"><header height="6">
+    <label x="0" y="0" width="30" height="5">Attempted</label>
+  </header></group></groups>
+  <detail datasource="main" height="5">
+    <field x="0" y="0" width="30" height="5" column="USER_REPORT_NAME"/>
+  </detail>
+</report>)xml"),
+                                     &definition, errorText),
+             qPrintable(errorText));
+    run.prepareDefinition(&definition);
+    const QVector<NCReportItem> &header = definition.pageHeader.items;
+    QCOMPARE(header.at(0).text, QStringLiteral("Klasse:"));
+    QCOMPARE(header.at(1).text, QStringLiteral("className"));
+    // Translated elsewhere, not as a report label.
+    QCOMPARE(header.at(2).text, QStringLiteral("Scores:"));
+    QCOMPARE(header.at(3).text, QStringLiteral("Our own words"));
+    QCOMPARE(definition.pageFooter.items.at(0).formatText, QStringLiteral("Seite %1 von %2"));
+    QCOMPARE(definition.groups.at(0).header.items.at(0).text, QStringLiteral("Versucht"));
+    QCOMPARE(definition.detail.items.at(0).text, QStringLiteral("USER_REPORT_NAME"));
 }
 
 void TestReportRun::syllabusGroupOfTheSyllabusList()

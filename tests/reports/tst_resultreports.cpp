@@ -1,11 +1,16 @@
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
+#include "reports/kit/ncreportdef.h"
+#include "reports/kit/ncreportdefreader.h"
 #include "reports/kit/ncreportpreviewoutput.h"
 #include "reports/kit/ncreportpreviewpagecontainer.h"
 #include "reports/ncreportpreviewwindowks.h"
 #include "reports/ncreportsqldatasourceks.h"
+#include "reports/reportlabels.h"
 #include "reports/reportparams.h"
 #include "reports/reportrun.h"
 #include "reports/reporttypelist.h"
@@ -17,6 +22,7 @@
 #include "support/stylesheetinforce.h"
 #include "support/reportseedschool.h"
 #include "support/resultreportrequest.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
@@ -57,6 +63,8 @@ private slots:
     void previewOnScreen();
     void totalsPreviewOnScreen_data();
     void totalsPreviewOnScreen();
+    void previewInTheLanguage_data();
+    void previewInTheLanguage();
 
 private:
     // The PDF the preview window of the request's report saves, as its
@@ -911,6 +919,83 @@ void TestResultReports::totalsPreviewOnScreen()
              qPrintable(QStringLiteral("%1 at %2 in %3").arg(pageWidth).arg(zoom).arg(viewWidth)));
     for (const QString &text : qAsConst(texts))
         QVERIFY2(shown.contains(text), qPrintable(text + QStringLiteral(" in ") + shown.join('|')));
+}
+
+void TestResultReports::previewInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("choices");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("heading");
+
+    const QString byTopic = "type=9 class=" + num(ReportSeedSchool::brassClass);
+    const QString byEntry = "type=11 user=" + num(ReportSeedSchool::ann)
+        + " test=" + num(ReportSeedSchool::winterTest) + " attempt=1";
+    const QString attempts = "type=13 index=1 user=" + num(ReportSeedSchool::ann)
+        + " test=" + num(ReportSeedSchool::winterTest) + " attempt=1";
+    QTest::newRow("9 German") << "de_DE" << byTopic << "resultreport9-de_DE"
+                              << "Übungsergebnisse nach Thema";
+    QTest::newRow("9 French") << "fr_FR" << byTopic << "resultreport9-fr_FR"
+                              << "Résultats d'entraînement par thème";
+    QTest::newRow("11 German") << "de_DE" << byEntry << "resultreport11-de_DE"
+                               << "Testergebnisse nach Eintrag";
+    QTest::newRow("11 French") << "fr_FR" << byEntry << "resultreport11-fr_FR"
+                               << "Résultats des tests par élément";
+    QTest::newRow("13 German") << "de_DE" << attempts << "resultreport13-de_DE"
+                               << "Testergebnisse gesamt";
+    QTest::newRow("13 French") << "fr_FR" << attempts << "resultreport13-fr_FR"
+                               << "Résultats globaux des tests";
+}
+
+// A German or French school's preview shows the layout's own words in its
+// language, none cut short; the window is kept for people to look at.
+void TestResultReports::previewInTheLanguage()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(QString, language);
+    QFETCH(QString, choices);
+    QFETCH(QString, name);
+    QFETCH(QString, heading);
+    initResourceSearchPaths();
+    QVERIFY(switchSchoolLanguage(language));
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    QStringList shown;
+    bool saved = false;
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                shown << text.text;
+        }
+        saved = saveScreenshot(window, name);
+        window->close();
+    });
+    TTaskResult result;
+    QWidget parent;
+    const bool ran = runReport(params.get(), result, &parent);
+    // The layout's words that the language has its own for.
+    NCReportDef definition;
+    QString errorText;
+    const bool read = NCReportDefReader::read(params->definitionXml, &definition, errorText);
+    QStringList english;
+    for (const QString &label : reportLabelTexts(&definition)) {
+        if (translateContentText(ccReportLabel, label) != label)
+            english << label;
+    }
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    QVERIFY2(ran, qPrintable(result.fullText()));
+    QVERIFY2(read, qPrintable(errorText));
+    QVERIFY(english.size() > 10);
+    QVERIFY(saved);
+    QVERIFY2(shown.contains(heading), qPrintable(shown.join('|')));
+    QStringList faults;
+    for (const QString &text : qAsConst(shown)) {
+        if (english.contains(text) || text.endsWith(QChar(0x2026)))
+            faults << text;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 KORVEL_TEST_MAIN(TestResultReports)

@@ -63,8 +63,9 @@ void TestContentTranslation::contextNames_data()
     QTest::newRow("tempo ranges") << int(ccTempoRangeName) << "c_tempo_range.tempo_range_name";
     QTest::newRow("tonalities") << int(ccTonalityName) << "c_tonality.tonality_name";
     QTest::newRow("languages") << int(ccLanguageName) << "g_language.language_name";
-    QTest::newRow("last has no dot") << 73 << "notation_xml";
-    QTest::newRow("one past the end") << 74 << QString();
+    QTest::newRow("notation has no dot") << 73 << "notation_xml";
+    QTest::newRow("last: report labels") << int(ccReportLabel) << "g_report_xml.report_xml";
+    QTest::newRow("one past the end") << 75 << QString();
     QTest::newRow("negative") << -1 << QString();
 }
 
@@ -92,7 +93,7 @@ void TestContentTranslation::translations_data()
     QTest::newRow("its own context") << int(ccTonalityName) << "Major" << "Dur";
     QTest::newRow("no translation") << int(ccLanguageName) << "Klingon" << "Klingon";
     QTest::newRow("empty text") << int(ccLanguageName) << "" << "";
-    QTest::newRow("index out of range") << 74 << "German" << QString();
+    QTest::newRow("index out of range") << 75 << "German" << QString();
     QTest::newRow("negative index") << -1 << "German" << QString();
 }
 
