@@ -1,4 +1,5 @@
 #include "app/korvelmain.h"
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/db/sqlquery.h"
@@ -388,7 +389,7 @@ void TestKorvelMainLanguages::reportPreviewInTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("shared");
     QTest::newRow("German") << "de_DE" << QStringList{};
-    QTest::newRow("French") << "fr_FR" << QStringList{"Total"};
+    QTest::newRow("French") << "fr_FR" << QStringList{"Total", "Score"};
 }
 
 // A report previewed in German or French draws none of the texts the
@@ -445,11 +446,9 @@ void TestKorvelMainLanguages::reportPreviewInTheLanguage()
             faults << text;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
-    QEXPECT_FAIL("", "The report definitions' labels, the heading and the totals lines among "
-                     "them, are not collected for translation nor translated when drawn", Continue);
     QVERIFY2(knownFaults.isEmpty(), qPrintable(knownFaults.join('|')));
-    QVERIFY(knownFaults.contains(heading));
-    QVERIFY(shared.contains(QStringLiteral("Total")) || knownFaults.contains(QStringLiteral("Total")));
+    QVERIFY(!drawn.contains(heading));
+    QVERIFY(drawn.contains(translateContentText(ccReportLabel, heading)));
     QVERIFY(QSet<QString>(drawn.cbegin(), drawn.cend()).size() > 10);
 }
 
