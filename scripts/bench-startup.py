@@ -2,11 +2,14 @@
 """From exec to the first page after a cloud login, as a user waits for it:
 the real program of each build given, started with a launch URL of the demo
 school's student on the build's own loopback service and Xvfb, the builds in
-turn, round by round, on the same cores. A round ends at the program's
-"Showing the First Page" timing line (the student's Home page, one click from
-the Practice page); the program is then closed with SIGTERM. Every timing
-line is kept with the time since exec at which it came, so the table of
-steps also shows the time no step covers.
+turn, round by round, on the same cores. A round gives two figures: exec to
+the program's "Showing the First Page" timing line (the student's Home page),
+and exec to the Practice page. For the second the script clicks the tool
+bar's Practice button the moment the first page is logged, as a user who
+knows where to go, and waits for the page's "Showing the Page 'practise'"
+line; the time xdotool takes to send the click is part of it. The program is then
+closed with SIGTERM. Every timing line is kept with the time since exec at
+which it came, so the table of steps also shows the time no step covers.
 
 A warm round starts the program again with the service and the files as the
 previous start left them. A cold round first stops the service, drops from
@@ -41,10 +44,19 @@ import threading
 import time
 
 FIRST_PAGE_STEP = "Showing the First Page"
+PRACTICE_PAGE_STEP = "Showing the Page 'practise'"
+# The step after which a first login's welcome page is marked as seen and
+# shown, and the page's title.
+WELCOME_STEP = "Opening Sound Devices"
+WELCOME_TITLE = "Welcome!"
+WELCOME_DEADLINE_SECS = 30
 TIME_LINE = re.compile(r"Time:\s*(\d+)ms(?:\s+Qty:\s*-?\d+)?\s+-\s+(.*)$")
 START_DEADLINE_SECS = 180
 CLOSE_DEADLINE_SECS = 60
 SCREEN = "1280x1024x24"
+# The Practice button on that screen: the main window is centred on it, the
+# button second on its tool bar (no window manager moves it).
+PRACTICE_BUTTON = (256, 151)
 # Folders whose files a start reads without keeping them open or mapped.
 READ_FOLDERS = ("/usr/share/sounds/sf2", "/usr/share/sounds/sf3",
                 "/usr/share/fonts/truetype/open-sans",
@@ -94,7 +106,7 @@ class Build:
         with open(os.path.join(self.env["HOME"], ".asoundrc"), "w") as alsa:
             alsa.write("pcm.!default { type null }\n")
         self.env["PULSE_SERVER"] = "unix:/nonexistent/bench-startup-sound-server"
-        self.env["QT_LOGGING_RULES"] = "program_startup.debug=true"
+        self.env["QT_LOGGING_RULES"] = "program_startup.debug=true\nmain_pages.debug=true"
         self.env["QT_FORCE_STDERR_LOGGING"] = "1"
         self.xvfb = None
         self.server = None
@@ -211,10 +223,13 @@ class Build:
         child = subprocess.Popen([self.program, url], env=self.env, stdout=subprocess.DEVNULL,
                                  stderr=subprocess.PIPE, preexec_fn=pin(self.cpus))
         reached = None
+        practice = None
+        click_took = 0.0
         deadline = started + START_DEADLINE_SECS
         buffer = b""
         stream = child.stderr.fileno()
-        while reached is None:
+        done = False
+        while not done:
             left = deadline - time.monotonic()
             if left <= 0:
                 break
@@ -231,11 +246,27 @@ class Build:
                 text = line.decode("utf-8", "replace")
                 raw.append(text)
                 found = TIME_LINE.search(text)
-                if found:
-                    lines.append((now, int(found.group(1)), found.group(2).strip()))
-                    if found.group(2).strip() == FIRST_PAGE_STEP:
+                if not found:
+                    continue
+                step = found.group(2).strip()
+                if reached is None:
+                    lines.append((now, int(found.group(1)), step))
+                    if step == FIRST_PAGE_STEP:
                         reached = now
-                        break
+                        if record is not None:
+                            click_took = self.click(PRACTICE_BUTTON)
+                elif record is None:
+                    # The warm-up start goes on until the welcome page a
+                    # student's first login shows is up, and so marked as
+                    # seen: later starts show none to take the click.
+                    done = step == WELCOME_STEP
+                    if done:
+                        self.wait_for_window(WELCOME_TITLE)
+                elif step == PRACTICE_PAGE_STEP:
+                    practice = now
+                    done = True
+                if done:
+                    break
         self.note_files(child.pid)
         # The rest of the output goes on being read while the program closes.
         drain = threading.Thread(target=lambda: child.stderr.read(), daemon=True)
@@ -247,12 +278,33 @@ class Build:
             child.kill()
             child.wait()
         drain.join()
-        if reached is None:
-            sys.exit("%s: no first page within %d s (exit %s); its output:\n%s"
-                     % (self.label, START_DEADLINE_SECS, child.returncode, "\n".join(raw)))
+        if not done:
+            sys.exit("%s: no %s within %d s (exit %s); its output:\n%s"
+                     % (self.label, "first page" if reached is None
+                        else "Practice page" if record is not None else WELCOME_STEP,
+                        START_DEADLINE_SECS, child.returncode, "\n".join(raw)))
         if record is not None:
-            self.results.setdefault(record, []).append((reached, lines))
-        return reached
+            self.results.setdefault(record, []).append((reached, lines, practice))
+        return reached, practice, click_took
+
+    def wait_for_window(self, title):
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            "^%s$" % re.escape(title)],
+                           env=self.env, stdout=subprocess.DEVNULL, timeout=WELCOME_DEADLINE_SECS)
+        except subprocess.TimeoutExpired:
+            print("%s: no window '%s' after the warm-up start's first page" % (self.label, title),
+                  file=sys.stderr)
+
+    def click(self, point):
+        """Clicks the screen's point; the seconds sending the click took."""
+        sent = time.monotonic()
+        # Press and release as two commands: xdotool's "click" waits about
+        # 0.1 s of its own on top.
+        subprocess.run(["xdotool", "mousemove", str(point[0]), str(point[1]),
+                        "mousedown", "1", "mouseup", "1"],
+                       env=self.env, check=True, stdout=subprocess.DEVNULL)
+        return time.monotonic() - sent
 
 
 def resident_bytes(files):
@@ -276,7 +328,7 @@ def step_table(builds, mode):
     per_build = {}
     for build in builds:
         steps = {}
-        for _, lines in build.results.get(mode, []):
+        for _, lines, _ in build.results.get(mode, []):
             previous = 0.0
             seen = {}
             for arrival, ms, step in lines:
@@ -331,11 +383,13 @@ def main():
                 for build in builds:
                     resident = build.make_cold() if mode == "cold" else None
                     loads.append(os.getloadavg()[0])
-                    seconds = build.start_program(mode)
+                    seconds, practice, click = build.start_program(mode)
                     if resident is not None:
                         residents.append(resident)
-                    print("round %d %-5s %-10s %6.3f s  load %.1f%s"
-                          % (round_number + 1, mode, build.label, seconds, loads[-1],
+                    print("round %d %-5s %-10s %6.3f s  practice %6.3f s (click sent in %3d ms)"
+                          "  load %.1f%s"
+                          % (round_number + 1, mode, build.label, seconds, practice,
+                             click * 1000, loads[-1],
                              "" if resident is None
                              else "  resident after drop %.0f MB" % (resident / 1e6)),
                           flush=True)
@@ -344,15 +398,16 @@ def main():
             build.finish()
         shutil.rmtree(work, ignore_errors=True)
 
-    print("\n=== exec -> first page (s), cores %s, load %.1f-%.1f"
-          % (",".join(map(str, sorted(cpus))), min(loads), max(loads)))
-    print("%-6s" % "mode" + "".join("%22s" % (b.label + " min/median") for b in builds))
-    for mode in modes:
-        row = "%-6s" % mode
-        for build in builds:
-            times = [r[0] for r in build.results.get(mode, [])]
-            row += "%22s" % ("%.3f / %.3f" % (min(times), statistics.median(times)))
-        print(row)
+    for title, field in (("first page", 0), ("Practice page", 2)):
+        print("\n=== exec -> %s (s), cores %s, load %.1f-%.1f"
+              % (title, ",".join(map(str, sorted(cpus))), min(loads), max(loads)))
+        print("%-6s" % "mode" + "".join("%22s" % (b.label + " min/median") for b in builds))
+        for mode in modes:
+            row = "%-6s" % mode
+            for build in builds:
+                times = [r[field] for r in build.results.get(mode, [])]
+                row += "%22s" % ("%.3f / %.3f" % (min(times), statistics.median(times)))
+            print(row)
     if residents:
         print("still resident after each drop: %.0f-%.0f MB (files mapped by other processes)"
               % (min(residents) / 1e6, max(residents) / 1e6))

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLoggingCategory>
@@ -314,7 +315,12 @@ bool TMainPages::showPage(int adminKey)
         emit showCopyright();
         return true;
     }
+    // A page's first showing is timed, as the start-up's steps are: the
+    // practice page is where most users go first.
+    QElapsedTimer clock;
+    clock.start();
     TAdminPage *page = nullptr;
+    QString pageId;
     {
         const bool cloud = TProgramSettings::instance()->cloudMode();
         TLongRunningTask task(cloud, m_pageStack, tr("Loading information"), true,
@@ -325,6 +331,7 @@ bool TMainPages::showPage(int adminKey)
             qCWarning(lcMainPages, "Page id %d has not been registered.", adminKey);
             return false;
         }
+        pageId = factory->id;
         page = factory->create(m_session, m_pageStack);
         if (!page) {
             showWarning(tr("Page id %1 has not been created.").arg(adminKey));
@@ -341,6 +348,8 @@ bool TMainPages::showPage(int adminKey)
     connect(page, &TAdminPage::showAdmin, this, &TMainPages::showAdmin);
     connect(page, &TAdminPage::showAdminForm, this, &TMainPages::showAdminForm);
     addPage(page, m_pageStack->height());
+    qCDebug(lcMainPages).noquote()
+        << QStringLiteral("Time: %1ms - Showing the Page '%2'").arg(clock.elapsed()).arg(pageId);
     // The page may have set its notice while it was built, before the
     // relay above existed.
     QTimer::singleShot(mainPagesCopyrightDelayMs, this, &TMainPages::showCopyright);

@@ -16,7 +16,10 @@
 #include <QCursor>
 #include <QDialog>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMenu>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -143,6 +146,16 @@ QAbstractButton *toolButton(TMainPages &pages, int key)
 {
     return qobject_cast<QToolButton *>(pages.pageToolBar()->widgetForAction(pages.pageButton(key)));
 }
+// The page stack's timing lines (debug messages of its category), kept
+// while a test runs with the handler installed.
+QStringList pageTimeLines;
+
+void keepPageTimeLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtDebugMsg && qstrcmp(context.category, "main_pages") == 0)
+        pageTimeLines.append(text);
+}
+
 } // namespace
 
 void TestMainPages::init()
@@ -403,6 +416,13 @@ void TestMainPages::everyPageIdHasItsPictures()
 
 void TestMainPages::aPageIsMadeOnceAndRelaysItsNotice()
 {
+    QLoggingCategory::setFilterRules(QStringLiteral("main_pages.debug=true"));
+    pageTimeLines.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepPageTimeLines);
+    const auto restore = qScopeGuard([previous] {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+    });
     TAppSession session(true);
     TMainPages pages(&session, nullptr);
     pages.setPagesEnabled(true);
@@ -424,6 +444,11 @@ void TestMainPages::aPageIsMadeOnceAndRelaysItsNotice()
     QCOMPARE(pages.pageStack()->count(), 2);
     // Made twice (each told once, after it was built) and shown again once.
     QTRY_COMPARE(notices.count(), 3);
+    // The start-up benchmark waits for a page's first showing by this line.
+    QCOMPARE(pageTimeLines.count(), 2);
+    const QRegularExpression line(QStringLiteral("^Time: \\d+ms - Showing the Page '(\\w+)'$"));
+    QCOMPARE(line.match(pageTimeLines.at(0)).captured(1), QStringLiteral("practise"));
+    QCOMPARE(line.match(pageTimeLines.at(1)).captured(1), QStringLiteral("people"));
 }
 
 void TestMainPages::aRefusingPageKeepsItsButtonChecked()
