@@ -261,9 +261,6 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     for (const QString &fault : qAsConst(squeezedTopics))
         qWarning().noquote() << fault;
-    QEXPECT_FAIL("French", "The practice page's topic columns at the first width give the wrapped "
-                           "French names less height than they need, and scroll none of them",
-                 Continue);
     QVERIFY2(squeezedTopics.isEmpty(),
              qPrintable(QStringLiteral("%1 topics squeezed").arg(squeezedTopics.size())));
 }
