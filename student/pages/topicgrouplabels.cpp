@@ -71,6 +71,31 @@ protected:
         QScrollArea::resizeEvent(event);
         endOnAWholeTopic();
     }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const bool handled = QScrollArea::eventFilter(watched, event);
+        if (watched == widget()
+            && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)) {
+            holdTopicsWhole();
+            endOnAWholeTopic();
+        }
+        return handled;
+    }
+
+private:
+    // The scroll area sizes the topics only when the view changes size, and
+    // then against a view smaller than the one it draws: names that wrap to
+    // more lines (a longer language, a narrower column) were squeezed
+    // rather than scrolled. The topics hold as their least height what
+    // they need at their own width, so the frame grows to it and scrolls.
+    void holdTopicsWhole()
+    {
+        QWidget *topics = widget();
+        const int needed = topics->heightForWidth(topics->width());
+        if (needed > 0 && topics->minimumHeight() != needed)
+            topics->setMinimumHeight(needed);
+    }
 };
 } // namespace
 

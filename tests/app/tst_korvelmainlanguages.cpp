@@ -262,9 +262,6 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     for (const QString &fault : qAsConst(squeezedTopics))
         qWarning().noquote() << fault;
-    QEXPECT_FAIL("French", "The practice page's topic columns at the first width give the wrapped "
-                           "French names less height than they need, and scroll none of them",
-                 Continue);
     QVERIFY2(squeezedTopics.isEmpty(),
              qPrintable(QStringLiteral("%1 topics squeezed").arg(squeezedTopics.size())));
 }
@@ -279,7 +276,8 @@ void TestKorvelMainLanguages::pagesFitTheScreen_data()
 
 // The window filling the 1280x800 screen: every page fits it without
 // growing it, and shows every label, button and combo box whole, in each
-// language, but for what English shows cut at the first size.
+// language, but for what English shows cut at the first size; the window
+// then narrows back to its first width.
 void TestKorvelMainLanguages::pagesFitTheScreen()
 {
     QFETCH(QString, language);
@@ -321,7 +319,15 @@ void TestKorvelMainLanguages::pagesFitTheScreen()
     for (const QString &fault : qAsConst(faults))
         qWarning().noquote() << fault;
     const QSize after = m_window->size();
-    m_window->resize(before);
+    // The logo shown beside the bar (in English: the longer bars leave it
+    // no room on this screen) gives way again: the window narrows back to
+    // its first width.
+    const QWidget *logo = m_window->findChild<QWidget *>(QStringLiteral("mainPagesToolBarLogo"));
+    QVERIFY(logo);
+    QVERIFY(logo->isVisible() || language != QLatin1String("en_US"));
+    m_window->resize(m_firstSize.width(), before.height());
+    QTRY_COMPARE(m_window->width(), m_firstSize.width());
+    QVERIFY(!logo->isVisible());
     QCOMPARE(after, screen.size());
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
 }

@@ -850,22 +850,28 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow_data()
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("compact");
     QTest::addColumn<bool>("everyTopicWhole");
+    QTest::addColumn<QString>("language");
     // The main window's first size on a 1600x1000 screen and its least
     // size, both lower than 1000 pixels and so compact. At the least size
     // the longer groups scroll.
-    QTest::newRow("1280x800") << QSize(1280, 800) << true << true;
-    QTest::newRow("1024x700") << QSize(1024, 700) << true << false;
-    QTest::newRow("1024x700 full layout") << QSize(1024, 700) << false << false;
+    QTest::newRow("1280x800") << QSize(1280, 800) << true << true << QString();
+    QTest::newRow("1024x700") << QSize(1024, 700) << true << false << QString();
+    QTest::newRow("1024x700 full layout") << QSize(1024, 700) << false << false << QString();
+    // Switched to the language once shown: the longer names wrap to more
+    // lines in a window that keeps its size.
+    QTest::newRow("1024x700 French") << QSize(1024, 700) << true << false << "fr_FR";
 }
 
 // In a main window with its status bar, a column scrolls only when its
-// topics are higher than its room; in the first window every topic of the
-// Standard Syllabus shows whole.
+// topics are higher than its room, and every name gets the height its
+// lines need; in the first window every topic of the Standard Syllabus
+// shows whole.
 void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
 {
     QFETCH(QSize, window);
     QFETCH(bool, compact);
     QFETCH(bool, everyTopicWhole);
+    QFETCH(QString, language);
     loadSession();
     const StyleSheetInForce sheet;
     QMainWindow main;
@@ -879,6 +885,15 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QTRY_COMPARE(main.size(), window);
+    if (!language.isEmpty()) {
+        QVERIFY(Ti18nSystem::instance()->setLanguage(language, false,
+                                                     QCoreApplication::applicationName()));
+        // What the main window does on the language change.
+        session().retranslateLists();
+        pages->retranslate();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(main.size(), window);
+    }
     auto *page = qobject_cast<TMainPagePractise *>(pages->currentPage());
     QVERIFY(page);
     const QString tag =
@@ -889,8 +904,8 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     for (TTopicGroupLabels *column : page->groupColumns()) {
         auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
         const QWidget *topics = scroll->widget();
-        const int needed = topics->heightForWidth(scroll->viewport()->width());
-        const bool scrolls = needed > scroll->maximumViewportSize().height();
+        QTRY_VERIFY(topics->height() >= topics->heightForWidth(topics->width()));
+        const bool scrolls = topics->height() > scroll->viewport()->height();
         QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), scrolls);
         if (scrolls)
             ++scrolled;
@@ -902,6 +917,8 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
             const TLabelWidget *label = column->topicLabel(topic->topicNum);
             if (!label || label->isHidden())
                 continue;
+            QTRY_VERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
             const QRect shown(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
             QTRY_VERIFY2(viewport.contains(shown) || (scrolls && shown.top() > viewport.bottom()),
                          qPrintable(label->text()));
@@ -909,7 +926,9 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
         }
         QVERIFY(whole > 0);
     }
-    QCOMPARE(scrolled == 0, everyTopicWhole);
+    // Which columns need to scroll depends on the type's measures.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(scrolled == 0, everyTopicWhole);
 }
 
 void TestMainPagePractise::pictureOnScreen_data()
