@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -121,10 +122,6 @@ TfrmMicSetup::TfrmMicSetup(int voiceType, QWidget *parent, TPitchRange voiceRang
     m_replaying = false;
     m_listening = false;
     m_initialising = false;
-    if (m_microphonePresent) {
-        TAudioSystem::instance()->openAudioDevices(this);
-        showDeviceVolume();
-    }
     m_singlePitch = true;
     setupExercise();
 }
@@ -192,9 +189,34 @@ void TfrmMicSetup::fillOutputDevices()
     m_initialising = false;
 }
 
+void TfrmMicSetup::showEvent(QShowEvent *event)
+{
+    TKorvelForm::showEvent(event);
+    if (m_devicesQueued)
+        return;
+    m_devicesQueued = true;
+    // Queued, so that a box telling of a device that failed opens over the
+    // form on the screen, not over a window not yet shown.
+    QTimer::singleShot(0, this, &TfrmMicSetup::openDevices);
+}
+
+void TfrmMicSetup::openDevices()
+{
+    // Gone from the screen before this came: the next showing opens them.
+    if (!isVisible()) {
+        m_devicesQueued = false;
+        return;
+    }
+    m_devicesOpen = true;
+    reopenDevices();
+    if (m_singlePitch)
+        startListening();
+    emit devicesOpened();
+}
+
 void TfrmMicSetup::reopenDevices()
 {
-    if (m_initialising || !m_microphonePresent)
+    if (m_initialising || !m_devicesOpen || !m_microphonePresent)
         return;
     TAudioSystem::instance()->openAudioDevices(this);
     showDeviceVolume();

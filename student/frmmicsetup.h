@@ -47,8 +47,13 @@ public:
     int gainPercent() const { return m_gain; }
     TChartVolume *meter() const { return m_meter; }
 
+signals:
+    // The form is on the screen and its sound devices are open.
+    void devicesOpened();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void retranslate() override;
 
 private slots:
@@ -73,6 +78,9 @@ private:
     void fillInputDevices();
     void fillOutputDevices();
     void reopenDevices();
+    // Opens the devices, and in "Single pitch" starts listening, once the
+    // form is on the screen.
+    void openDevices();
     // The input device's volume on the slider, without storing it.
     void showDeviceVolume();
     bool writeSettings();
@@ -91,6 +99,8 @@ private:
     bool m_singlePitch = true;
     bool m_microphonePresent = false;
     bool m_replaying = false;
+    bool m_devicesQueued = false;
+    bool m_devicesOpen = false;
     TPitchRange m_voiceRange;
     QList<TMidiPlayNote> m_exerciseNotes;
     QList<TMidiPlayNote> m_sungNotes;

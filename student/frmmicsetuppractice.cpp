@@ -87,7 +87,8 @@ void TfrmMicSetup::setupExercise()
     notation->relayout();
     ui->btnStart->setText(tr("Record"));
 
-    if (m_initialising)
+    // Before the devices are open, their opening starts the listening.
+    if (m_initialising || !m_devicesOpen)
         return;
     if (m_singlePitch)
         startListening();

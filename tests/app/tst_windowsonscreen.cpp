@@ -37,6 +37,7 @@
 #include "data/topics/topicmanager.h"
 #include "notation/view/tupletdialog.h"
 #include "reports/daterangeseditor.h"
+#include "sound/audiosystem.h"
 #include "sound/midi/midioutput.h"
 #include "sound/midi/midisystem.h"
 #include "student/frminputlist.h"
@@ -48,8 +49,11 @@
 #include "student/solfegesyllablesform.h"
 #include "student/userimportoptionsform.h"
 #include "support/messageboxrecorder.h"
+#include "support/recordingmidioutput.h"
+#include "support/scriptedwaveinput.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
+#include "support/sounddevicelists.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
@@ -60,6 +64,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 
@@ -152,6 +157,8 @@ private slots:
     void everyWindow_data();
     void everyWindow();
     void soundSettingsTellOfAMissingOutputOverThemselves();
+    void microphoneSetupTellsOfAFailedDeviceOverItself_data();
+    void microphoneSetupTellsOfAFailedDeviceOverItself();
     void everyPageHasACaption();
 
 private:
@@ -397,6 +404,55 @@ void TestWindowsOnScreen::soundSettingsTellOfAMissingOutputOverThemselves()
     QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_VERIFY(!form->isVisible());
+}
+
+void TestWindowsOnScreen::microphoneSetupTellsOfAFailedDeviceOverItself_data()
+{
+    QTest::addColumn<bool>("outputFails");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("MIDI output") << true << QStringLiteral("MIDI output");
+    QTest::newRow("sound input") << false << QStringLiteral("Sound input");
+}
+
+// The Microphone Setup with a microphone and a MIDI output, one of which
+// fails to open: the box telling of it is centred over the form on the
+// screen, not in the screen's corner before the form is there.
+void TestWindowsOnScreen::microphoneSetupTellsOfAFailedDeviceOverItself()
+{
+    QFETCH(bool, outputFails);
+    QFETCH(QString, caption);
+    const QString failure = QStringLiteral("Device busy");
+    SoundDeviceLists devices;
+    RecordingMidiOutput *output = devices.addMidiOutput(QStringLiteral("Recording"));
+    ScriptedWaveInput *microphone = devices.addWaveInput(QStringLiteral("Microphone"));
+    if (outputFails)
+        output->failOpenWith(failure);
+    else
+        microphone->failOpenWith(failure);
+    // The sound lets go of the devices before they go.
+    const auto letGo = qScopeGuard([] {
+        TAudioSystem *sound = TAudioSystem::instance();
+        sound->stopAll();
+        sound->midiHub.setWaveInput(nullptr);
+        sound->midiHub.setMidiPlay(nullptr);
+    });
+    // The settings are restored when the test case ends.
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->MIDI_OUTPUT = true;
+    settings->midi_output_device = output->name;
+    settings->mic_input = true;
+    settings->mic_input_device = microphone->name;
+    const StyleSheetInForce style;
+    TMessageBoxRecorder boxes;
+    QStringList misplacedBoxes;
+    recordMisplacedBoxes(boxes, misplacedBoxes);
+    TfrmMicSetup form(TUser::Alto, m_main.get(), TPitchRange(TUser::Alto));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(boxes.count() > 0);
+    QCOMPARE(boxes.boxes().first().caption, caption);
+    QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
+    form.close();
 }
 
 // The pages of the main window's stack name themselves: their host shows

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 
@@ -72,6 +73,14 @@ QPushButton *startButton(const TfrmMicSetup &dialog)
 QPushButton *replayButton(const TfrmMicSetup &dialog)
 {
     return part<QPushButton>(&dialog, "btnReplay");
+}
+
+// Shows the set-up and waits until it has opened its devices.
+bool showOpened(TfrmMicSetup &dialog)
+{
+    QSignalSpy opened(&dialog, &TfrmMicSetup::devicesOpened);
+    dialog.show();
+    return opened.wait();
 }
 
 TNotation *notationOf(const TfrmMicSetup &dialog)
@@ -274,6 +283,7 @@ void TestFrmMicSetup::inputDeviceFollowsTheSettings()
     settings->mic_input_device = stored;
     TMessageBoxRecorder boxes;
     TfrmMicSetup dialog(TUser::Alto, nullptr, TPitchRange(TUser::Alto));
+    QVERIFY(showOpened(dialog));
     auto *list = part<QComboBox>(&dialog, "micInputDeviceList");
     QStringList listed;
     for (int i = 0; i < list->count(); ++i)
@@ -305,7 +315,7 @@ void TestFrmMicSetup::sliderSetsTheDeviceVolume()
     settings->microphoneVolumes.clear();
     setup.microphone->volumeControl->setVolume(0.6f);
     TfrmMicSetup dialog(TUser::Soprano, nullptr, TPitchRange(TUser::Soprano));
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     auto *slider = part<QSlider>(&dialog, "gain");
     QCOMPARE(slider->minimum(), 0);
     QCOMPARE(slider->maximum(), 99);
@@ -387,7 +397,7 @@ void TestFrmMicSetup::exercisesFitTheVoice()
     QVERIFY(setup.isValid());
     TProgramSettings::instance()->mic_input_device = setup.microphone->name;
     TfrmMicSetup dialog(TUser::Bass, nullptr, range);
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     QVERIFY(dialog.isListening());
     if (exercise == TfrmMicSetup::SinglePitch) {
         chooseExercise(dialog, TfrmMicSetup::Chord);
@@ -435,7 +445,7 @@ void TestFrmMicSetup::singlePitchShowsEachNoteAlone()
     settings->microphoneVolumes.clear();
     setup.microphone->volumeControl->setVolume(0.5f);
     TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     TNotation *notation = notationOf(dialog);
     setup.sing(55);
     QCOMPARE(staffNotes(notation->part(1)), QList<int>{55});
@@ -466,7 +476,7 @@ void TestFrmMicSetup::exerciseStopsAfterItsNotes()
     QVERIFY(setup.isValid());
     TProgramSettings::instance()->mic_input_device = setup.microphone->name;
     TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     chooseExercise(dialog, exercise);
     QVERIFY(!dialog.isListening());
     QTest::mouseClick(startButton(dialog), Qt::LeftButton);
@@ -498,7 +508,7 @@ void TestFrmMicSetup::inputStoppedByItselfStartsAgain()
     QVERIFY(setup.isValid());
     TProgramSettings::instance()->mic_input_device = setup.microphone->name;
     TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     chooseExercise(dialog, TfrmMicSetup::Chord);
     QTest::mouseClick(startButton(dialog), Qt::LeftButton);
     QVERIFY(setup.microphone->isRecording);
@@ -524,7 +534,7 @@ void TestFrmMicSetup::replayStopsTheRecordingFirst()
     TProgramSettings::instance()->waveOutputDeviceInUse = speakers;
     TProgramSettings::instance()->mic_input_device = setup.microphone->name;
     TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     chooseExercise(dialog, TfrmMicSetup::Scale);
     QTest::mouseClick(startButton(dialog), Qt::LeftButton);
     TWaveMono heard;
@@ -582,7 +592,7 @@ void TestFrmMicSetup::closingWritesTheSettings()
     if (!writable)
         QVERIFY(QDir().mkpath(file));
     TfrmMicSetup dialog(TUser::Soprano, nullptr, TPitchRange(TUser::Soprano));
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     QVERIFY(dialog.isListening());
     moveSlider(part<QSlider>(&dialog, "gain"), 30);
     TMessageBoxRecorder boxes;
@@ -625,7 +635,7 @@ void TestFrmMicSetup::helpShowsTheSetUpPage()
     SoundDeviceLists lists;
     TProgramSettings::instance()->helpCollectionInstalled = true;
     TfrmMicSetup dialog(TUser::Tenor, nullptr, TPitchRange(TUser::Tenor));
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     QCOMPARE(clickHelpFor(&dialog, m_helpViewer, "/doc/general/microphone_setup.html"),
              QString());
     dialog.close();
@@ -650,7 +660,8 @@ std::unique_ptr<TfrmMicSetup> TestFrmMicSetup::alsaDialog(const TPitchRange &ran
     settings->waveOutputDeviceInUse = speakers;
     settings->wave_play_fadeup_start = false;
     auto dialog = std::make_unique<TfrmMicSetup>(TUser::Bass, nullptr, range);
-    dialog->show();
+    if (!showOpened(*dialog))
+        return nullptr;
     return dialog;
 }
 
@@ -747,7 +758,7 @@ void TestFrmMicSetup::pictureOnScreen()
     QVERIFY(setup.isValid());
     TProgramSettings::instance()->mic_input_device = setup.microphone->name;
     TfrmMicSetup dialog(TUser::Bass, nullptr, bassRange());
-    dialog.show();
+    QVERIFY(showOpened(dialog));
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QStringList names{"singlepitch", "scale", "interval", "chord"};
     for (int exercise = TfrmMicSetup::SinglePitch; exercise <= TfrmMicSetup::Chord; ++exercise) {
