@@ -230,11 +230,10 @@ QString TAudioSystem::playSource(TMediaSource *source, bool onSecondary, float g
 
 bool TAudioSystem::replayRecording(QWidget *parent)
 {
-    const QString caption = QStringLiteral("Unable to play recording");
+    const QString caption = tr("Unable to play recording");
     TWaveRecorder *recorder = midiHub.recorder();
     if (!recorder) {
-        IMessageRoutines::showError(parent, caption, QStringLiteral("Cannot open recorder"),
-                                    false);
+        IMessageRoutines::showError(parent, caption, tr("Cannot open recorder"), false);
         return false;
     }
     const QString error = playSource(recorder->source(), false, 1.0f);

@@ -226,7 +226,7 @@ bool TAudioSystem::openMicrophone(QWidget *parent, bool closeMidiInput)
     if (midiHub.waveInputOpenError.isEmpty())
         return true;
     midiHub.setWaveInputOpen(false);
-    IMessageRoutines::showError(parent, QStringLiteral("Unable to open microphone"),
+    IMessageRoutines::showError(parent, tr("Unable to open microphone"),
                                 midiHub.waveInputOpenError, false);
     return false;
 }

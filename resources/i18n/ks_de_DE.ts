@@ -4868,6 +4868,18 @@ Die Fehlermeldung lautet </translation>
         <source>Unknown sound data starting with %1.</source>
         <translation>Unbekannte Klangdaten, beginnend mit %1.</translation>
     </message>
+    <message>
+        <source>Unable to play recording</source>
+        <translation>Die Aufnahme kann nicht abgespielt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open recorder</source>
+        <translation>Das Aufnahmegerät kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to open microphone</source>
+        <translation>Das Mikrofon kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>

@@ -4868,6 +4868,18 @@ Le message d&apos;erreur est </translation>
         <source>Unknown sound data starting with %1.</source>
         <translation>Données sonores inconnues commençant par %1.</translation>
     </message>
+    <message>
+        <source>Unable to play recording</source>
+        <translation>Impossible de lire l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source>Cannot open recorder</source>
+        <translation>Impossible d&apos;ouvrir l&apos;enregistreur</translation>
+    </message>
+    <message>
+        <source>Unable to open microphone</source>
+        <translation>Impossible d&apos;ouvrir le microphone</translation>
+    </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>
