@@ -38277,7 +38277,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>, results shown at the end: </source>
-        <translation>, Ergebnisse am Ende: </translation>
+        <translation>, Ergebnis am Ende: </translation>
     </message>
     <message>
         <source>, students may change it</source>
@@ -38285,11 +38285,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>, students see results: </source>
-        <translation>, Schüler sehen Ergebnisse: </translation>
+        <translation>, für Schüler sichtbar: </translation>
     </message>
     <message>
         <source>, tell answers: </source>
-        <translation>, Antworten zeigen: </translation>
+        <translation>, Lösung zeigen: </translation>
     </message>
     <message>
         <source>, tempo change: </source>

@@ -38285,7 +38285,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>, students see results: </source>
-        <translation>, résultats visibles par les élèves : </translation>
+        <translation>, vus par les élèves : </translation>
     </message>
     <message>
         <source>, tell answers: </source>
@@ -38293,7 +38293,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>, tempo change: </source>
-        <translation>, changement de tempo : </translation>
+        <translation>, tempo modifiable : </translation>
     </message>
     <message>
         <source>American names (quarter note)</source>
