@@ -952,6 +952,10 @@ void TestResultReports::previewInTheLanguage_data()
                                << "Bearbeitete Tests";
     QTest::newRow("12 French") << "fr_FR" << attempted << "resultreport12-fr_FR"
                                << "Tests tentés";
+    // A test's settings line and its classes, all from expressions.
+    const QString testList = "type=4 test=" + num(ReportSeedSchool::winterTest);
+    QTest::newRow("4 German") << "de_DE" << testList << "resultreport4-de_DE" << "Testliste";
+    QTest::newRow("4 French") << "fr_FR" << testList << "resultreport4-fr_FR" << "Liste des tests";
 }
 
 // A German or French school's preview shows the layout's own words in its
