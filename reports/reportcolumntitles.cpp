@@ -2,6 +2,7 @@
 
 #include "reports/kit/ncreportdef.h"
 #include "reports/kit/ncreportdefreader.h"
+#include "reports/reportlabels.h"
 
 #include <QStringList>
 
@@ -46,6 +47,8 @@ QMap<QString, QString> reportColumnTitles(const QString &definitionXml)
     QString errorText;
     if (definitionXml.isEmpty() || !NCReportDefReader::read(definitionXml, &definition, errorText))
         return titles;
+    // The headings the preview draws, in the user's language.
+    translateReportLabels(&definition);
     for (const NCReportItem &item : qAsConst(definition.detail.items)) {
         if (!isColumnField(item) || titles.contains(item.text))
             continue;

@@ -7,7 +7,8 @@
 // The headings a report's own layout gives its columns, for the CSV export
 // to head its columns with: a column shown in the detail rows or a group
 // header under a label of the page header takes that label ("Attempted"),
-// the first column of a group header the group's name ("Student"). Empty
+// the first column of a group header the group's name ("Student"). The
+// labels are in the user's language, as the preview draws them. Empty
 // for a definition that cannot be read.
 QMap<QString, QString> reportColumnTitles(const QString &definitionXml);
 

@@ -2,6 +2,7 @@
 
 #include "core/base/contenttranslation.h"
 #include "reports/kit/ncreportdef.h"
+#include "reports/scriptwords.h"
 
 #include <QVector>
 
@@ -30,6 +31,18 @@ QVector<QString *> labelTexts(NCReportDef *definition)
     return texts;
 }
 
+QVector<QString *> expressions(NCReportDef *definition)
+{
+    QVector<QString *> scripts;
+    for (NCReportBand *band : definition->bands()) {
+        for (NCReportItem &item : band->items) {
+            if (item.kind == NCReportItem::Field && item.source == NCReportItem::ExpressionSource)
+                scripts.append(&item.text);
+        }
+    }
+    return scripts;
+}
+
 } // namespace
 
 QStringList reportLabelTexts(NCReportDef *definition)
@@ -39,6 +52,12 @@ QStringList reportLabelTexts(NCReportDef *definition)
         if (!texts.contains(*text))
             texts.append(*text);
     }
+    for (const QString *script : expressions(definition)) {
+        for (const ScriptWord &word : scriptWords(*script)) {
+            if (!texts.contains(word.text))
+                texts.append(word.text);
+        }
+    }
     return texts;
 }
 
@@ -46,4 +65,13 @@ void translateReportLabels(NCReportDef *definition)
 {
     for (QString *text : labelTexts(definition))
         *text = translateContentText(ccReportLabel, *text);
+    for (QString *script : expressions(definition)) {
+        const QVector<ScriptWord> words = scriptWords(*script);
+        // From the end, so that the earlier places stay where they are.
+        for (auto it = words.crbegin(); it != words.crend(); ++it) {
+            const QString shown = translateContentText(ccReportLabel, it->text);
+            if (shown != it->text)
+                script->replace(it->start, it->length, quotedScriptText(shown));
+        }
+    }
 }

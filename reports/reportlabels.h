@@ -7,7 +7,8 @@ class NCReportDef;
 
 // The texts of a layout that are words rather than data: each label
 // (heading, field captions, column titles, totals) and each page-number
-// pattern ("Page %1 of %2"), in band order, each once.
+// pattern ("Page %1 of %2"), in band order, then the texts the expressions
+// show ('Yes' in "D.DONE == 1 ? 'Yes' : 'No'"), each once.
 QStringList reportLabelTexts(NCReportDef *definition);
 
 // Shows those texts in the user's language: a text that equals one of the

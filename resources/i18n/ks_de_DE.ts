@@ -38283,6 +38283,146 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <source>Voice</source>
         <translation>Stimme</translation>
     </message>
+    <message>
+        <source> - completed</source>
+        <translation> - beendet</translation>
+    </message>
+    <message>
+        <source>, results shown at the end: </source>
+        <translation>, Ergebnis am Ende: </translation>
+    </message>
+    <message>
+        <source>, students may change it</source>
+        <translation>, Schüler dürfen es ändern</translation>
+    </message>
+    <message>
+        <source>, students see results: </source>
+        <translation>, für Schüler sichtbar: </translation>
+    </message>
+    <message>
+        <source>, tell answers: </source>
+        <translation>, Lösung zeigen: </translation>
+    </message>
+    <message>
+        <source>, tempo change: </source>
+        <translation>, Tempowechsel: </translation>
+    </message>
+    <message>
+        <source>American names (quarter note)</source>
+        <translation>Amerikanische Namen (quarter note)</translation>
+    </message>
+    <message>
+        <source>Attempt </source>
+        <translation>Versuch </translation>
+    </message>
+    <message>
+        <source>Between two days</source>
+        <translation>Zwischen zwei Tagen</translation>
+    </message>
+    <message>
+        <source>British names (crotchet)</source>
+        <translation>Britische Namen (crotchet)</translation>
+    </message>
+    <message>
+        <source>Chosen at random</source>
+        <translation>Zufällig gewählt</translation>
+    </message>
+    <message>
+        <source>Class: </source>
+        <translation>Klasse: </translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Kurs</translation>
+    </message>
+    <message>
+        <source>Every </source>
+        <translation>Jeden </translation>
+    </message>
+    <message>
+        <source>Every country</source>
+        <translation>Alle Länder</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Ausgeblendet</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard</source>
+        <translation>MIDI-Keyboard</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>On one day</source>
+        <translation>An einem Tag</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Resume: </source>
+        <translation>Fortsetzbar: </translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <source>Student: </source>
+        <translation>Schüler: </translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation>Gitarre</translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation>Klaviatur</translation>
+    </message>
+    <message>
+        <source>solfege</source>
+        <translation>Solmisation</translation>
+    </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_desc</name>

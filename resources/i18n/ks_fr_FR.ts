@@ -38283,6 +38283,146 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <source>Voice</source>
         <translation>Voix</translation>
     </message>
+    <message>
+        <source> - completed</source>
+        <translation> - terminé</translation>
+    </message>
+    <message>
+        <source>, results shown at the end: </source>
+        <translation>, résultats à la fin : </translation>
+    </message>
+    <message>
+        <source>, students may change it</source>
+        <translation>, modifiable par les élèves</translation>
+    </message>
+    <message>
+        <source>, students see results: </source>
+        <translation>, vus par les élèves : </translation>
+    </message>
+    <message>
+        <source>, tell answers: </source>
+        <translation>, réponses données : </translation>
+    </message>
+    <message>
+        <source>, tempo change: </source>
+        <translation>, tempo modifiable : </translation>
+    </message>
+    <message>
+        <source>American names (quarter note)</source>
+        <translation>Noms américains (quarter note)</translation>
+    </message>
+    <message>
+        <source>Attempt </source>
+        <translation>Essai </translation>
+    </message>
+    <message>
+        <source>Between two days</source>
+        <translation>Entre deux dates</translation>
+    </message>
+    <message>
+        <source>British names (crotchet)</source>
+        <translation>Noms britanniques (crotchet)</translation>
+    </message>
+    <message>
+        <source>Chosen at random</source>
+        <translation>Choisi au hasard</translation>
+    </message>
+    <message>
+        <source>Class: </source>
+        <translation>Classe : </translation>
+    </message>
+    <message>
+        <source>Course</source>
+        <translation>Cours</translation>
+    </message>
+    <message>
+        <source>Every </source>
+        <translation>Chaque </translation>
+    </message>
+    <message>
+        <source>Every country</source>
+        <translation>Tous les pays</translation>
+    </message>
+    <message>
+        <source>Friday</source>
+        <translation>vendredi</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Masqué</translation>
+    </message>
+    <message>
+        <source>MIDI keyboard</source>
+        <translation>clavier MIDI</translation>
+    </message>
+    <message>
+        <source>Monday</source>
+        <translation>lundi</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>On one day</source>
+        <translation>Un seul jour</translation>
+    </message>
+    <message>
+        <source>Practice</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Resume: </source>
+        <translation>Reprise : </translation>
+    </message>
+    <message>
+        <source>Saturday</source>
+        <translation>samedi</translation>
+    </message>
+    <message>
+        <source>Student: </source>
+        <translation>Élève : </translation>
+    </message>
+    <message>
+        <source>Sunday</source>
+        <translation>dimanche</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Thursday</source>
+        <translation>jeudi</translation>
+    </message>
+    <message>
+        <source>Tuesday</source>
+        <translation>mardi</translation>
+    </message>
+    <message>
+        <source>Wednesday</source>
+        <translation>mercredi</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>guitar</source>
+        <translation>guitare</translation>
+    </message>
+    <message>
+        <source>keyboard</source>
+        <translation>clavier</translation>
+    </message>
+    <message>
+        <source>solfege</source>
+        <translation>solfège</translation>
+    </message>
 </context>
 <context>
     <name>g_syllabus.syllabus_desc</name>

@@ -386,13 +386,16 @@ void TestTranslationSource::reportLabels()
     for (const SourceCall &call : labels)
         QCOMPARE(call.context, QStringLiteral("g_report_xml.report_xml"));
     // Headings, captions, column titles, totals, the empty report's line and
-    // the page-number pattern; never a column, parameter or expression.
+    // the page-number pattern, the words the expressions show; never a
+    // column, parameter or expression, nor a text without a letter.
     const QStringList texts = textsOf(labels);
     for (const char *label : {"Practice Results by Topic", "Class:", "Student:", "Attempted",
                               "Detailed", "Total", "No results for the choices above.",
-                              "Page %1 of %2"})
+                              "Page %1 of %2", "Yes", "Hidden", "Resume: ", "Every ", "Monday",
+                              ", students see results: "})
         QVERIFY2(texts.contains(QLatin1String(label)), label);
-    for (const char *data : {"USER_REPORT_NAME", "className", "TEST_NAME"})
+    for (const char *data : {"USER_REPORT_NAME", "className", "TEST_NAME", ", ",
+                             "D.ATTEMPTED == 1 ? 'Yes' : 'No'"})
         QVERIFY2(!texts.contains(QLatin1String(data)), data);
     QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), texts.size());
     QStringList sorted = texts;

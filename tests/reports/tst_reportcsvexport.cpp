@@ -3,6 +3,7 @@
 #include "reports/reportparams.h"
 #include "support/firebirdtestdatabase.h"
 #include "support/testregistry.h"
+#include "support/translationfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@ private slots:
     void writesRowsAsTheReportReadsThem();
     void parametersOnlyWhenAsked();
     void headedWithTheReportsOwnTitles();
+    void titlesInTheUsersLanguage();
     void failures_data();
     void failures();
 
@@ -130,6 +132,44 @@ void TestReportCsvExport::headedWithTheReportsOwnTitles()
                  + "\"Student\",\"Class Name\",\"Topic\",\"Attempted\",\"Correct\","
                    "\"Detailed Perc\"\n"
                    "\"Lovelace, Ada\",\"Violins\",\"Intervals\",\"12\",\"9\",\"75\"\n");
+}
+
+// The headings follow the language as the preview's do; a school's own
+// wording and the rows stay as they are.
+void TestReportCsvExport::titlesInTheUsersLanguage()
+{
+    const InstalledTranslation german(R"(<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>g_report_xml.report_xml</name>
+    <message><source>Topic</source><translation>Thema</translation></message>
+</context>
+</TS>
+)");
+    QVERIFY2(german.errorText().isEmpty(), qPrintable(german.errorText()));
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("GB"));
+    params.sqlText = QStringLiteral(
+        "select 7 as USER_NUM, cast('Intervals' as varchar(20)) as TOPIC_NAME, "
+        "12 as PRAC_ATTEMPTED from rdb$database");
+    params.definitionXml = QStringLiteral(
+        "<report><datasources><datasource id=\"main\" type=\"sql\" openRole=\"begin\"/>"
+        "</datasources><pageHeader height=\"10\">"
+        "<label x=\"0\" y=\"0\" width=\"40\" height=\"5\">Topic</label>"
+        "<label x=\"50\" y=\"0\" width=\"20\" height=\"5\">Our tries</label>"
+        "</pageHeader>"
+        "<groups><group id=\"Student\" column=\"USER_NUM\"><header height=\"8\">"
+        "<field x=\"0\" y=\"2\" width=\"40\" height=\"5\" column=\"USER_NUM\"/>"
+        "</header></group></groups>"
+        "<detail datasource=\"main\" height=\"5\">"
+        "<field x=\"0\" y=\"0\" width=\"40\" height=\"5\" column=\"TOPIC_NAME\"/>"
+        "<field x=\"50\" y=\"0\" width=\"20\" height=\"5\" column=\"PRAC_ATTEMPTED\"/>"
+        "</detail></report>");
+    const QString fileName = m_folder.filePath(QStringLiteral("german.csv"));
+    QCOMPARE(exportReportCsv(&params, fileName), QString());
+    QCOMPARE(fileBytes(fileName), byteOrderMark
+                                      + "\"Student\",\"Thema\",\"Our tries\"\n"
+                                        "\"7\",\"Intervals\",\"12\"\n");
 }
 
 void TestReportCsvExport::failures_data()

@@ -228,6 +228,8 @@ void TestReportRun::labelsInTheUsersLanguage()
     <message><source>Attempted</source><translation>Versucht</translation></message>
     <message><source>Page %1 of %2</source><translation>Seite %1 von %2</translation></message>
     <message><source>USER_REPORT_NAME</source><translation>Name</translation></message>
+    <message><source>Yes</source><translation>Ja</translation></message>
+    <message><source>No</source><translation>Nein</translation></message>
 </context>
 <context>
     <name>g_language.language_name</name>
@@ -256,6 +258,8 @@ void TestReportRun::labelsInTheUsersLanguage()
   </header></group></groups>
   <detail datasource="main" height="5">
     <field x="0" y="0" width="30" height="5" column="USER_REPORT_NAME"/>
+    <field x="40" y="0" width="30" height="5"
+           expression="D.A == 1 ? 'Yes' : (D.B == 'No' ? 'No' : 'Our own words')"/>
   </detail>
 </report>)xml"),
                                      &definition, errorText),
@@ -270,6 +274,9 @@ void TestReportRun::labelsInTheUsersLanguage()
     QCOMPARE(definition.pageFooter.items.at(0).formatText, QStringLiteral("Seite %1 von %2"));
     QCOMPARE(definition.groups.at(0).header.items.at(0).text, QStringLiteral("Versucht"));
     QCOMPARE(definition.detail.items.at(0).text, QStringLiteral("USER_REPORT_NAME"));
+    // A compared text keeps its value on both sides.
+    QCOMPARE(definition.detail.items.at(1).text,
+             QStringLiteral("D.A == 1 ? 'Ja' : (D.B == 'No' ? 'No' : 'Our own words')"));
 }
 
 void TestReportRun::syllabusGroupOfTheSyllabusList()

@@ -945,6 +945,17 @@ void TestResultReports::previewInTheLanguage_data()
                                << "Testergebnisse gesamt";
     QTest::newRow("13 French") << "fr_FR" << attempts << "resultreport13-fr_FR"
                                << "Résultats globaux des tests";
+    // Its attempted column is written by an expression.
+    const QString attempted = "type=12 class=" + num(ReportSeedSchool::choirClass) + " test="
+        + num(ReportSeedSchool::winterTest) + " notattempted=1";
+    QTest::newRow("12 German") << "de_DE" << attempted << "resultreport12-de_DE"
+                               << "Bearbeitete Tests";
+    QTest::newRow("12 French") << "fr_FR" << attempted << "resultreport12-fr_FR"
+                               << "Tests tentés";
+    // A test's settings line and its classes, all from expressions.
+    const QString testList = "type=4 test=" + num(ReportSeedSchool::winterTest);
+    QTest::newRow("4 German") << "de_DE" << testList << "resultreport4-de_DE" << "Testliste";
+    QTest::newRow("4 French") << "fr_FR" << testList << "resultreport4-fr_FR" << "Liste des tests";
 }
 
 // A German or French school's preview shows the layout's own words in its
