@@ -181,11 +181,17 @@ bool TestTopicManager::load(TTopicManager &manager, int appNum, bool customOnly)
 
 void TestTopicManager::startsFromTheRegistry()
 {
-    // The samples stand in the places of the program's topics they replace,
-    // which register in the order of their families.
+    // The samples stand in the places of the program's topics they replace.
+    // Until a load sorts them, the topics stand in the order their static
+    // objects were made, which the build decides (a unity batch makes them
+    // in another order than single sources): only the set is promised.
     const TTopicManager manager;
-    QCOMPARE(numbersOf(manager.topics()), QList<int>({218, 211, 202}));
-    QCOMPARE(numbersOf(manager.registeredTopics()), QList<int>({218, 211, 202}));
+    QList<int> topics = numbersOf(manager.topics());
+    QList<int> registered = numbersOf(manager.registeredTopics());
+    std::sort(topics.begin(), topics.end());
+    std::sort(registered.begin(), registered.end());
+    QCOMPARE(topics, QList<int>({202, 211, 218}));
+    QCOMPARE(registered, QList<int>({202, 211, 218}));
     QVERIFY(manager.groups().isEmpty());
     QVERIFY(manager.registeredTopic(211) == &*chordRecognition);
     QVERIFY(!manager.registeredTopic(unservedTopicNum));
