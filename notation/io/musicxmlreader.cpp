@@ -542,6 +542,12 @@ void TMusicXmlReader::finishScore()
                 differ = true;
             longest = qMax(longest, length);
         }
+        // An overfull bar cannot be written back as MusicXML a reader takes:
+        // its backups would reach further back than a bar.
+        if (longest > nominal) {
+            m_xml.raiseError(tr("Bar %1 holds more than its time signature allows.").arg(b + 1));
+            return;
+        }
         if (longest > 0 && longest < nominal) {
             bar->irregularLength = longest;
             for (TNotationMeasure *measure : qAsConst(measures)) {

@@ -11666,6 +11666,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Unexpected transpose diatonic %1 and chromatic %2 combination.</source>
         <translation>Unerwartete Kombination der Transposition: diatonic %1, chromatic %2.</translation>
     </message>
+    <message>
+        <source>Bar %1 holds more than its time signature allows.</source>
+        <translation>Takt %1 enthält mehr, als seine Taktart zulässt.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

@@ -11666,6 +11666,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Unexpected transpose diatonic %1 and chromatic %2 combination.</source>
         <translation>Combinaison inattendue de transpose diatonic %1 et chromatic %2.</translation>
     </message>
+    <message>
+        <source>Bar %1 holds more than its time signature allows.</source>
+        <translation>La mesure %1 contient plus que son chiffrage ne le permet.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

@@ -169,6 +169,18 @@ void TestMusicXmlReader::errors_data()
         << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
                     note(c4, 7, {}))
         << "Element duration value 7 is outside the allowed range 0 to 6." << noKey;
+    // An overfull bar could not be written back: its backup would be
+    // longer than a bar.
+    QTest::newRow("five quarters in a 4/4 bar")
+        << document(d1, note(c4, 1, "quarter").repeated(5))
+        << "Bar 1 holds more than its time signature allows." << noKey;
+    QTest::newRow("a voice back on its staff after the bar's end")
+        << document(d1 + "<staves>2</staves>",
+                    note(c4, 4, "whole", "<voice>1</voice><staff>1</staff>")
+                        + "<backup><duration>4</duration></backup>"
+                        + note(c4, 2, "half", "<voice>1</voice><staff>2</staff>")
+                        + note(c4, 2, "half", "<voice>1</voice><staff>1</staff>"))
+        << "Bar 1 holds more than its time signature allows." << noKey;
     QTest::newRow("chord first")
         << document(d1, note("<chord/>" + c4, 1, "quarter"))
         << "Note has chord, but previous note is missing or is a rest." << noKey;
