@@ -17,6 +17,7 @@
 #include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
 
+#include <QSet>
 #include <QtGlobal>
 
 #include <cmath>
@@ -825,7 +826,24 @@ void TMusicXmlReader::addNote(const NoteValues &read)
         int code = 0;
         if (values.type == QLatin1String("whole") && values.rest) {
             code = 1;
-        } else if (!values.type.isEmpty()) {
+        } else if (values.type.isEmpty()) {
+            // A note without a type has the value its duration gives.
+            static const QSet<int> plainCodes = {
+                int(Music::Breve),       int(Music::WholeNote),     int(Music::HalfNote),
+                int(Music::QuarterNote), int(Music::EighthNote),    int(Music::SixteenthNote),
+                int(Music::ThirtySecondNote)};
+            if (plainCodes.contains(computed)
+                && (computed == Music::Breve || qFuzzyCompare(length * computed, double(wholeDivisions)))) {
+                code = computed;
+            } else if (!values.visible) {
+                placeSpacers(values.duration, values.staff, values.voice, true);
+                lastEvent = nullptr;
+                return;
+            } else {
+                m_xml.raiseError(tr("Unexpected duration %1.").arg(values.duration));
+                return;
+            }
+        } else {
             code = xrCodeOfTypeName(values.type);
             if ((code < 0 || code != computed) && !values.visible) {
                 // What is not shown is the time it takes, whatever value

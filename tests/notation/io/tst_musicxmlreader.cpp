@@ -213,8 +213,13 @@ void TestMusicXmlReader::errors_data()
         << document(d1, note(c4, 1, "quarter", "<accidental>sharp</accidental>"))
         << QStringLiteral("Accidental sharp does not match pitch alter %1.")
                .arg(noteNameDisplayText(TNoteNameClass::nnC)) << noKey;
+    // Two sixteenths in the time of eight: shorter than a division's
+    // integer arithmetic can hold.
     QTest::newRow("partial backup over a value without length")
-        << document(d1, note(c4, 2, {}) + "<backup><duration>1</duration></backup>"
+        << document(d1, note(c4, 1, "16th",
+                             "<time-modification><actual-notes>2</actual-notes>"
+                             "<normal-notes>8</normal-notes></time-modification>")
+                            + note(c4, 1, "quarter") + "<backup><duration>1</duration></backup>"
                             + note(c4, 1, "quarter", "<voice>2</voice>"))
         << "Backup partial previous voice has event with duration=0." << noKey;
     QTest::newRow("bad beam") << document(d1, note(c4, 1, "quarter", "<beam>both</beam>"))
@@ -250,9 +255,13 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("partial backup into the middle of a note, off the plain values")
         << document(d3, note(c4, 3, "quarter") + note(c4, 6, "half")
                             + "<backup><duration>1</duration></backup>"
-                            + note(c4, 1, {}, "<voice>2</voice>"))
+                            + note(c4, 3, "quarter", "<voice>2</voice>"))
         << "Backup partial goes to middle of previous voice event, backup=1, totalDivisions=9, "
            "remainder=5, eventDuration=6." << noKey;
+    QTest::newRow("a note without a type, of no plain value")
+        << document(d3, note(c4, 1, {})) << "Unexpected duration 1." << noKey;
+    QTest::newRow("a note without a type, dotted by its length alone")
+        << document(d1, note(c4, 3, {})) << "Unexpected duration 3." << noKey;
     QTest::newRow("forward of no plain values")
         << document("<divisions>3</divisions>", "<forward><duration>5</duration></forward>")
         << "Unexpected duration 5." << noKey;
@@ -286,7 +295,7 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("partial backup past the previous voice, off the plain values")
         << document(d3, note(c4, 6, "half") + note(c4, 3, "quarter", "<voice>2</voice>")
                             + "<backup><duration>1</duration></backup>"
-                            + note(c4, 1, {}, "<voice>3</voice>"))
+                            + note(c4, 3, "quarter", "<voice>3</voice>"))
         << "Backup partial previous voice, not enough events, backup=1, totalDivisions=9, "
            "remaining=5."
         << noKey;
@@ -324,6 +333,7 @@ void TestMusicXmlReader::durations_data()
         "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
         "</time-modification>");
     QTest::newRow("quarter") << 1 << note(c4, 1, "quarter") << 4 << 0 << 0 << -1;
+    QTest::newRow("quarter without a type") << 2 << note(c4, 2, {}) << 4 << 0 << 0 << -1;
     QTest::newRow("dotted quarter") << 2 << note(c4, 3, "quarter", "<dot/>") << 4 << 1 << 0 << -1;
     QTest::newRow("triplet eighth") << 6 << note(c4, 2, "eighth", triplet) << 8 << 0 << 3 << 8;
     // Exact lengths: 1 division is a triplet eighth at 3 to the quarter.
@@ -335,7 +345,7 @@ void TestMusicXmlReader::durations_data()
                 "<time-modification><actual-notes>5</actual-notes><normal-notes>6</normal-notes>"
                 "<normal-type>eighth</normal-type></time-modification>")
         << 8 << 0 << 5 << 8;
-    QTest::newRow("no type") << 1 << note(c4, 3, {}) << 0 << 0 << 0 << -1;
+    QTest::newRow("dotted half without a type") << 1 << note(c4, 3, {}, "<dot/>") << 2 << 1 << 0 << -1;
     QTest::newRow("breve") << 1 << note(c4, 8, "breve") << 5 << 0 << 0 << -1;
 }
 
