@@ -475,14 +475,17 @@ void TMusicXmlReader::readMeasure()
 
 namespace {
 
-// Appends rests that take the voice from its end to length.
-void xrPadVoice(TNotationVoice *voice, int length)
+// Appends rests that take the voice from its end to length; false when
+// plain values down to the thirty-second cannot reach it.
+bool xrPadVoice(TNotationVoice *voice, int length)
 {
     int end = voice->computeOffsets();
     int code = Music::Breve;
     int value = 2 * Music::NotationTicksPerWhole;
-    while (end < length && value > 0) {
+    while (end < length) {
         if (length - end < value) {
+            if (code == Music::ThirtySecondNote)
+                return false;
             code = code == Music::Breve ? Music::WholeNote : code * 2;
             value /= 2;
             continue;
@@ -495,6 +498,7 @@ void xrPadVoice(TNotationVoice *voice, int length)
         end += value;
     }
     voice->computeOffsets();
+    return true;
 }
 
 int xrMeasureEnd(TNotationMeasure *measure)
@@ -558,8 +562,14 @@ void TMusicXmlReader::finishScore()
         }
         if (differ) {
             for (TNotationMeasure *measure : qAsConst(measures)) {
-                for (int v = 0; v < measure->voiceCount(); ++v)
-                    xrPadVoice(measure->voiceAt(v), longest);
+                for (int v = 0; v < measure->voiceCount(); ++v) {
+                    if (!xrPadVoice(measure->voiceAt(v), longest)) {
+                        m_xml.raiseError(
+                            tr("The parts of bar %1 differ in length by a value no rest can fill.")
+                                .arg(b + 1));
+                        return;
+                    }
+                }
             }
         }
     }
@@ -845,14 +855,21 @@ void TMusicXmlReader::addNote(const NoteValues &read)
             }
         } else {
             code = xrCodeOfTypeName(values.type);
-            if ((code < 0 || code != computed) && !values.visible) {
+            // Rounding picks the nearest value: the duration must also be
+            // the type's within half a division, or the voice's time and
+            // the measure's drift apart.
+            const double named = code == Music::Breve ? 2.0 * wholeDivisions
+                                                      : double(wholeDivisions) / qMax(code, 1);
+            const bool agrees = code > 0 && code == computed
+                && std::abs(values.duration - named * values.duration / length) <= 0.5;
+            if (!agrees && !values.visible) {
                 // What is not shown is the time it takes, whatever value
                 // its type names (programs write joined gaps so).
                 placeSpacers(values.duration, values.staff, values.voice, true);
                 lastEvent = nullptr;
                 return;
             }
-            if (code < 0 || code != computed) {
+            if (!agrees) {
                 m_xml.raiseError(tr("Unexpected duration %1 and type %2 combination.")
                                      .arg(values.duration)
                                      .arg(values.type));

@@ -11670,6 +11670,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Bar %1 holds more than its time signature allows.</source>
         <translation>Takt %1 enthält mehr, als seine Taktart zulässt.</translation>
     </message>
+    <message>
+        <source>The parts of bar %1 differ in length by a value no rest can fill.</source>
+        <translation>Die Stimmen von Takt %1 sind verschieden lang, um einen Wert, den keine Pause ausgleichen kann.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

@@ -11670,6 +11670,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Bar %1 holds more than its time signature allows.</source>
         <translation>La mesure %1 contient plus que son chiffrage ne le permet.</translation>
     </message>
+    <message>
+        <source>The parts of bar %1 differ in length by a value no rest can fill.</source>
+        <translation>Les parties de la mesure %1 diffèrent en longueur d’une valeur qu’aucun silence ne peut combler.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

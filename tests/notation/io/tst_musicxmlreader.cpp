@@ -165,6 +165,25 @@ void TestMusicXmlReader::errors_data()
     QTest::newRow("duration and type disagree")
         << document(d1, note(c4, 1, "eighth")) << "Unexpected duration 1 and type eighth combination."
         << noKey;
+    // A half in the time of a quarter is 3 divisions long at 3 to the
+    // quarter: 4 is the nearest type's value only by rounding.
+    QTest::newRow("tuplet duration a division off its type")
+        << document("<divisions>3</divisions>",
+                    note(c4, 4, "half",
+                         "<time-modification><actual-notes>4</actual-notes>"
+                         "<normal-notes>2</normal-notes></time-modification>"))
+        << "Unexpected duration 4 and type half combination." << noKey;
+    QTest::newRow("parts of a bar that no rest can even out")
+        << QByteArrayLiteral(
+               "<score-partwise><part-list><score-part id=\"P1\"/><score-part id=\"P2\"/></part-list>"
+               "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>5</divisions></attributes>"
+               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>1</duration>"
+               "<type>16th</type><time-modification><actual-notes>5</actual-notes>"
+               "<normal-notes>4</normal-notes></time-modification></note></measure></part>"
+               "<part id=\"P2\"><measure number=\"1\"><attributes><divisions>5</divisions></attributes>"
+               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>5</duration>"
+               "<type>quarter</type></note></measure></part></score-partwise>")
+        << "The parts of bar 1 differ in length by a value no rest can fill." << noKey;
     QTest::newRow("note longer than the 6/8 measure")
         << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
                     note(c4, 7, {}))
