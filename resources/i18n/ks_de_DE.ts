@@ -15363,6 +15363,10 @@ Abspielungen</translation>
         <source>Topic</source>
         <translation>Thema</translation>
     </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
 </context>
 <context>
     <name>TStudentHomePractice</name>

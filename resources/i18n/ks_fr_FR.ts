@@ -15363,6 +15363,10 @@ secondaires</translation>
         <source>Topic</source>
         <translation>Thème</translation>
     </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 éléments</translation>
+    </message>
 </context>
 <context>
     <name>TStudentHomePractice</name>
