@@ -38313,7 +38313,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>American names (quarter note)</source>
-        <translation>Amerikanische Namen (quarter note)</translation>
+        <translation>Deutsche Namen (Viertelnote); im Englischen amerikanische (quarter note)</translation>
     </message>
     <message>
         <source>Attempt </source>
@@ -38325,7 +38325,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>British names (crotchet)</source>
-        <translation>Britische Namen (crotchet)</translation>
+        <translation>Deutsche Namen (Viertelnote); im Englischen britische (crotchet)</translation>
     </message>
     <message>
         <source>Chosen at random</source>

@@ -38313,7 +38313,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>American names (quarter note)</source>
-        <translation>Noms américains (quarter note)</translation>
+        <translation>Noms français (noire) ; en anglais, noms américains (quarter note)</translation>
     </message>
     <message>
         <source>Attempt </source>
@@ -38325,7 +38325,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>British names (crotchet)</source>
-        <translation>Noms britanniques (crotchet)</translation>
+        <translation>Noms français (noire) ; en anglais, noms britanniques (crotchet)</translation>
     </message>
     <message>
         <source>Chosen at random</source>
