@@ -213,6 +213,11 @@ bool TAdminReportsPage::loadSessionLists()
     return true;
 }
 
+QSize TAdminReportsPage::sizeHint() const
+{
+    return QSize(TAdminPage::sizeHint().width(), minimumSizeHint().height());
+}
+
 QString TAdminReportsPage::helpPath() const
 {
     return QStringLiteral("/main/reports.html");

@@ -61,6 +61,9 @@ public:
     const TReportParams &reportParams() const { return m_reportParams; }
     const TReportType &currentReport() const { return m_currentReport; }
 
+    // No taller than its selectors need: the main window takes a page's
+    // wish as its least size, and the lists and the description scroll.
+    QSize sizeHint() const override;
     QString helpPath() const override;
     void retranslate() override;
     bool saveBeforeLeaving() override;

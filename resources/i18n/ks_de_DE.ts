@@ -15371,6 +15371,10 @@ Abspielungen</translation>
         <source>Topic</source>
         <translation>Thema</translation>
     </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 Einträge</translation>
+    </message>
 </context>
 <context>
     <name>TStudentHomePractice</name>
@@ -38317,7 +38321,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>American names (quarter note)</source>
-        <translation>Amerikanische Namen (quarter note)</translation>
+        <translation>Deutsche Namen (Viertelnote); im Englischen amerikanische (quarter note)</translation>
     </message>
     <message>
         <source>Attempt </source>
@@ -38329,7 +38333,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>British names (crotchet)</source>
-        <translation>Britische Namen (crotchet)</translation>
+        <translation>Deutsche Namen (Viertelnote); im Englischen britische (crotchet)</translation>
     </message>
     <message>
         <source>Chosen at random</source>

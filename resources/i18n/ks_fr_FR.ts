@@ -15371,6 +15371,10 @@ secondaires</translation>
         <source>Topic</source>
         <translation>Thème</translation>
     </message>
+    <message>
+        <source>%1 entries</source>
+        <translation>%1 éléments</translation>
+    </message>
 </context>
 <context>
     <name>TStudentHomePractice</name>
@@ -38317,7 +38321,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>American names (quarter note)</source>
-        <translation>Noms américains (quarter note)</translation>
+        <translation>Noms français (noire) ; en anglais, noms américains (quarter note)</translation>
     </message>
     <message>
         <source>Attempt </source>
@@ -38329,7 +38333,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>British names (crotchet)</source>
-        <translation>Noms britanniques (crotchet)</translation>
+        <translation>Noms français (noire) ; en anglais, noms britanniques (crotchet)</translation>
     </message>
     <message>
         <source>Chosen at random</source>

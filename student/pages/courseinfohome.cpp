@@ -84,6 +84,14 @@ void TCourseInfoHome::setCourse(const TCourse *course, bool mayStart)
     ui->btnResume->setEnabled(mayStart && available && course->RESUME && lastOpen);
 }
 
+void TCourseInfoHome::retranslate()
+{
+    ui->retranslateUi(this);
+    // The form's placeholders would show until the course is given again.
+    ui->taskHeading->clear();
+    showNothing();
+}
+
 void TCourseInfoHome::showProgress(const TCourse &course)
 {
     const bool test = course.COURSE_TYPE == TCourse::TestType;

@@ -31,6 +31,9 @@ public:
     // its results). A null course shows dashes and disables both buttons.
     // The course is not kept.
     void setCourse(const TCourse *course, bool mayStart);
+    // Writes the panel's own labels in the current language and shows
+    // nothing: the host gives the course again, since the panel keeps none.
+    void retranslate();
 
     QPushButton *startButton() const;
     QPushButton *resumeButton() const;

@@ -134,6 +134,7 @@ QString TMainPageStudentHome::helpPath() const
 void TMainPageStudentHome::retranslate()
 {
     ui->retranslateUi(this);
+    ui->courseInfo->retranslate();
     {
         TBusyGuard busy(&m_busyFlag);
         m_tasks->build();

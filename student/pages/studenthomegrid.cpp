@@ -264,7 +264,7 @@ void TStudentHomeGrid::showCourseEntries(const TCourse *course,
         }
         body()->setItem(i, 2, homeGridTextItem(details));
     }
-    setTotalText(1, QStringLiteral("%1 entries").arg(count));
+    setTotalText(1, tr("%1 entries").arg(count));
     endFill(true);
 }
 

@@ -125,10 +125,11 @@ private:
     TemporaryHome m_home;
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
     std::unique_ptr<TKorvelMain> m_window;
-    // The size the window takes on its first start, and the widest it grew
+    // The size the window takes on its first start, and the largest it grew
     // to for a page in English.
     QSize m_firstSize;
-    int m_widestInEnglish = 0;
+    QSize m_settledSize;
+    QSize m_largestInEnglish;
     // Per page key, the texts it shows in English.
     QMap<int, QStringList> m_english;
     // Per page key, the names of what English already shows cut: not the
@@ -156,6 +157,8 @@ void TestKorvelMainLanguages::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     m_firstSize = m_window->size();
+    settleLayouts();
+    m_settledSize = m_window->size();
     for (int key = firstPageKey; key <= lastPageKey; ++key) {
         const QAction *button = m_window->mainPages()->pageButton(key);
         if (!button || !button->isEnabled() || !button->isVisible())
@@ -167,7 +170,7 @@ void TestKorvelMainLanguages::initTestCase()
                 m_cutInEnglish[key] << widget->objectName();
         }
         QVERIFY(saveScreenshot(m_window.get(), QStringLiteral("mainpages-en_US-%1").arg(key)));
-        m_widestInEnglish = std::max(m_widestInEnglish, m_window->width());
+        m_largestInEnglish = m_largestInEnglish.expandedTo(m_window->size());
 
     }
     QVERIFY(m_english.contains(TMainPages::practisePageKey));
@@ -201,15 +204,19 @@ bool TestKorvelMainLanguages::show(int key)
     return grown && QTest::qWaitForWindowExposed(m_window.get());
 }
 
-// The window's first size shows every page in English without growing;
-// the other languages are checked page by page in their walk.
+// The window's first size shows every page in English without growing
+// wider or taller; the other languages are checked page by page in their
+// walk.
 void TestKorvelMainLanguages::firstWindowHoldsEveryPage()
 {
     QVERIFY(m_firstSize.isValid());
-    QVERIFY2(m_widestInEnglish <= m_firstSize.width(),
-             qPrintable(QStringLiteral("a page widens the first window of %1 px to %2")
+    QCOMPARE(m_settledSize, m_firstSize);
+    QVERIFY2(m_largestInEnglish == m_firstSize,
+             qPrintable(QStringLiteral("a page grows the first window of %1x%2 px to %3x%4")
                             .arg(m_firstSize.width())
-                            .arg(m_widestInEnglish)));
+                            .arg(m_firstSize.height())
+                            .arg(m_largestInEnglish.width())
+                            .arg(m_largestInEnglish.height())));
 }
 
 void TestKorvelMainLanguages::pagesInTheLanguage_data()
@@ -251,10 +258,11 @@ void TestKorvelMainLanguages::pagesInTheLanguage()
         }
         QVERIFY(saveScreenshot(m_window.get(),
                                QStringLiteral("mainpages-%1-%2").arg(language).arg(page.key())));
-        if (m_window->width() > m_firstSize.width())
-            faults << QStringLiteral("page %1 widens the first window to %2 px")
+        if (m_window->size() != m_firstSize)
+            faults << QStringLiteral("page %1 grows the first window to %2x%3 px")
                           .arg(page.key())
-                          .arg(m_window->width());
+                          .arg(m_window->width())
+                          .arg(m_window->height());
     }
     // One line each: a long failure message is cut short.
     for (const QString &fault : qAsConst(faults))

@@ -28,6 +28,7 @@
 
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -65,6 +66,8 @@ private slots:
     void totalsPreviewOnScreen();
     void previewInTheLanguage_data();
     void previewInTheLanguage();
+    void syllabusListNamesNoteValuesInTheLanguage_data();
+    void syllabusListNamesNoteValuesInTheLanguage();
 
 private:
     // The PDF the preview window of the request's report saves, as its
@@ -92,6 +95,25 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
     if (!query.exec(sql))
         return {QStringLiteral("error ") + query.lastError().text()};
     return projectedRows(query, {});
+}
+
+// Previews the request's report: the texts its window shows on all its
+// pages in shown, the window kept as a picture called name (saved says
+// whether it was). False with result when the run failed.
+bool previewReport(TReportParams *params, const QString &name, QStringList *shown, bool *saved,
+                   TTaskResult &result)
+{
+    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
+        NCReportPreviewOutput *output = window->pageContainer()->output();
+        for (int page = 0; output && page < output->pageCount(); ++page) {
+            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
+                *shown << text.text;
+        }
+        *saved = saveScreenshot(window, name);
+        window->close();
+    });
+    QWidget parent;
+    return runReport(params, result, &parent);
 }
 
 } // namespace
@@ -974,18 +996,8 @@ void TestResultReports::previewInTheLanguage()
     const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
     QStringList shown;
     bool saved = false;
-    onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {
-        NCReportPreviewOutput *output = window->pageContainer()->output();
-        for (int page = 0; output && page < output->pageCount(); ++page) {
-            for (const NCReportPreviewOutput::PageText &text : output->pageTexts(page))
-                shown << text.text;
-        }
-        saved = saveScreenshot(window, name);
-        window->close();
-    });
     TTaskResult result;
-    QWidget parent;
-    const bool ran = runReport(params.get(), result, &parent);
+    const bool ran = previewReport(params.get(), name, &shown, &saved, result);
     // The layout's words that the language has its own for.
     NCReportDef definition;
     QString errorText;
@@ -1007,6 +1019,62 @@ void TestResultReports::previewInTheLanguage()
             faults << text;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+}
+
+void TestResultReports::syllabusListNamesNoteValuesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("american");
+    QTest::addColumn<QString>("noteValues");
+
+    QTest::newRow("German, British") << "de_DE" << false
+                                     << "Deutsche Namen (Viertelnote); im Englischen britische (crotchet)";
+    QTest::newRow("German, American")
+        << "de_DE" << true << "Deutsche Namen (Viertelnote); im Englischen amerikanische (quarter note)";
+    QTest::newRow("French, British")
+        << "fr_FR" << false << "Noms français (noire) ; en anglais, noms britanniques (crotchet)";
+    QTest::newRow("French, American")
+        << "fr_FR" << true << "Noms français (noire) ; en anglais, noms américains (quarter note)";
+}
+
+// The syllabus list says how its drills name note values in the school's
+// language, the name its drills show whichever English style the syllabus
+// picks, and which English style it picks; the window is kept for people
+// to look at.
+void TestResultReports::syllabusListNamesNoteValuesInTheLanguage()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(QString, language);
+    QFETCH(bool, american);
+    QFETCH(QString, noteValues);
+    const QString options = QStringLiteral("update G_DRILL_OPTIONS set RHYTHM_US = %1, "
+                                           "RHYTHM_UK = %2 where DRILL_OPTIONS_NUM = %3");
+    const int syllabus = ReportSeedSchool::seedSyllabus;
+    const auto restore = qScopeGuard([this, &options, syllabus] {
+        m_seed->exec(options.arg(0).arg(1).arg(syllabus));
+        switchSchoolLanguage(QStringLiteral("en_US"));
+    });
+    QCOMPARE(m_seed->exec(options.arg(american ? 1 : 0).arg(american ? 0 : 1).arg(syllabus)),
+             QString());
+    initResourceSearchPaths();
+    QVERIFY(switchSchoolLanguage(language));
+    const StyleSheetInForce style;
+    const std::unique_ptr<TReportParams> params =
+        resultReportRequest("type=6 syllabus=" + num(syllabus));
+    bool saved = false;
+    TTaskResult result;
+    const QString name = QStringLiteral("syllabuslist-%1-%2")
+                             .arg(language, american ? QStringLiteral("us")
+                                                     : QStringLiteral("uk"));
+    QStringList shown;
+    QVERIFY2(previewReport(params.get(), name, &shown, &saved, result),
+             qPrintable(result.fullText()));
+    // The name the drills give a crotchet in this language.
+    const QString drillName = QCoreApplication::translate("TDuration", "crotchet");
+    QVERIFY(saved);
+    QVERIFY2(shown.contains(noteValues), qPrintable(shown.join('|')));
+    QVERIFY2(noteValues.contains(drillName), qPrintable(drillName));
 }
 
 KORVEL_TEST_MAIN(TestResultReports)

@@ -17,6 +17,7 @@
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
+#include "support/widgetpicture.h"
 #include "widgets/treewidget.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ private slots:
     void tasksPlacedByTheirWindows();
     void taskDatesFollowTheLanguage_data();
     void taskDatesFollowTheLanguage();
+    void courseFollowsALiveLanguageSwitch_data();
+    void courseFollowsALiveLanguageSwitch();
     void groupItemsShared();
     void defaultSelectionOrder_data();
     void defaultSelectionOrder();
@@ -458,6 +461,60 @@ void TestMainPageStudentHome::taskDatesFollowTheLanguage()
     const QRegularExpression dueLine(QStringLiteral("^Ears\\n%1 \\d\\d?:\\d\\d$")
                                          .arg(QRegularExpression::escape(due + day)));
     QVERIFY2(dueLine.match(lines).hasMatch(), qPrintable(lines));
+}
+
+void TestMainPageStudentHome::courseFollowsALiveLanguageSwitch_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::addColumn<QString>("timeslots");
+    QTest::addColumn<QString>("entries");
+    QTest::newRow("German") << "de_DE" << "Verfügbar zwischen %1 00:00 und %2 23:59."
+                            << "ddd dd.MM.yy" << "Zeitfenster:" << "1 Einträge";
+    QTest::newRow("French") << "fr_FR" << "Sera disponible entre le %1 00:00 et le %2 23:59."
+                            << "ddd dd/MM/yyyy" << "Créneaux :" << "1 éléments";
+}
+
+// The course on show is written again in the new language at once, its
+// labels and its availability sentence, without being chosen again.
+void TestMainPageStudentHome::courseFollowsALiveLanguageSwitch()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, sentence);
+    QFETCH(QString, dateFormat);
+    QFETCH(QString, timeslots);
+    QFETCH(QString, entries);
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    const StyleSheetInForce styleSheet;
+    addCourse(1000001, 0, QStringLiteral("Ears"));
+    addWindow(1000001, 1, 2);
+    const auto page = makePage();
+    QVERIFY(page);
+    page->resize(1100, 700);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    QCOMPARE(currentPageName(*page), QStringLiteral("pageCourse"));
+    const auto *info = page->findChild<TCourseInfoHome *>(QStringLiteral("courseInfo"));
+    const auto *sentenceLabel = info->findChild<QLabel *>(QStringLiteral("timeslotInfo"));
+    QVERIFY(sentenceLabel->text().startsWith(QStringLiteral("Will be available between")));
+
+    QVERIFY(switchSchoolLanguage(language));
+    // As the main window hands a language change to its pages before its
+    // children see the event.
+    page->retranslate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    const QLocale locale(language);
+    const QDate today = QDate::currentDate();
+    QCOMPARE(sentenceLabel->text(), sentence.arg(locale.toString(today.addDays(1), dateFormat),
+                                                  locale.toString(today.addDays(2), dateFormat)));
+    QCOMPARE(info->findChild<QLabel *>(QStringLiteral("labelTimeslot"))->text(), timeslots);
+    QCOMPARE(info->findChild<QLabel *>(QStringLiteral("taskHeading"))->text(),
+             QStringLiteral("Ears"));
+    QCOMPARE(page->findChild<TStudentHomeGrid *>(QStringLiteral("courseGrid"))->totalText(1),
+             entries);
+    const WidgetPicture picture(page.get(), QStringLiteral("home-course-") + language);
+    QVERIFY(!picture.image().isNull());
 }
 
 // Consecutive own courses with one group name share a group item; the same
