@@ -15372,8 +15372,15 @@ secondaires</translation>
         <translation>Thème</translation>
     </message>
     <message>
-        <source>%1 entries</source>
-        <translation>%1 éléments</translation>
+        <source>1 entry</source>
+        <translation>1 élément</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n élément</numerusform>
+            <numerusform>%n éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -264,7 +264,9 @@ void TStudentHomeGrid::showCourseEntries(const TCourse *course,
         }
         body()->setItem(i, 2, homeGridTextItem(details));
     }
-    setTotalText(1, tr("%1 entries").arg(count));
+    // The source language's "%n entries" has no singular without a
+    // translation.
+    setTotalText(1, count == 1 ? tr("1 entry") : tr("%n entries", nullptr, count));
     endFill(true);
 }
 

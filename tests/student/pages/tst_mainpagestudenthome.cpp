@@ -471,9 +471,9 @@ void TestMainPageStudentHome::courseFollowsALiveLanguageSwitch_data()
     QTest::addColumn<QString>("timeslots");
     QTest::addColumn<QString>("entries");
     QTest::newRow("German") << "de_DE" << "Verfügbar zwischen %1 00:00 und %2 23:59."
-                            << "ddd dd.MM.yy" << "Zeitfenster:" << "1 Einträge";
+                            << "ddd dd.MM.yy" << "Zeitfenster:" << "1 Eintrag";
     QTest::newRow("French") << "fr_FR" << "Sera disponible entre le %1 00:00 et le %2 23:59."
-                            << "ddd dd/MM/yyyy" << "Créneaux :" << "1 éléments";
+                            << "ddd dd/MM/yyyy" << "Créneaux :" << "1 élément";
 }
 
 // The course on show is written again in the new language at once, its
