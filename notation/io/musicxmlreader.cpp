@@ -20,6 +20,7 @@
 #include <QSet>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -475,27 +476,41 @@ void TMusicXmlReader::readMeasure()
 
 namespace {
 
-// Appends rests that take the voice from its end to length; false when
-// plain values down to the thirty-second cannot reach it.
-bool xrPadVoice(TNotationVoice *voice, int length)
+// The plain values, from the breve down to the thirty-second, that add up
+// to ticks, longest first; empty when they cannot.
+QList<int> xrRestCodes(int ticks)
 {
-    int end = voice->computeOffsets();
+    QList<int> codes;
     int code = Music::Breve;
     int value = 2 * Music::NotationTicksPerWhole;
-    while (end < length) {
-        if (length - end < value) {
+    while (ticks > 0) {
+        if (ticks < value) {
             if (code == Music::ThirtySecondNote)
-                return false;
+                return {};
             code = code == Music::Breve ? Music::WholeNote : code * 2;
             value /= 2;
             continue;
         }
+        codes << code;
+        ticks -= value;
+    }
+    return codes;
+}
+
+// Appends rests that take the voice from its end to length; false when
+// plain values cannot reach it.
+bool xrPadVoice(TNotationVoice *voice, int length)
+{
+    const int gap = length - voice->computeOffsets();
+    const QList<int> codes = xrRestCodes(gap);
+    if (gap > 0 && codes.isEmpty())
+        return false;
+    for (const int code : codes) {
         auto *rest = new TNotationEvent;
         rest->duration = code;
         rest->rest = true;
         rest->stemDirection = voice->stemDirection;
         voice->addEvent(rest);
-        end += value;
     }
     voice->computeOffsets();
     return true;
@@ -551,6 +566,18 @@ void TMusicXmlReader::finishScore()
         // its backups would reach further back than a bar.
         if (longest > nominal) {
             m_xml.raiseError(tr("Bar %1 holds more than its time signature allows.").arg(b + 1));
+            return;
+        }
+        // A part with nothing in the first bar gets rests of its length
+        // when the score is finished, which plain values must make up.
+        const bool partsWithout = std::any_of(measures.cbegin(), measures.cend(),
+                                              [](const TNotationMeasure *measure) {
+                                                  return measure->voiceCount() == 0;
+                                              })
+            || measures.size() < score->partCount();
+        if (b == 0 && longest > 0 && longest < nominal && partsWithout
+            && xrRestCodes(longest).isEmpty()) {
+            m_xml.raiseError(tr("Bar %1 is of a length no rest can fill.").arg(b + 1));
             return;
         }
         if (longest > 0 && longest < nominal) {

@@ -11674,6 +11674,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>The parts of bar %1 differ in length by a value no rest can fill.</source>
         <translation>Die Stimmen von Takt %1 sind verschieden lang, um einen Wert, den keine Pause ausgleichen kann.</translation>
     </message>
+    <message>
+        <source>Bar %1 is of a length no rest can fill.</source>
+        <translation>Takt %1 hat eine Länge, die keine Pause füllen kann.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

@@ -11674,6 +11674,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>The parts of bar %1 differ in length by a value no rest can fill.</source>
         <translation>Les parties de la mesure %1 diffèrent en longueur d’une valeur qu’aucun silence ne peut combler.</translation>
     </message>
+    <message>
+        <source>Bar %1 is of a length no rest can fill.</source>
+        <translation>La mesure %1 a une durée qu’aucun silence ne peut remplir.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>

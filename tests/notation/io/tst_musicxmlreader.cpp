@@ -184,6 +184,17 @@ void TestMusicXmlReader::errors_data()
                "<note><pitch><step>C</step><octave>4</octave></pitch><duration>5</duration>"
                "<type>quarter</type></note></measure></part></score-partwise>")
         << "The parts of bar 1 differ in length by a value no rest can fill." << noKey;
+    // A lone triplet half as the pickup: the empty second part would get
+    // rests of its length.
+    QTest::newRow("pickup no rest can fill in an empty part")
+        << QByteArrayLiteral(
+               "<score-partwise><part-list><score-part id=\"P1\"/><score-part id=\"P2\"/></part-list>"
+               "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>3</divisions></attributes>"
+               "<note><pitch><step>C</step><octave>4</octave></pitch><duration>4</duration>"
+               "<type>half</type><time-modification><actual-notes>3</actual-notes>"
+               "<normal-notes>2</normal-notes></time-modification></note></measure></part>"
+               "<part id=\"P2\"><measure number=\"1\"/></part></score-partwise>")
+        << "Bar 1 is of a length no rest can fill." << noKey;
     QTest::newRow("note longer than the 6/8 measure")
         << document("<divisions>2</divisions><time><beats>6</beats><beat-type>8</beat-type></time>",
                     note(c4, 7, {}))
