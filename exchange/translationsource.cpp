@@ -17,6 +17,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
 
@@ -246,6 +247,27 @@ QString collectReportLabels(const QSqlDatabase &database, QStringList &texts)
 
 } // namespace
 
+// The names of the course entry types are the literals the course view
+// gives each type: read from the view's own definition, since the seed's
+// courses need not hold an entry of every type.
+QString collectCourseEntryTypeNames(const QSqlDatabase &database, QStringList &names)
+{
+    const QString sql = QStringLiteral("select rdb$view_source from rdb$relations "
+                                       "where rdb$relation_name = 'VIEW_COURSE_ENTRIES'");
+    TSqlQuery query(database);
+    if (!query.exec(sql) || !query.next())
+        return sourceQueryFailure(sql);
+    static const QRegularExpression typeName(
+        QStringLiteral("WHEN\\s+\\d+\\s+THEN\\s+'([^']+)'"),
+        QRegularExpression::CaseInsensitiveOption);
+    auto match = typeName.globalMatch(query.valueStringAt(0));
+    while (match.hasNext())
+        names << match.next().captured(1);
+    if (names.isEmpty())
+        return QStringLiteral("The course view names no entry types");
+    return QString();
+}
+
 void escapeSourceText(QString &text)
 {
     text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
@@ -276,6 +298,15 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
         const QString table = context.left(dot);
         const QString column = context.mid(dot + 1);
         writer.sectionStart();
+        if (index == ccCourseEntryTypeDesc) {
+            QStringList names;
+            const QString failure = collectCourseEntryTypeNames(database, names);
+            if (!failure.isNull())
+                return failure;
+            for (const QString &text : qAsConst(names))
+                writer.translation(context, text);
+            continue;
+        }
         // A table of the sibling product's content has no texts here.
         if (!schemaHasTable(database, table))
             continue;

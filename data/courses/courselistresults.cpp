@@ -4,6 +4,7 @@
 
 #include "data/courses/courselist.h"
 
+#include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/courses/reportrowsource.h"
 
@@ -151,7 +152,7 @@ void fillCourseSummary(TCourseEntrySummary &summary, const TReportRow &row)
     summary.syllabusNum = row.number("SYLLABUS_NUM");
     summary.syllabusName = row.text("SYLLABUS_NAME");
     summary.levelName = row.text("LEVEL_NAME");
-    summary.entryTypeDesc = row.text("ENTRY_TYPE_DESC");
+    summary.entryTypeDesc = translateContentText(ccCourseEntryTypeDesc, row.text("ENTRY_TYPE_DESC"));
     summary.testNum = row.number("TEST_NUM");
     summary.testName = row.text("TEST_NAME");
     summary.testEntryCount = row.number("TEST_NUM_ENTRIES");

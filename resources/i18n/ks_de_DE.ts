@@ -33760,6 +33760,29 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
 </context>
 <context>
+    <name>g_course_entry_type.entry_desc</name>
+    <message>
+        <source>Drill</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Library drill</source>
+        <translation>Bibliotheksübung</translation>
+    </message>
+</context>
+<context>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>

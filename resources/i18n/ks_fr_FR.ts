@@ -33760,6 +33760,29 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
 </context>
 <context>
+    <name>g_course_entry_type.entry_desc</name>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Library drill</source>
+        <translation>Exercice de la bibliothèque</translation>
+    </message>
+</context>
+<context>
     <name>g_groups.group_name</name>
     <message>
         <source>Chords</source>

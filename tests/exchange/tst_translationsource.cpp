@@ -151,6 +151,10 @@ void TestTranslationSource::seedSource()
         return textsOf(sections.value(contexts.indexOf(QLatin1String(context))));
     };
     QVERIFY(texts("g_syllabus.syllabus_name").contains(QStringLiteral("Standard Syllabus")));
+    // The course view names every entry type, though the seed's courses
+    // hold lessons only.
+    QCOMPARE(texts("g_course_entry_type.entry_desc"),
+             QStringList({"Drill", "Lesson", "Test", "Display", "Library drill"}));
     const QStringList description = queryRows(
         seed.database(), QStringLiteral("select SYLLABUS_DESC from G_SYLLABUS where SYLLABUS_NUM = 15"));
     QCOMPARE(description.size(), 1);
