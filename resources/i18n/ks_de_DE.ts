@@ -1001,10 +1001,6 @@ Instrument:</translation>
         <translation>Beginn:</translation>
     </message>
     <message>
-        <source>hh:mm ap</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
         <source>End time:</source>
         <translation>Ende:</translation>
     </message>

@@ -1001,10 +1001,6 @@ principal :</translation>
         <translation>Heure de début :</translation>
     </message>
     <message>
-        <source>hh:mm ap</source>
-        <translation>hh:mm ap</translation>
-    </message>
-    <message>
         <source>End time:</source>
         <translation>Heure de fin :</translation>
     </message>
