@@ -93,17 +93,36 @@ bool Ti18nSystem::setLanguage(const QString &code, bool force, const QString &ap
         toolkitTranslator = loadTranslator(QStringLiteral("i18n:qt_") + code + QStringLiteral(".qm"));
     }
 
-    replaceTranslators(std::move(programTranslator), std::move(toolkitTranslator));
     m_currentLanguage = code;
+    // Before the translators post their change, so that the forms rewriting
+    // their texts write numbers and dates in the new conventions.
+    applyLocale();
+    replaceTranslators(std::move(programTranslator), std::move(toolkitTranslator));
     switchLessonPacks(hyphenated(code));
     m_lessonRoot = QStringLiteral(":/lessons/") + hyphenated(code) + QLatin1Char('/');
     m_lessonRootUrl = lessonResourceScheme + m_lessonRoot;
     return true;
 }
 
+QLocale Ti18nSystem::standingLocale() const
+{
+    const QLocale current;
+    if (m_appliedLocale && current == *m_appliedLocale)
+        return m_standingLocale;
+    return current;
+}
+
+void Ti18nSystem::applyLocale()
+{
+    m_standingLocale = standingLocale();
+    const QLocale chosen = locale();
+    QLocale::setDefault(chosen);
+    m_appliedLocale = chosen;
+}
+
 QLocale Ti18nSystem::locale() const
 {
-    const QLocale standing;
+    const QLocale standing = standingLocale();
     const QLocale own(m_currentLanguage);
     if (m_currentLanguage == defaultLanguage || own.language() == standing.language())
         return standing;

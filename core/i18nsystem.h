@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QSqlDatabase;
@@ -48,9 +49,10 @@ public:
     void markAvailable(const QStringList &codes);
 
     const QString &currentLanguage() const { return m_currentLanguage; }
-    // The conventions the interface writes dates in: the default locale's
-    // (the system's) while the language is English or the locale's own,
-    // else the language's.
+    // The conventions the interface writes dates and numbers in: the
+    // standing locale's (the system's) while the language is English or the
+    // locale's own, else the language's. A switch makes it the default
+    // locale, so that QLocale() writes them too.
     QLocale locale() const;
     // Null when the language has no program translation.
     QTranslator *programTranslator() const { return m_programTranslator.get(); }
@@ -71,8 +73,14 @@ private:
     void replaceTranslators(std::unique_ptr<QTranslator> programTranslator,
                             std::unique_ptr<QTranslator> toolkitTranslator);
     void switchLessonPacks(const QString &hyphenatedCode);
+    // The default locale unless it is the one a switch set; then the one
+    // that was in force before.
+    QLocale standingLocale() const;
+    void applyLocale();
 
     QString m_currentLanguage;
+    QLocale m_standingLocale;
+    std::optional<QLocale> m_appliedLocale;
     std::unique_ptr<QTranslator> m_programTranslator;
     std::unique_ptr<QTranslator> m_toolkitTranslator;
     QString m_lessonPackPath;

@@ -1,14 +1,18 @@
 #include "reports/kit/ncreportevaluator.h"
 #include "reports/ncreportevaluatorks.h"
 
+#include "core/base/numbertext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 
 namespace {
 
 // The library: its functions are properties of the global object, which
 // korvel names too. A missing, null, 0, empty, false or NaN argument counts
-// as 0. %1 to %9 are the translated words as script strings.
+// as 0. %1 to %9 are the translated words as script strings; percentages
+// take korvel.decimalPoint and korvel.percentSuffix, set apart.
 const char *const reportScriptLibrary = R"script(
 var korvel = this;
 function formatTime(value) {
@@ -41,7 +45,8 @@ function percent(part, whole, decimals) {
         return "";
     var d = decimals ? decimals : 0;
     var scale = Math.pow(10, d);
-    return (Math.floor(100 * scale * null0(part) / w + 0.5) / scale).toFixed(d) + "%";
+    var digits = (Math.floor(100 * scale * null0(part) / w + 0.5) / scale).toFixed(d);
+    return digits.replace(".", korvel.decimalPoint) + korvel.percentSuffix;
 }
 function formatTimes(value, limit, separator) {
     var l = limit ? limit : 0;
@@ -124,6 +129,10 @@ NCReportEvaluatorKS::NCReportEvaluatorKS()
                                     scriptString(tr("NOT ATTEMPTED")));
     QString result;
     evaluate(script, result);
+    // The default locale's, as the language switch sets it.
+    evaluate(QStringLiteral("korvel.decimalPoint = %1; korvel.percentSuffix = %2; \"OK\";")
+                 .arg(scriptString(QLocale().decimalPoint()), scriptString(percentSuffix())),
+             result);
     for (const char *expression : reportScriptWarmUps)
         evaluate(QString::fromLatin1(expression), result);
 }

@@ -3,6 +3,7 @@
 #include "core/base/applicationidentity.h"
 #include "core/base/contenttranslation.h"
 #include "core/base/datetimeformats.h"
+#include "core/base/numbertext.h"
 #include "core/base/taskresult.h"
 #include "core/i18nsystem.h"
 #include "data/courses/courseentrytype.h"
@@ -190,11 +191,11 @@ QString TReportParams::nameOrderColumns(const QString &prefix) const
 QString TReportParams::percentageText() const
 {
     if (percentage > 0)
-        return detailed ? tr("Detailed above %1%").arg(percentage)
-                        : tr("Questions above %1%").arg(percentage);
+        return detailed ? tr("Detailed above %1").arg(formatPercent(percentage))
+                        : tr("Questions above %1").arg(formatPercent(percentage));
     if (percentage < 0)
-        return detailed ? tr("Detailed below %1%").arg(-percentage)
-                        : tr("Questions below %1%").arg(-percentage);
+        return detailed ? tr("Detailed below %1").arg(formatPercent(-percentage))
+                        : tr("Questions below %1").arg(formatPercent(-percentage));
     return tr("All");
 }
 

@@ -1,5 +1,6 @@
 #include "reports/singletestresultsform.h"
 
+#include "core/base/numbertext.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
 #include "data/session/class.h"
@@ -17,9 +18,9 @@ namespace {
 
 // The grid's two-decimal percentage rounded to a whole one, halves up, as
 // the reports round theirs.
-QString wholePercentText(const QString &twoDecimals)
+QString wholePercentText(double twoDecimals)
 {
-    return QStringLiteral("%1%").arg(qRound(twoDecimals.toDouble()));
+    return formatPercent(qRound(twoDecimals));
 }
 
 // The test runners show a test's results in this form.
@@ -120,8 +121,8 @@ void TSingleTestResultsForm::loadResults()
     }
     grid->fill(m_scoreDisplay);
     m_loaded = true;
-    m_questionPercent = wholePercentText(grid->questionPercentText);
-    m_detailedPercent = wholePercentText(grid->detailedPercentText);
+    m_questionPercent = grid->questionPercent;
+    m_detailedPercent = grid->detailedPercent;
 }
 
 void TSingleTestResultsForm::on_btnViewReport_clicked()
@@ -145,9 +146,9 @@ void TSingleTestResultsForm::showTexts()
     if (m_scoreDisplay == QuestionAndDetailedScores) {
         ui->lblQuestionTitle->setText(tr("Question Score"));
         ui->lblDetailedTitle->setText(tr("Detailed Score"));
-        ui->lblPercQuestions->setText(m_questionPercent);
+        ui->lblPercQuestions->setText(wholePercentText(m_questionPercent));
     } else {
         ui->lblDetailedTitle->hide();
     }
-    ui->lblPercDetailed->setText(m_detailedPercent);
+    ui->lblPercDetailed->setText(wholePercentText(m_detailedPercent));
 }

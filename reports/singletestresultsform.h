@@ -79,8 +79,8 @@ private:
     bool m_testTranslate;
     int m_scoreDisplay;
     bool m_loaded = false;
-    QString m_questionPercent;
-    QString m_detailedPercent;
+    double m_questionPercent = 0.0;
+    double m_detailedPercent = 0.0;
 };
 
 #endif // REPORTS_SINGLETESTRESULTSFORM_H

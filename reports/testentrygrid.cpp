@@ -3,6 +3,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/updatesblocker.h"
 #include "data/courses/courseentrytype.h"
+#include "data/topics/drillscore.h"
 
 #include <QHeaderView>
 #include <QSqlRecord>
@@ -225,12 +226,14 @@ void TTestEntryGrid::fill(int scoreDisplay)
     setTotal(m_questionMarksColumn, fractionItem(totals.correctMarks, totals.marks, false));
     questionPercentText = setTotal(m_questionPercentColumn,
                                    percentItem(totals.correctMarks, totals.marks, false));
+    questionPercent = hundredthsPercent(totals.correctMarks, totals.marks);
     setTotal(m_detailedScoreColumn,
              m_plainScore ? fractionItem(totals.correct, totals.attempted, false)
                           : fractionItem(totals.complexCorrect, totals.complexTotal, false));
     setTotal(m_detailedMarksColumn, fractionItem(totals.complexMarks, totals.marks, false));
     detailedPercentText = setTotal(m_detailedPercentColumn,
                                    percentItem(totals.complexMarks, totals.marks, false));
+    detailedPercent = hundredthsPercent(totals.complexMarks, totals.marks);
 
     table->setCurrentCell(0, 0);
     resizeRowsToContents();

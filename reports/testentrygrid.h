@@ -29,6 +29,9 @@ public:
     // The totals as the grid shows them: the percentages with two decimals.
     QString questionPercentText;
     QString detailedPercentText;
+    // The same percentages as numbers, rounded to hundredths.
+    double questionPercent = 0.0;
+    double detailedPercent = 0.0;
     QString totalQuestionsText;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/treecourseentries.h"
+#include "core/base/numbertext.h"
 #include "data/courses/courseentry.h"
 #include "data/courses/courseentrydrill.h"
 #include "data/courses/courseentrylist.h"
@@ -82,7 +83,7 @@ QString percentageText(int marks, int total)
     if (total == 0)
         return QStringLiteral("-");
     const float share = static_cast<float>(marks) / static_cast<float>(total) * 100.0f;
-    return QString::number(static_cast<double>(share), 'f', shareDecimals);
+    return formatDecimal(static_cast<double>(share), shareDecimals);
 }
 
 int drillMarks(const TCourseEntryDrill &drill)

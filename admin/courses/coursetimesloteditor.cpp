@@ -1,7 +1,7 @@
 #include "admin/courses/coursetimesloteditor.h"
 
-#include "core/base/datetimeformats.h"
 #include "core/closebuttonbox.h"
+#include "core/datetimeeditformat.h"
 #include "core/i18nsystem.h"
 #include "data/courses/course.h"
 #include "data/session/timezonelist.h"
@@ -34,8 +34,7 @@ TCourseTimeslotEditor::TCourseTimeslotEditor(QWidget *parent)
 {
     ui->setupUi(this);
     addCloseButtonBox(this);
-    for (QTimeEdit *edit : {ui->startTimeFrom, ui->startTimeTo})
-        edit->setDisplayFormat(timeFormatWithoutSeconds());
+    applyFieldFormats();
     m_typeGroup = new TButtonGroup(this);
     m_typeGroup->addButton(ui->typeSpecificDate, TCourseTimeslot::SpecificDate);
     m_typeGroup->addButton(ui->typeDateRange, TCourseTimeslot::DateRange);
@@ -61,6 +60,16 @@ void TCourseTimeslotEditor::fillTimeZones()
     TIntTextList zones = TTimeZoneList::timeZoneChoices();
     zones.insert(0, TIntText(localTimeZone, tr("Use student's local time")));
     ui->timeZone->setItems(zones, ui->timeZone->currentValue(localTimeZone), -1);
+}
+
+// The date and time fields in the language's conventions.
+void TCourseTimeslotEditor::applyFieldFormats()
+{
+    const QLocale locale = Ti18nSystem::instance()->locale();
+    for (QDateEdit *edit : {ui->specificDate, ui->startDate, ui->endDate})
+        applyDateFormat(edit, locale);
+    for (QTimeEdit *edit : {ui->startTimeFrom, ui->startTimeTo})
+        applyTimeFormat(edit, locale);
 }
 
 void TCourseTimeslotEditor::setupTree()
@@ -115,8 +124,8 @@ void TCourseTimeslotEditor::fillRow(int number, const TCourseTimeslot &timeslot,
 void TCourseTimeslotEditor::load(const TCourse *course)
 {
     m_loading = true;
-    ui->windowCaption->setText(tr("Timeslots - %1").arg(course ? course->COURSE_NAME : QString()));
-    setWindowTitle(QStringLiteral(" "));
+    m_courseName = course ? course->COURSE_NAME : QString();
+    showCaption();
     m_timeslots = course ? course->timeslots : TCourseTimeslotList();
     TTreeWidget *tree = ui->timeslotTree;
     tree->clear();
@@ -129,6 +138,12 @@ void TCourseTimeslotEditor::load(const TCourse *course)
     tree->setCurrentItem(tree->topLevelItem(0));
     showTimeslot(0);
     m_loading = false;
+}
+
+void TCourseTimeslotEditor::showCaption()
+{
+    ui->windowCaption->setText(tr("Timeslots - %1").arg(m_courseName));
+    setWindowTitle(QStringLiteral(" "));
 }
 
 void TCourseTimeslotEditor::showTimeslot(int index)
@@ -321,11 +336,13 @@ void TCourseTimeslotEditor::showEvent(QShowEvent *event)
 void TCourseTimeslotEditor::retranslate()
 {
     ui->retranslateUi(this);
+    showCaption();
     setHeaderTexts(ui->timeslotTree->headerItem());
     setHeaderTexts(m_headerItem.get());
     const bool updating = m_updating;
     m_updating = true;
     fillTimeZones();
+    applyFieldFormats();
     m_updating = updating;
     for (int i = 0; i < m_timeslots.size(); ++i)
         fillRow(i + 1, m_timeslots.at(i), ui->timeslotTree->topLevelItem(i));

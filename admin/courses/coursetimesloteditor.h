@@ -50,8 +50,10 @@ private slots:
 
 private:
     void setupTree();
+    void showCaption();
     void setHeaderTexts(QTreeWidgetItem *headings) const;
     void fillTimeZones();
+    void applyFieldFormats();
     void showTimeslot(int index);
     void storeTimeslot();
     void updateEnabling();
@@ -59,6 +61,7 @@ private:
     bool isRow(int index) const { return index >= 0 && index < m_timeslots.size(); }
 
     TCourseTimeslotList m_timeslots;
+    QString m_courseName;
     int m_timeslotIndex = -1;
     // The prepared header, put on the tree again at every load.
     std::unique_ptr<QTreeWidgetItem> m_headerItem;

@@ -4,8 +4,8 @@
 #include "admin/people/adminmessagepage.h"
 
 #include "admin/adminpagefactory.h"
-#include "core/base/datetimeformats.h"
 #include "core/base/taskresult.h"
+#include "core/datetimeeditformat.h"
 #include "core/formutilities.h"
 #include "core/i18nsystem.h"
 #include "data/db/dbtransaction.h"
@@ -170,14 +170,10 @@ void TAdminMessagePage::retranslate()
 void TAdminMessagePage::applyDateFormats()
 {
     const QLocale locale = Ti18nSystem::instance()->locale();
-    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo}) {
-        edit->setLocale(locale);
-        edit->setDisplayFormat(withWeekday(locale.dateFormat(QLocale::ShortFormat)));
-    }
-    for (QTimeEdit *edit : {ui->timeFrom, ui->timeTo}) {
-        edit->setLocale(locale);
-        edit->setDisplayFormat(withoutSeconds(locale.timeFormat(QLocale::ShortFormat)));
-    }
+    for (QDateEdit *edit : {ui->dateFrom, ui->dateTo})
+        applyDateFormat(edit, locale, true);
+    for (QTimeEdit *edit : {ui->timeFrom, ui->timeTo})
+        applyTimeFormat(edit, locale);
 }
 
 bool TAdminMessagePage::saveBeforeLeaving()

@@ -1,6 +1,7 @@
 #include "admin/people/classprofessorpage.h"
 
 #include "admin/adminformgeneric.h"
+#include "core/base/numbertext.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
 #include "data/session/classlist.h"
@@ -127,13 +128,15 @@ void TClassProfessorPage::enableRuleBoxes()
 void TClassProfessorPage::lockUpToDown(QSpinBox *up, QLabel *upText, int down)
 {
     up->setMinimum(down);
-    upText->setText(tr("Level Up Threshold %1-100%").arg(down));
+    upText->setText(
+        tr("Level Up Threshold %1-%2").arg(QString::number(down), formatPercent(highestThreshold)));
 }
 
 void TClassProfessorPage::lockDownToUp(QSpinBox *down, QLabel *downText, int up)
 {
     down->setMaximum(up);
-    downText->setText(tr("Level Down Threshold 1-%1%").arg(up));
+    downText->setText(
+        tr("Level Down Threshold %1-%2").arg(QString::number(lowestThreshold), formatPercent(up)));
 }
 
 void TClassProfessorPage::on_sameDownPercent_valueChanged(int value)

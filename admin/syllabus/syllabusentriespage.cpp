@@ -2,6 +2,7 @@
 // details of the shown level and their store and save.
 
 #include "admin/syllabus/syllabusentriespage.h"
+#include "core/base/numbertext.h"
 #include "ui_syllabusentriespage.h"
 
 #include "admin/syllabus/adminsyllabuspage.h"
@@ -257,7 +258,8 @@ void TSyllabusEntriesPage::on_useContentPercentage_valueChanged(int value)
         ui->useContentValueLabel->setText(tr("Library questions only"));
     else
         ui->useContentValueLabel->setText(
-            tr("%1% generated, %2% library").arg(allLibraryQuestions - value).arg(value));
+            tr("%1 generated, %2 library")
+                .arg(formatPercent(allLibraryQuestions - value), formatPercent(value)));
     ui->actionEditLevel->setEnabled(value < allLibraryQuestions);
     ui->actionEditLibraryQuestions->setEnabled(value > 0);
 }

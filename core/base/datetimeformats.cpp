@@ -29,22 +29,3 @@ QString dateTimeFormatWithWeekday(const QLocale &locale)
 {
     return dateFormatWithWeekday(locale) + QLatin1Char(' ') + timeFormatWithoutSeconds(locale);
 }
-
-QString dateFormatWithWeekday()
-{
-    static const QString format = dateFormatWithWeekday(QLocale());
-    return format;
-}
-
-QString timeFormatWithoutSeconds()
-{
-    static const QString format = timeFormatWithoutSeconds(QLocale());
-    return format;
-}
-
-QString dateTimeFormatWithWeekday()
-{
-    static const QString format = dateFormatWithWeekday() + QLatin1Char(' ')
-                                  + timeFormatWithoutSeconds();
-    return format;
-}

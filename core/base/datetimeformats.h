@@ -5,15 +5,9 @@
 
 class QLocale;
 
-// The short date and time formats of the default locale as the program
-// shows dates and times: the date with its weekday, the time without
-// seconds. Each is worked out on its first use and kept for the rest of the
-// process, so set the default locale before.
-QString dateFormatWithWeekday();
-QString timeFormatWithoutSeconds();
-// The two above, with one space between.
-QString dateTimeFormatWithWeekday();
-// The same formats of the given locale, worked out on every call.
+// The short date and time formats of the locale as the program shows dates
+// and times: the date with its weekday, the time without seconds, and the
+// two with one space between.
 QString dateFormatWithWeekday(const QLocale &locale);
 QString timeFormatWithoutSeconds(const QLocale &locale);
 QString dateTimeFormatWithWeekday(const QLocale &locale);

@@ -1,6 +1,7 @@
 #include "data/topics/drill.h"
 
 #include "cloud/topiclevelbatch.h"
+#include "core/base/numbertext.h"
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
@@ -522,27 +523,27 @@ QString TDrill::scoreText() const
         if (topic && !topic->usesComplexScoring)
             return sentence;
         return QStringLiteral("<html><body><table><tr><td width=140>%1</td><td align=\"right\">"
-                              "%2 / %3 = </td><td align=\"right\">%4%</td></tr><tr><td>%5</td>"
-                              "<td align=\"right\">%6 / %7 = </td><td align=\"right\">%8%</td>"
+                              "%2 / %3 = </td><td align=\"right\">%4</td></tr><tr><td>%5</td>"
+                              "<td align=\"right\">%6 / %7 = </td><td align=\"right\">%8</td>"
                               "</tr></table></body></html>")
             .arg(tr("Questions"))
             .arg(score.correct)
             .arg(score.attempted)
-            .arg(score.percentCorrectText(false))
+            .arg(score.percentCorrectText(false) + percentSuffix())
             .arg(tr("Detailed Score"))
             .arg(score.complexCorrect)
             .arg(score.complexAttempted())
-            .arg(score.complexPercentText(false));
+            .arg(score.complexPercentText(false) + percentSuffix());
     }
     return QStringLiteral("<html><body><table><tr><td width=140>%1</td><td align=\"right\">%2 "
                           "</td></tr><tr><td>%5</td><td align=\"right\">%6 / %7 = </td>"
-                          "<td align=\"right\">%8%</td></tr></table></body></html>")
+                          "<td align=\"right\">%8</td></tr></table></body></html>")
         .arg(tr("Questions"))
         .arg(score.attempted)
         .arg(tr("Score"))
         .arg(score.complexCorrect)
         .arg(score.complexAttempted())
-        .arg(score.complexPercentText(false));
+        .arg(score.complexPercentText(false) + percentSuffix());
 }
 
 bool TDrill::testQuestionGeneration(TTaskResult &result, const QString &programName)

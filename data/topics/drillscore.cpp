@@ -1,5 +1,7 @@
 #include "data/topics/drillscore.h"
 
+#include "core/base/numbertext.h"
+
 #include <cmath>
 
 namespace {
@@ -12,6 +14,17 @@ int roundedPercent(int part, int whole)
     return int(std::round(100.0 * part / whole));
 }
 
+constexpr int percentDecimals = 2;
+
+QString scoreFormat(int part, int whole, bool decimals)
+{
+    return QStringLiteral("%1 / %2 = %3%4")
+        .arg(QString::number(part), QString::number(whole), percentText(part, whole, decimals),
+             percentSuffix());
+}
+
+} // namespace
+
 double hundredthsPercent(int part, int whole)
 {
     if (whole <= 0)
@@ -19,18 +32,11 @@ double hundredthsPercent(int part, int whole)
     return std::round(10000.0 * part / whole) / 100.0;
 }
 
-QString scoreFormat(int part, int whole, bool decimals)
-{
-    return QStringLiteral("%1 / %2 = %3%").arg(part).arg(whole).arg(percentText(part, whole, decimals));
-}
-
-} // namespace
-
 QString percentText(int part, int whole, bool decimals)
 {
     if (decimals)
-        return QString::number(hundredthsPercent(part, whole), 'f', 2);
-    return QString::number(roundedPercent(part, whole));
+        return formatDecimal(hundredthsPercent(part, whole), percentDecimals);
+    return formatDecimal(roundedPercent(part, whole), 0);
 }
 
 void TDrillScore::resetCounts()

@@ -32,7 +32,8 @@ public:
 
     QString percentCorrectText(bool decimals) const;
     QString complexPercentText(bool decimals) const;
-    // "3 / 4 = 75%", or "3 / 4 = 75.00%" with decimals.
+    // "3 / 4 = 75%", or "3 / 4 = 75.00%" with decimals; numbers and sign in
+    // the default locale's conventions, as the percentages above.
     QString scoreText(bool decimals) const;
     QString complexScoreText(bool decimals) const;
     QString attemptedText() const;
@@ -47,9 +48,12 @@ public:
     qint32 complexIncorrect = 0;
 };
 
-// The share of part in whole as a percentage text: rounded to a whole
-// number, or with decimals to exactly two places; "0" or "0.00" when whole
-// is 0 or less.
+// The share of part in whole as a percentage rounded to hundredths, halves
+// away from zero; 0 when whole is 0 or less.
+double hundredthsPercent(int part, int whole);
+// The share as the number of a percentage text, in the default locale's
+// conventions: rounded to a whole number, or with decimals to exactly two
+// places; "0" or "0.00" when whole is 0 or less.
 QString percentText(int part, int whole, bool decimals);
 
 #endif // DATA_TOPICS_DRILLSCORE_H

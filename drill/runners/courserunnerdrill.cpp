@@ -1,5 +1,6 @@
 // Drill entries of the course runner: setting up the entry's drill, the end
 // of every question and the toolbar of a drill entry.
+#include "core/base/numbertext.h"
 #include "drill/runners/courserunner.h"
 
 #include "core/messageroutines.h"
@@ -232,7 +233,7 @@ void TCourseRunner::updateDrillToolBar()
         toolBar->setTextBox2Visible(true);
         toolBar->setTextBox2(tr("Score: %1").arg(drill->score.complexScoreText(false)),
                              part && part->USE_ASSESSMENT_PERCENTAGES
-                                 ? tr("Required: %1%").arg(part->PERC_FORWARD)
+                                 ? tr("Required: %1").arg(formatPercent(part->PERC_FORWARD))
                                  : QString());
         toolBar->setTempoVisible(drill->tempoAdjustable);
         toolBar->setTempoEnabled(drill->tempoAdjustable);

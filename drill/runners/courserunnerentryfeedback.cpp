@@ -3,6 +3,7 @@
 
 #include "drill/runners/courserunnerentry.h"
 
+#include "core/base/numbertext.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
 #include "drill/runners/coursedrillactionhook.h"
@@ -15,7 +16,7 @@ namespace {
 QString shownPercent(const TDrillScore &score, bool passed, int mark)
 {
     const bool decimals = !passed && score.complexPercent() == mark;
-    return score.complexPercentText(decimals);
+    return score.complexPercentText(decimals) + percentSuffix();
 }
 
 } // namespace
@@ -60,9 +61,9 @@ int TCourseRunnerEntry::drillFeedback(int lessonIndex, QWidget *parent)
     QString message;
     if (outcome == Forward) {
         heading = tr("Well done!");
-        message = tr("You scored %1% (%2 out of %3) and achieved the %4% pass mark!")
+        message = tr("You scored %1 (%2 out of %3) and achieved the %4 pass mark!")
                       .arg(shownPercent(score, true, part->PERC_FORWARD), correct, attempted,
-                           QString::number(part->PERC_FORWARD));
+                           formatPercent(part->PERC_FORWARD));
         if (lessonIndex > 0)
             message += QStringLiteral("  ")
                        + tr("You may review the lessons if you wish or repeat the drill for "
@@ -72,15 +73,15 @@ int TCourseRunnerEntry::drillFeedback(int lessonIndex, QWidget *parent)
         if (outcome == Backward && repeat && !continues)
             heading = tr("Keep trying!");
         if (repeat && !continues)
-            message = tr("You scored %1% (%2 out of %3) but you needed to score at least %4% to "
+            message = tr("You scored %1 (%2 out of %3) but you needed to score at least %4 to "
                          "move on!")
-                          .arg(percent, correct, attempted, QString::number(part->PERC_FORWARD));
+                          .arg(percent, correct, attempted, formatPercent(part->PERC_FORWARD));
         else if (repeat)
-            message = tr("You scored %1% (%2 out of %3).  You can continue but we recommend that "
+            message = tr("You scored %1 (%2 out of %3).  You can continue but we recommend that "
                          "you repeat these questions.")
                           .arg(percent, correct, attempted);
         else if (continues)
-            message = tr("You scored %1% (%2 out of %3) and can now move on.")
+            message = tr("You scored %1 (%2 out of %3) and can now move on.")
                           .arg(percent, correct, attempted);
         if (lessonIndex > 0)
             message += QStringLiteral("  ") + tr("You may also review the lessons.");
@@ -124,11 +125,11 @@ int TCourseRunnerEntry::testFeedback(int lessonIndex, QWidget *parent)
     const TDrillScore total = testRunner->drillScoreTotal();
     QString message;
     if (testRunner->course && testRunner->course->RESULTS_SHOW_END)
-        message = tr("You scored %1% (%2 out of %3) but you needed to score %4% to move on!")
+        message = tr("You scored %1 (%2 out of %3) but you needed to score %4 to move on!")
                       .arg(shownPercent(total, false, entry->TEST_PASS_PERCENTAGE),
                            QString::number(total.complexCorrect),
                            QString::number(total.complexAttempted()),
-                           QString::number(entry->TEST_PASS_PERCENTAGE));
+                           formatPercent(entry->TEST_PASS_PERCENTAGE));
     else
         message = tr("You did not score well enough to continue!");
     QString reviewText;

@@ -1,6 +1,7 @@
 #include "editors/selectors/selectdaterange.h"
 
 #include "core/base/inttext.h"
+#include "core/datetimeeditformat.h"
 #include "core/i18nsystem.h"
 #include "data/session/daterangelist.h"
 
@@ -88,10 +89,8 @@ void TSelectDateRange::changeEvent(QEvent *event)
 void TSelectDateRange::applyDateFormat()
 {
     const QLocale locale = Ti18nSystem::instance()->locale();
-    for (QDateEdit *edit : {ui->dateStart, ui->dateFinish}) {
-        edit->setLocale(locale);
-        edit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
-    }
+    for (QDateEdit *edit : {ui->dateStart, ui->dateFinish})
+        ::applyDateFormat(edit, locale);
 }
 
 void TSelectDateRange::setPreset(int preset)

@@ -1001,10 +1001,6 @@ Instrument:</translation>
         <translation>Beginn:</translation>
     </message>
     <message>
-        <source>hh:mm ap</source>
-        <translation>HH:mm</translation>
-    </message>
-    <message>
         <source>End time:</source>
         <translation>Ende:</translation>
     </message>
@@ -5232,12 +5228,12 @@ Die Fehlermeldung lautet </translation>
         <translation>(keine Klasse)</translation>
     </message>
     <message>
-        <source>Level Up Threshold %1-100%</source>
-        <translation>Schwelle für eine Stufe höher %1-100%</translation>
+        <source>Level Up Threshold %1-%2</source>
+        <translation>Schwelle für eine Stufe höher %1-%2</translation>
     </message>
     <message>
-        <source>Level Down Threshold 1-%1%</source>
-        <translation>Schwelle für eine Stufe tiefer 1-%1%</translation>
+        <source>Level Down Threshold %1-%2</source>
+        <translation>Schwelle für eine Stufe tiefer %1-%2</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
@@ -7294,8 +7290,8 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Punkte: %1</translation>
     </message>
     <message>
-        <source>Required: %1%</source>
-        <translation>Erforderlich: %1%</translation>
+        <source>Required: %1</source>
+        <translation>Erforderlich: %1</translation>
     </message>
     <message>
         <source>&amp;Finish Course</source>
@@ -7472,8 +7468,8 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Gut gemacht!</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation>Sie haben %1% erreicht (%2 von %3) und damit die Bestehensgrenze von %4%!</translation>
+        <source>You scored %1 (%2 out of %3) and achieved the %4 pass mark!</source>
+        <translation>Sie haben %1 erreicht (%2 von %3) und damit die Bestehensgrenze von %4!</translation>
     </message>
     <message>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
@@ -7484,16 +7480,16 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Nicht aufgeben!</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation>Sie haben %1% erreicht (%2 von %3), brauchen aber mindestens %4%, um weiterzukommen!</translation>
+        <source>You scored %1 (%2 out of %3) but you needed to score at least %4 to move on!</source>
+        <translation>Sie haben %1 erreicht (%2 von %3), brauchen aber mindestens %4, um weiterzukommen!</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation>Sie haben %1% erreicht (%2 von %3).  Sie können weitermachen, wir empfehlen aber, diese Fragen zu wiederholen.</translation>
+        <source>You scored %1 (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
+        <translation>Sie haben %1 erreicht (%2 von %3).  Sie können weitermachen, wir empfehlen aber, diese Fragen zu wiederholen.</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation>Sie haben %1% erreicht (%2 von %3) und können jetzt weitermachen.</translation>
+        <source>You scored %1 (%2 out of %3) and can now move on.</source>
+        <translation>Sie haben %1 erreicht (%2 von %3) und können jetzt weitermachen.</translation>
     </message>
     <message>
         <source>You may also review the lessons.</source>
@@ -7512,8 +7508,8 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <translation>Lektionen ansehen</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation>Sie haben %1% erreicht (%2 von %3), brauchen aber %4%, um weiterzukommen!</translation>
+        <source>You scored %1 (%2 out of %3) but you needed to score %4 to move on!</source>
+        <translation>Sie haben %1 erreicht (%2 von %3), brauchen aber %4, um weiterzukommen!</translation>
     </message>
     <message>
         <source>You did not score well enough to continue!</source>
@@ -14062,20 +14058,20 @@ Punkte</translation>
         <translation>%1 bis %2</translation>
     </message>
     <message>
-        <source>Detailed above %1%</source>
-        <translation>Detailliert über %1%</translation>
+        <source>Detailed above %1</source>
+        <translation>Detailliert über %1</translation>
     </message>
     <message>
-        <source>Questions above %1%</source>
-        <translation>Fragen über %1%</translation>
+        <source>Questions above %1</source>
+        <translation>Fragen über %1</translation>
     </message>
     <message>
-        <source>Detailed below %1%</source>
-        <translation>Detailliert unter %1%</translation>
+        <source>Detailed below %1</source>
+        <translation>Detailliert unter %1</translation>
     </message>
     <message>
-        <source>Questions below %1%</source>
-        <translation>Fragen unter %1%</translation>
+        <source>Questions below %1</source>
+        <translation>Fragen unter %1</translation>
     </message>
     <message>
         <source>#%1</source>
@@ -15558,8 +15554,8 @@ Abspielungen</translation>
         <translation>Nur Bibliotheksfragen</translation>
     </message>
     <message>
-        <source>%1% generated, %2% library</source>
-        <translation>%1% erzeugt, %2% aus der Bibliothek</translation>
+        <source>%1 generated, %2 library</source>
+        <translation>%1 erzeugt, %2 aus der Bibliothek</translation>
     </message>
     <message>
         <source>We couldn&apos;t save level details.</source>

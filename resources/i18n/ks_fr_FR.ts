@@ -1001,10 +1001,6 @@ principal :</translation>
         <translation>Heure de début :</translation>
     </message>
     <message>
-        <source>hh:mm ap</source>
-        <translation>hh:mm ap</translation>
-    </message>
-    <message>
         <source>End time:</source>
         <translation>Heure de fin :</translation>
     </message>
@@ -5232,12 +5228,12 @@ Le message d&apos;erreur est </translation>
         <translation>(aucune classe)</translation>
     </message>
     <message>
-        <source>Level Up Threshold %1-100%</source>
-        <translation>Seuil de passage au niveau supérieur %1-100%</translation>
+        <source>Level Up Threshold %1-%2</source>
+        <translation>Seuil de passage au niveau supérieur %1-%2</translation>
     </message>
     <message>
-        <source>Level Down Threshold 1-%1%</source>
-        <translation>Seuil de retour au niveau inférieur 1-%1%</translation>
+        <source>Level Down Threshold %1-%2</source>
+        <translation>Seuil de retour au niveau inférieur %1-%2</translation>
     </message>
     <message>
         <source>We couldn&apos;t save class details.</source>
@@ -7294,8 +7290,8 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Score : %1</translation>
     </message>
     <message>
-        <source>Required: %1%</source>
-        <translation>Requis : %1%</translation>
+        <source>Required: %1</source>
+        <translation>Requis : %1</translation>
     </message>
     <message>
         <source>&amp;Finish Course</source>
@@ -7472,8 +7468,8 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Bravo !</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) and achieved the %4% pass mark!</source>
-        <translation>Vous avez obtenu %1% (%2 sur %3) et atteint le seuil de réussite de %4% !</translation>
+        <source>You scored %1 (%2 out of %3) and achieved the %4 pass mark!</source>
+        <translation>Vous avez obtenu %1 (%2 sur %3) et atteint le seuil de réussite de %4 !</translation>
     </message>
     <message>
         <source>You may review the lessons if you wish or repeat the drill for extra practice.</source>
@@ -7484,16 +7480,16 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Persévérez !</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) but you needed to score at least %4% to move on!</source>
-        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait au moins %4% pour continuer !</translation>
+        <source>You scored %1 (%2 out of %3) but you needed to score at least %4 to move on!</source>
+        <translation>Vous avez obtenu %1 (%2 sur %3), mais il fallait au moins %4 pour continuer !</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
-        <translation>Vous avez obtenu %1% (%2 sur %3). Vous pouvez continuer, mais nous vous conseillons de refaire ces questions.</translation>
+        <source>You scored %1 (%2 out of %3).  You can continue but we recommend that you repeat these questions.</source>
+        <translation>Vous avez obtenu %1 (%2 sur %3). Vous pouvez continuer, mais nous vous conseillons de refaire ces questions.</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) and can now move on.</source>
-        <translation>Vous avez obtenu %1% (%2 sur %3) et pouvez maintenant continuer.</translation>
+        <source>You scored %1 (%2 out of %3) and can now move on.</source>
+        <translation>Vous avez obtenu %1 (%2 sur %3) et pouvez maintenant continuer.</translation>
     </message>
     <message>
         <source>You may also review the lessons.</source>
@@ -7512,8 +7508,8 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
         <translation>Revoir les leçons</translation>
     </message>
     <message>
-        <source>You scored %1% (%2 out of %3) but you needed to score %4% to move on!</source>
-        <translation>Vous avez obtenu %1% (%2 sur %3), mais il fallait %4% pour continuer !</translation>
+        <source>You scored %1 (%2 out of %3) but you needed to score %4 to move on!</source>
+        <translation>Vous avez obtenu %1 (%2 sur %3), mais il fallait %4 pour continuer !</translation>
     </message>
     <message>
         <source>You did not score well enough to continue!</source>
@@ -14062,20 +14058,20 @@ détaillé</translation>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <source>Detailed above %1%</source>
-        <translation>Détaillé au-dessus de %1%</translation>
+        <source>Detailed above %1</source>
+        <translation>Détaillé au-dessus de %1</translation>
     </message>
     <message>
-        <source>Questions above %1%</source>
-        <translation>Questions au-dessus de %1%</translation>
+        <source>Questions above %1</source>
+        <translation>Questions au-dessus de %1</translation>
     </message>
     <message>
-        <source>Detailed below %1%</source>
-        <translation>Détaillé en dessous de %1%</translation>
+        <source>Detailed below %1</source>
+        <translation>Détaillé en dessous de %1</translation>
     </message>
     <message>
-        <source>Questions below %1%</source>
-        <translation>Questions en dessous de %1%</translation>
+        <source>Questions below %1</source>
+        <translation>Questions en dessous de %1</translation>
     </message>
     <message>
         <source>#%1</source>
@@ -15558,8 +15554,8 @@ secondaires</translation>
         <translation>Questions de la bibliothèque seulement</translation>
     </message>
     <message>
-        <source>%1% generated, %2% library</source>
-        <translation>%1% générées, %2% de la bibliothèque</translation>
+        <source>%1 generated, %2 library</source>
+        <translation>%1 générées, %2 de la bibliothèque</translation>
     </message>
     <message>
         <source>We couldn&apos;t save level details.</source>

@@ -1,11 +1,11 @@
 #ifndef STUDENT_PAGES_SCOREWIDGET_H
 #define STUDENT_PAGES_SCOREWIDGET_H
 
+#include "data/topics/drillscore.h"
+
 #include <QFrame>
 
 #include <memory>
-
-class TDrillScore;
 
 namespace Ui {
 class TScoreWidget;
@@ -27,8 +27,13 @@ public:
     void setHeading(const QString &heading);
     void setScore(const TDrillScore &score);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TScoreWidget> ui;
+    // The score shown, written again after a language change.
+    TDrillScore m_score;
     const bool m_showDetailed;
 };
 

@@ -79,6 +79,7 @@ private slots:
     void realLanguagesAndTheirPacks();
     void datesFollowTheLanguage_data();
     void datesFollowTheLanguage();
+    void defaultLocaleFollowsTheLanguage();
     void onlyFinishedTranslationsReachTheProgram_data();
     void onlyFinishedTranslationsReachTheProgram();
     void codeWithTwoUnderscores();
@@ -272,9 +273,34 @@ void TestI18nSystem::datesFollowTheLanguage()
         QLocale::setDefault(before);
         Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), false, m_app);
     });
+    // The standing locale is the one in force while English is.
+    QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), false, m_app));
     QLocale::setDefault(QLocale(standing));
     QVERIFY(Ti18nSystem::instance()->setLanguage(language, false, m_app));
     QCOMPARE(Ti18nSystem::instance()->locale().name(), dates);
+    QCOMPARE(QLocale().name(), dates);
+}
+
+// The switch makes the language's conventions the default locale's, and
+// going back to English brings back the locale that stood before.
+void TestI18nSystem::defaultLocaleFollowsTheLanguage()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([this, before] {
+        QLocale::setDefault(before);
+        Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), false, m_app);
+    });
+    Ti18nSystem *i18n = Ti18nSystem::instance();
+    QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, m_app));
+    QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    for (const QString &language : {QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+        QVERIFY(i18n->setLanguage(language, false, m_app));
+        QCOMPARE(QLocale().name(), language);
+        QCOMPARE(i18n->locale().name(), language);
+    }
+    QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, m_app));
+    QCOMPARE(QLocale().name(), QStringLiteral("en_GB"));
+    QCOMPARE(i18n->locale().name(), QStringLiteral("en_GB"));
 }
 
 namespace {

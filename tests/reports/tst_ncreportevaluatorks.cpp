@@ -2,6 +2,8 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 class TestReportEvaluator : public QObject
@@ -13,6 +15,8 @@ private slots:
     void libraryFormats();
     void unknownAttemptResultHasNoValue();
     void translatedWords();
+    void percentagesInTheLocale_data();
+    void percentagesInTheLocale();
 };
 
 void TestReportEvaluator::libraryFormats_data()
@@ -121,6 +125,35 @@ void TestReportEvaluator::translatedWords()
     QCOMPARE(result, QStringLiteral("3 - TEMPS ÉCOULÉ"));
     QVERIFY(evaluator.evaluate(QStringLiteral("korvel.formatLimitHeading(60)"), result));
     QCOMPARE(result, QStringLiteral("(limite \"l'heure\" %2: 1:00 minutes)"));
+}
+
+void TestReportEvaluator::percentagesInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("whole");
+    QTest::addColumn<QString>("decimals");
+    QTest::newRow("American") << "en_US" << "67%" << "66.67%";
+    QTest::newRow("German") << "de_DE" << "67\u00a0%" << "66,67\u00a0%";
+    QTest::newRow("French") << "fr_FR" << "67\u202f%" << "66,67\u202f%";
+}
+
+// The percentages write the decimal sign and the spacing of the default
+// locale, which the language switch sets.
+void TestReportEvaluator::percentagesInTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, whole);
+    QFETCH(QString, decimals);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(locale));
+    NCReportEvaluatorKS evaluator;
+    QString result;
+    QVERIFY2(evaluator.evaluate(QStringLiteral("korvel.percent(2, 3)"), result), qPrintable(result));
+    QCOMPARE(result, whole);
+    QVERIFY2(evaluator.evaluate(QStringLiteral("korvel.percent(2, 3, 2)"), result),
+             qPrintable(result));
+    QCOMPARE(result, decimals);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportEvaluator)

@@ -832,9 +832,9 @@ void TestReportParams::testAndCourseListings()
     QVERIFY(request.prepareReport(result));
     QTEST(request.sqlText, "expected");
     QCOMPARE(request.reportParameters.value(parameter), request.testText);
-    QCOMPARE(request.columnFormats.value(QStringLiteral("START_DATE")), dateFormatWithWeekday());
+    QCOMPARE(request.columnFormats.value(QStringLiteral("START_DATE")), dateFormatWithWeekday(QLocale()));
     QCOMPARE(request.columnFormats.value(QStringLiteral("START_TIME_TO")),
-             timeFormatWithoutSeconds());
+             timeFormatWithoutSeconds(QLocale()));
     QVERIFY(request.hiddenColumns.contains(QStringLiteral("SUB_RECORD_TYPE")));
     QVERIFY(request.hiddenColumns.contains(QStringLiteral("TIMESLOT_SEQ")));
     QCOMPARE(request.yesNoColumns.contains(QStringLiteral("TELLANSWER")),

@@ -391,7 +391,7 @@ void TestResultReportStatements::testDateFormats()
     QVERIFY(entries->prepareReport(result));
     QVERIFY(overall->prepareReport(result));
     QCOMPARE(entries->columnFormats.value(QStringLiteral("STATS_DATE")),
-             shortDate + QLatin1Char(' ') + timeFormatWithoutSeconds());
+             shortDate + QLatin1Char(' ') + timeFormatWithoutSeconds(QLocale()));
     QCOMPARE(overall->columnFormats.value(QStringLiteral("STATS_DATE")), shortDate);
     QCOMPARE(overall->columnFormats.value(QStringLiteral("STATS_DATE_START")), shortDate);
 }

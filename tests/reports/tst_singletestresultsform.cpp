@@ -14,6 +14,7 @@
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
 #include "support/modalwidget.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/seeddatabase.h"
 #include "support/stylesheetinforce.h"
@@ -24,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWindow>
 
@@ -47,6 +49,8 @@ private slots:
     void percentagesOfTheLatestAttempt();
     void totalsRoundToTheNearest_data();
     void totalsRoundToTheNearest();
+    void percentagesInTheLanguage_data();
+    void percentagesInTheLanguage();
     void failedReportShowsNoFigures();
     void testRunnersShowTheirResultsHere();
     void entryGridOfTheAttempt_data();
@@ -288,6 +292,34 @@ void TestSingleTestResultsForm::totalsRoundToTheNearest_data()
     QTest::newRow("no marks to earn") << 0 << 0 << "0%";
     // 99.996 reads 100.00 with two decimals.
     QTest::newRow("just below all") << 25000 << 24999 << "100%";
+}
+
+void TestSingleTestResultsForm::percentagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("questionPercent");
+    QTest::addColumn<QString>("detailedPercent");
+    QTest::addColumn<QString>("detailedTotal");
+    QTest::newRow("German") << "de_DE" << "77\u00a0%" << "62\u00a0%" << "61,54";
+    QTest::newRow("French") << "fr_FR" << "77\u202f%" << "62\u202f%" << "61,54";
+}
+
+// The window's percentages and the grid's totals as the language writes
+// numbers.
+void TestSingleTestResultsForm::percentagesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, questionPercent);
+    QFETCH(QString, detailedPercent);
+    QFETCH(QString, detailedTotal);
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(switchSchoolLanguage(language));
+    TMessageBoxRecorder boxes;
+    const Shown shown = showResults(testNum, 1, 0, 0);
+    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(shown.questionPercent, questionPercent);
+    QCOMPARE(shown.detailedPercent, detailedPercent);
+    QVERIFY2(shown.totals.contains(detailedTotal), qPrintable(shown.totals.join('|')));
 }
 
 // A test of one entry, one mark a question.

@@ -29,6 +29,7 @@
 #include "support/testregistry.h"
 #include "widgets/treewidget.h"
 
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -309,8 +310,10 @@ void TestDemoSchoolContent::demoStudentsHomePageListsBoth()
     QVERIFY(home);
     auto *tasks = home->findChild<TTreeWidget *>(QStringLiteral("homeTasks"));
     // Open now, each is due on the last day of its year.
-    const QStringList due{QLocale().toString(m_firstDay.addYears(1), dateFormatWithWeekday()),
-                          QLocale().toString(m_lastDay.addYears(1), dateFormatWithWeekday())};
+    const QLocale locale;
+    const QString dateFormat = dateFormatWithWeekday(locale);
+    const QStringList due{locale.toString(m_firstDay.addYears(1), dateFormat),
+                          locale.toString(m_lastDay.addYears(1), dateFormat)};
     for (const auto &task : {qMakePair(courseNum, int(TMainPageStudentHome::PriorityCourse)),
                              qMakePair(testNum, int(TMainPageStudentHome::PriorityTest))}) {
         const QTreeWidgetItem *item = tasks->findItem(task.first, task.second);

@@ -58,7 +58,7 @@ TCourseTimeslot slot(int type, const QDate &start, const QDate &end, const QTime
 
 QString shortTime(const QTime &time)
 {
-    return QLocale().toString(time, timeFormatWithoutSeconds());
+    return QLocale().toString(time, timeFormatWithoutSeconds(QLocale()));
 }
 
 } // namespace
@@ -84,8 +84,9 @@ private slots:
     void closeChecks();
     void storeTellsWhetherTheCourseChanged();
     void dayOfWeekSlotIsKept();
-    void languageChangeRewritesTheRows_data();
-    void languageChangeRewritesTheRows();
+    void languageChangeRewritesTheRowsAndFields_data();
+    void languageChangeRewritesTheRowsAndFields();
+    void pictureOnScreen_data();
     void pictureOnScreen();
 
 private:
@@ -181,7 +182,7 @@ void TestCourseTimeslotEditor::insertingIntoAnEmptyList()
     QCOMPARE(tree()->topLevelItemCount(), 1);
     const QDate today = QDate::currentDate();
     QCOMPARE(row(0)->text(NumberColumn), QStringLiteral("1"));
-    const QString todayText = QLocale().toString(today, dateFormatWithWeekday());
+    const QString todayText = QLocale().toString(today, dateFormatWithWeekday(QLocale()));
     QCOMPARE(row(0)->text(TypeColumn), QStringLiteral("Specific Date - %1").arg(todayText));
     QCOMPARE(row(0)->text(StartColumn), shortTime(QTime(9, 0)));
     QCOMPARE(row(0)->text(EndColumn), shortTime(QTime(11, 0)));
@@ -245,7 +246,7 @@ void TestCourseTimeslotEditor::dateAndTimeKinds()
     QVERIFY(startDate->isEnabled());
     QVERIFY(child<QDateEdit>("endDate")->isEnabled());
     QVERIFY(!specificDate->isEnabled());
-    const QString dayText = QLocale().toString(day, dateFormatWithWeekday());
+    const QString dayText = QLocale().toString(day, dateFormatWithWeekday(QLocale()));
     QCOMPARE(row(0)->text(TypeColumn), QStringLiteral("Date Range - %1 to %1").arg(dayText));
 
     // One more day at the end, typed as a person types: Up on the day.
@@ -256,7 +257,7 @@ void TestCourseTimeslotEditor::dateAndTimeKinds()
     QCOMPARE(m_editor->findChild<QDateEdit *>(QStringLiteral("endDate"))->date(), day.addDays(1));
     QCOMPARE(row(0)->text(TypeColumn),
              QStringLiteral("Date Range - %1 to %2")
-                 .arg(dayText, QLocale().toString(day.addDays(1), dateFormatWithWeekday())));
+                 .arg(dayText, QLocale().toString(day.addDays(1), dateFormatWithWeekday(QLocale()))));
 
     clickIndicator(child<QRadioButton>("timeAny"));
     QCOMPARE(row(0)->text(StartColumn), QStringLiteral("Any time"));
@@ -388,53 +389,94 @@ void TestCourseTimeslotEditor::dayOfWeekSlotIsKept()
     QCOMPARE(stored.START_TIME_TO, QTime(17, 0));
 }
 
-void TestCourseTimeslotEditor::languageChangeRewritesTheRows_data()
+void TestCourseTimeslotEditor::languageChangeRewritesTheRowsAndFields_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("specificDate");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("weekly");
+    QTest::addColumn<QString>("dateField");
+    QTest::addColumn<QString>("timeField");
+    QTest::addColumn<QString>("caption");
     QTest::newRow("German") << "de_DE" << "Bestimmtes Datum - Di. 02.06.26" << "15:00"
-                            << "Wochentag - Mittwoch";
+                            << "Wochentag - Mittwoch" << "02.06.26" << "15:00"
+                            << "Zeitfenster - Term test";
     QTest::newRow("French") << "fr_FR" << QStringLiteral("Date précise - mar. 02/06/2026")
-                            << "15:00" << "Jour de la semaine - mercredi";
+                            << "15:00" << "Jour de la semaine - mercredi" << "02/06/2026"
+                            << "15:00" << QStringLiteral("Créneaux - Term test");
 }
 
 // A language chosen while the editor is open writes the rows' dates, times
-// and weekdays as the language writes them.
-void TestCourseTimeslotEditor::languageChangeRewritesTheRows()
+// and weekdays, and the fields' dates and times, as the language writes them.
+void TestCourseTimeslotEditor::languageChangeRewritesTheRowsAndFields()
 {
     QFETCH(QString, language);
     QFETCH(QString, specificDate);
     QFETCH(QString, start);
     QFETCH(QString, weekly);
-    const auto restore = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QFETCH(QString, dateField);
+    QFETCH(QString, timeField);
+    QFETCH(QString, caption);
+    const QLocale before;
+    const auto restore = qScopeGuard([before] {
+        QLocale::setDefault(before);
+        switchSchoolLanguage(QStringLiteral("en_US"));
+    });
+    // English on American conventions first.
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
     TCourseTimeslot wednesdays =
         slot(TCourseTimeslot::DayOfWeek, {}, {}, QTime(15, 0), QTime(16, 0));
     wednesdays.DAY_OF_WEEK = Qt::Wednesday;
     open({slot(TCourseTimeslot::SpecificDate, QDate(2026, 6, 2), {}, QTime(15, 0), QTime(16, 0)),
           wednesdays});
+    const QDateEdit *date = child<QDateEdit>("specificDate");
+    const QTimeEdit *from = child<QTimeEdit>("startTimeFrom");
+    QCOMPARE(date->text(), QStringLiteral("6/2/26"));
+    QCOMPARE(from->text(), QStringLiteral("3:00 PM"));
     QVERIFY(switchSchoolLanguage(language));
     // The new translator's language change reaches the open form.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(row(0)->text(TypeColumn), specificDate);
     QCOMPARE(row(0)->text(StartColumn), start);
     QCOMPARE(row(1)->text(TypeColumn), weekly);
+    QCOMPARE(date->text(), dateField);
+    QCOMPARE(from->text(), timeField);
+    QCOMPARE(child<QTimeEdit>("startTimeTo")->text(), QStringLiteral("16:00"));
+    // The caption keeps the course's name.
+    QCOMPARE(child<QLabel>("windowCaption")->text(), caption);
+    // The fields still hand back what they show.
+    QCOMPARE(date->date(), QDate(2026, 6, 2));
+    QCOMPARE(from->time(), QTime(15, 0));
+}
+
+void TestCourseTimeslotEditor::pictureOnScreen_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("English") << "en_US" << "coursetimesloteditor";
+    QTest::newRow("German") << "de_DE" << "coursetimesloteditor-de";
 }
 
 void TestCourseTimeslotEditor::pictureOnScreen()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, name);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
+    const auto restore = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
     const QDate day(2027, 10, 4);
     TCourseTimeslot zoned = slot(TCourseTimeslot::DateRange, day, day.addDays(4), QTime(9, 0),
                                  QTime(15, 30));
     zoned.TIME_ZONE_NUM = TTimeZoneList::at(TTimeZoneList::count() - 1)->number;
     zoned.DAYLIGHT_SAVING = true;
     open({zoned, slot(TCourseTimeslot::SpecificDate, day.addDays(10), day.addDays(10))});
-    QCOMPARE(widgetNotShownWhole(shownTextWidgets(m_editor.get())), QString());
-    QVERIFY(saveScreenshot(m_editor.get(), QStringLiteral("coursetimesloteditor")));
+    // Chosen while the editor is open, as a teacher would.
+    QVERIFY(switchSchoolLanguage(language));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    // The layouts make room for the longer words as their requests arrive.
+    QTRY_COMPARE(widgetNotShownWhole(shownTextWidgets(m_editor.get())), QString());
+    QVERIFY(saveScreenshot(m_editor.get(), name));
 }
 
 KORVEL_TEST_MAIN(TestCourseTimeslotEditor)

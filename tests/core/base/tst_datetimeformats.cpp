@@ -10,18 +10,13 @@ class TestDateTimeFormats : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void withWeekday_data();
     void withWeekday();
     void withoutSeconds_data();
     void withoutSeconds();
-    void defaultLocaleFormats();
+    void localeFormats_data();
+    void localeFormats();
 };
-
-void TestDateTimeFormats::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-}
 
 void TestDateTimeFormats::withWeekday_data()
 {
@@ -57,12 +52,20 @@ void TestDateTimeFormats::withoutSeconds()
     QCOMPARE(::withoutSeconds(format), expected);
 }
 
-void TestDateTimeFormats::defaultLocaleFormats()
+void TestDateTimeFormats::localeFormats_data()
 {
-    QCOMPARE(dateTimeFormatWithWeekday(), QStringLiteral("ddd M/d/yy h:mm AP"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QCOMPARE(dateFormatWithWeekday(), QStringLiteral("ddd M/d/yy"));
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("dateTime");
+    QTest::newRow("American") << "en_US" << "ddd M/d/yy h:mm AP";
+    QTest::newRow("German") << "de_DE" << "ddd dd.MM.yy HH:mm";
+    QTest::newRow("French") << "fr_FR" << "ddd dd/MM/yyyy HH:mm";
+}
+
+void TestDateTimeFormats::localeFormats()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, dateTime);
+    QCOMPARE(dateTimeFormatWithWeekday(QLocale(locale)), dateTime);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestDateTimeFormats)

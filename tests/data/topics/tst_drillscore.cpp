@@ -1,6 +1,8 @@
 #include "data/topics/drillscore.h"
 #include "support/testregistry.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTest>
 
 // The drill score's counts, percentages and texts, and the percentage text
@@ -12,6 +14,7 @@ class TestDrillScore : public QObject
 private slots:
     void percentText_data();
     void percentText();
+    void textsInTheDefaultLocale();
     void percentCorrect_data();
     void percentCorrect();
     void freshScoreReadsZero();
@@ -43,6 +46,22 @@ void TestDrillScore::percentText()
     QFETCH(QString, decimals);
     QCOMPARE(::percentText(part, whole, false), rounded);
     QCOMPARE(::percentText(part, whole, true), decimals);
+}
+
+// The language switch sets the default locale, whose decimal sign and
+// spacing of the percent sign the texts take.
+void TestDrillScore::textsInTheDefaultLocale()
+{
+    const QLocale before;
+    const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    TDrillScore score;
+    score.correct = 2;
+    score.attempted = 3;
+    QCOMPARE(score.percentCorrectText(true), QStringLiteral("66,67"));
+    QCOMPARE(score.scoreText(true), QStringLiteral("2 / 3 = 66,67\u00a0%"));
+    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QCOMPARE(score.scoreText(false), QStringLiteral("2 / 3 = 67\u202f%"));
 }
 
 void TestDrillScore::percentCorrect_data()

@@ -59,6 +59,8 @@ private slots:
     void taskDatesFollowTheLanguage();
     void courseFollowsALiveLanguageSwitch_data();
     void courseFollowsALiveLanguageSwitch();
+    void practicePercentagesFollowTheLanguage_data();
+    void practicePercentagesFollowTheLanguage();
     void groupItemsShared();
     void defaultSelectionOrder_data();
     void defaultSelectionOrder();
@@ -515,6 +517,38 @@ void TestMainPageStudentHome::courseFollowsALiveLanguageSwitch()
              entries);
     const WidgetPicture picture(page.get(), QStringLiteral("home-course-") + language);
     QVERIFY(!picture.image().isNull());
+}
+
+void TestMainPageStudentHome::practicePercentagesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("percent");
+    QTest::newRow("German") << "de_DE" << "70,00";
+    QTest::newRow("French") << "fr_FR" << "70,00";
+}
+
+// A change of language writes the practice grid's percentages, shown
+// already, as the language writes numbers.
+void TestMainPageStudentHome::practicePercentagesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, percent);
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(addPractice(150000) > 0);
+    const auto page = makePage();
+    QVERIFY(page);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    // 7 of 10 right.
+    const auto percentShown = [&page](const QString &text) {
+        const QStringList rows = gridRows(*page, "pracTopics");
+        return !rows.isEmpty() && rows.first().split(QLatin1Char('|')).contains(text);
+    };
+    QVERIFY2(percentShown(QStringLiteral("70.00")), qPrintable(gridRows(*page, "pracTopics").join('\n')));
+    QVERIFY(switchSchoolLanguage(language));
+    // As the main window hands a language change to its pages.
+    page->retranslate();
+    QTRY_VERIFY2(percentShown(percent), qPrintable(gridRows(*page, "pracTopics").join('\n')));
 }
 
 // Consecutive own courses with one group name share a group item; the same

@@ -489,10 +489,10 @@ void TestStudentHomeGrid::activity()
     const QLocale locale;
     QString date;
     if (kind == THomeActivity::Practice)
-        date = locale.toString(record->date.date(), dateFormatWithWeekday());
+        date = locale.toString(record->date.date(), dateFormatWithWeekday(QLocale()));
     else if (kind == THomeActivity::Test || kind == THomeActivity::Course)
         date = locale.toString(record->date,
-                               dateFormatWithWeekday() + ' ' + timeFormatWithoutSeconds());
+                               dateFormatWithWeekday(QLocale()) + ' ' + timeFormatWithoutSeconds(QLocale()));
     QCOMPARE(cells.at(0), date);
 }
 
