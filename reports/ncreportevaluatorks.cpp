@@ -48,6 +48,11 @@ function percent(part, whole, decimals) {
     var digits = (Math.floor(100 * scale * null0(part) / w + 0.5) / scale).toFixed(d);
     return digits.replace(".", korvel.decimalPoint) + korvel.percentSuffix;
 }
+function percentText(value, decimals) {
+    var v = Number(null0(value));
+    var digits = decimals === undefined ? String(v) : v.toFixed(decimals);
+    return digits.replace(".", korvel.decimalPoint) + korvel.percentSuffix;
+}
 function formatTimes(value, limit, separator) {
     var l = limit ? limit : 0;
     var s = separator ? separator : "\n";
@@ -106,6 +111,7 @@ const char *const reportScriptWarmUps[] = {
     "korvel.formatTime(68)",          "korvel.formatTime()",
     "korvel.formatTimeRemaining(+0,+0)", "korvel.formatAttemptResult(2,2)",
     "korvel.formatDuration(3700)",    "korvel.percent(1,3)",
+    "korvel.percentText(12.5, 2)",
     "011",                            ".0",
     "if (true) 1; else ;"};
 

@@ -55,6 +55,12 @@ void TestReportEvaluator::libraryFormats_data()
     row("korvel.percent(1, 8, 2)", QStringLiteral("12.50%"));
     row("korvel.percent(1, 1, 2)", QStringLiteral("100.00%"));
     row("korvel.percent(0, 0, 2)", QString());
+    // A percentage a row holds already: as the engine writes it, or to the
+    // decimals asked for.
+    row("korvel.percentText(65)", QStringLiteral("65%"));
+    row("korvel.percentText(65.5)", QStringLiteral("65.5%"));
+    row("korvel.percentText(66.666, 2)", QStringLiteral("66.67%"));
+    row("korvel.percentText(null)", QStringLiteral("0%"));
     row("korvel.formatTimes(68, 600)", QStringLiteral("1:08\n10:00"));
     row("korvel.formatTimes(68, 0)", QStringLiteral("1:08"));
     row("korvel.formatTimes(68, 600, ' / ')", QStringLiteral("1:08 / 10:00"));
@@ -152,6 +158,9 @@ void TestReportEvaluator::percentagesInTheLocale()
     QVERIFY2(evaluator.evaluate(QStringLiteral("korvel.percent(2, 3)"), result), qPrintable(result));
     QCOMPARE(result, whole);
     QVERIFY2(evaluator.evaluate(QStringLiteral("korvel.percent(2, 3, 2)"), result),
+             qPrintable(result));
+    QCOMPARE(result, decimals);
+    QVERIFY2(evaluator.evaluate(QStringLiteral("korvel.percentText(66.666, 2)"), result),
              qPrintable(result));
     QCOMPARE(result, decimals);
 }
