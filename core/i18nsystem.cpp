@@ -6,6 +6,7 @@
 #include "core/mocktranslator.h"
 #include "data/db/sqlquery.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -118,6 +119,14 @@ void Ti18nSystem::applyLocale()
     const QLocale chosen = locale();
     QLocale::setDefault(chosen);
     m_appliedLocale = chosen;
+    // The windows already open take the new conventions too: a widget copies
+    // the default when it is made, and its spin boxes and date fields write
+    // their values again when told of the change.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (!window->testAttribute(Qt::WA_SetLocale))
+            window->unsetLocale();
+    }
 }
 
 QLocale Ti18nSystem::locale() const

@@ -9,6 +9,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -293,12 +294,21 @@ void TestI18nSystem::defaultLocaleFollowsTheLanguage()
     Ti18nSystem *i18n = Ti18nSystem::instance();
     QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, m_app));
     QLocale::setDefault(QLocale(QStringLiteral("en_GB")));
+    // A window open before the switch writes its numbers again.
+    QWidget window;
+    auto *field = new QDoubleSpinBox(&window);
+    field->setValue(1.5);
+    window.show();
+    QCOMPARE(field->text(), QStringLiteral("1.50"));
     for (const QString &language : {QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
         QVERIFY(i18n->setLanguage(language, false, m_app));
         QCOMPARE(QLocale().name(), language);
         QCOMPARE(i18n->locale().name(), language);
+        QCOMPARE(field->locale().name(), language);
+        QCOMPARE(field->text(), QStringLiteral("1,50"));
     }
     QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, m_app));
+    QCOMPARE(field->text(), QStringLiteral("1.50"));
     QCOMPARE(QLocale().name(), QStringLiteral("en_GB"));
     QCOMPARE(i18n->locale().name(), QStringLiteral("en_GB"));
 }
