@@ -1,5 +1,6 @@
 #include "admin/courses/admincoursedrillpercentageform.h"
 
+#include "core/base/numbertext.h"
 #include "core/helpsystem.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
@@ -45,7 +46,6 @@ QSpinBox *percentageBox(QWidget *parent, const char *name, int minimum, int maxi
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(minimum, maximum);
     box->setValue(value);
-    box->setSuffix(QStringLiteral("%"));
     return box;
 }
 
@@ -169,6 +169,8 @@ void TAdminCourseDrillPercentageForm::retranslate()
     for (QCheckBox *box : {backContinue, stationaryContinue, forwardContinue})
         box->setText(tr("Continue"));
     resetQuestions->setText(tr("Reset questions after evaluation"));
+    for (QSpinBox *box : {backPercentage, forwardPercentage})
+        box->setSuffix(percentSuffix());
 }
 
 TCourseEntryDrill *TAdminCourseDrillPercentageForm::drill() const

@@ -1,5 +1,6 @@
 #include "topics/jazz/vjazchoproleveleditor.h"
 
+#include "core/base/numbertext.h"
 #include "theory/catalogues/jazzprogressionlist.h"
 #include "topics/jazz/vjazchoprolevel.h"
 
@@ -18,6 +19,7 @@ TVJazChoProLevelEditor::TVJazChoProLevelEditor(QWidget *parent)
       ui(new Ui::TVJazChoProEditForm)
 {
     ui->setupUi(this);
+    ui->question_variation->setSuffix(percentSuffix());
     m_groups->setExclusive(false);
     m_instruments->setExclusive(false);
     const QList<QCheckBox *> groupBoxes{ui->grp_1, ui->grp_2, ui->grp_3, ui->grp_4,
@@ -55,6 +57,7 @@ TVJazChoProLevel *TVJazChoProLevelEditor::jazLevel() const
 void TVJazChoProLevelEditor::retranslate()
 {
     ui->retranslateUi(this);
+    ui->question_variation->setSuffix(percentSuffix());
 }
 
 void TVJazChoProLevelEditor::loadLevel()
