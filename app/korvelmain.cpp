@@ -13,6 +13,7 @@
 #include "core/korvelshowform.h"
 #include "core/stylesheetloader.h"
 #include "data/session/appsession.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/toolwindow.h"
@@ -153,6 +154,8 @@ TKorvelMain::TKorvelMain(int identity)
 
     connect(session.get(), SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
     connect(session.get(), SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
+    connect(session->practiceResults(), &TPracticeResultsWriter::storeFailed, this,
+            [this](const TTaskResult &result) { showPracticeResultsError(this, result); });
 
     stylesheetLoader->setFileName(TStylesheetLoader::sourceFileName());
     // SIGINT and SIGTERM close the program as the user would, at any stage.

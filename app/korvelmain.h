@@ -59,6 +59,8 @@ public:
     // Writes the practice answers that an ended program left in the user's
     // journal; a failure is shown and the journal kept.
     void storeKeptPracticeResults(QWidget *parent);
+    // A store of practice answers failed; they stay kept for the next one.
+    void showPracticeResultsError(QWidget *parent, const TTaskResult &result);
     // One connection dump of the cloud retry box's details.
     static void appendDatabaseInfo(QStringList &list, const QString &label,
                                    const QString &session);

@@ -287,10 +287,15 @@ void TKorvelMain::storeKeptPracticeResults(QWidget *parent)
         return;
     const TPracticeJournal journal(session->database(), user->USER_NUM);
     TTaskResult result;
-    if (!TPracticeJournalStore::store(result, session->database(), *user, journal))
-        IMessageRoutines::showError(parent, tr("Write practice results"),
-                                    tr("An error has occured while saving your practice score."),
-                                    result, false);
+    if (!TPracticeJournalStore::storeKept(result, session->database(), *user, journal))
+        showPracticeResultsError(parent, result);
+}
+
+void TKorvelMain::showPracticeResultsError(QWidget *parent, const TTaskResult &result)
+{
+    IMessageRoutines::showError(parent, tr("Write practice results"),
+                                tr("An error has occured while saving your practice score."),
+                                result, false);
 }
 
 void TKorvelMain::completeLogin(QWidget *parent)

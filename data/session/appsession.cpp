@@ -10,6 +10,7 @@
 #include "data/session/class.h"
 #include "data/session/classlist.h"
 #include "data/session/countrycode.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/session/userreadstatements.h"
 #include "data/settings/programsettings.h"
@@ -33,7 +34,9 @@ bool loginRequired(int securityLevel)
 } // namespace
 
 TAppSession::TAppSession(bool createRecords, QObject *parent)
-    : QObject(parent), m_result(std::make_unique<TTaskResult>())
+    : QObject(parent),
+      m_result(std::make_unique<TTaskResult>()),
+      m_practiceResults(new TPracticeResultsWriter(this))
 {
     if (!createRecords)
         return;
@@ -45,10 +48,20 @@ TAppSession::TAppSession(bool createRecords, QObject *parent)
     m_courses = QSharedPointer<TCourseList>::create();
 }
 
-TAppSession::~TAppSession() = default;
+TAppSession::~TAppSession()
+{
+    m_practiceResults->finish();
+}
+
+QSqlDatabase &TAppSession::database()
+{
+    m_practiceResults->finish();
+    return m_database;
+}
 
 void TAppSession::closeDatabases()
 {
+    m_practiceResults->finish();
     m_database.close();
     m_database = QSqlDatabase();
     m_localDatabase.close();
@@ -62,6 +75,7 @@ bool TAppSession::isCloud() const
 
 void TAppSession::resetDatabases()
 {
+    m_practiceResults->finish();
     m_localDatabase = QSqlDatabase::database(localConnectionName, true);
     m_database = QSqlDatabase::database(mainConnectionName, true);
     if (m_classes)
@@ -131,6 +145,7 @@ bool TAppSession::loadCurrentUserAndClass(int formNumber, bool notify)
 
 bool TAppSession::readCurrentUser()
 {
+    m_practiceResults->finish();
     if (m_currentUser->USER_NUM > 0) {
         const int userNum = m_currentUser->USER_NUM;
         const THttpIBase::ReadAheadScope readAhead(
@@ -188,6 +203,7 @@ bool TAppSession::readCurrentClass(bool force)
 
 void TAppSession::setCurrentUser(const TUser &user, bool notify, bool value)
 {
+    m_practiceResults->finish();
     *m_currentUser = user;
     if (notify)
         emit currentUserChanged(value);

@@ -20,6 +20,7 @@ class TClass;
 class TClassList;
 class TCourse;
 class TCourseList;
+class TPracticeResultsWriter;
 class TSyllabusList;
 class TSqlQuery;
 class TTaskResult;
@@ -61,7 +62,9 @@ public:
     virtual QSharedPointer<TTopicManager> topicManager() const { return m_topicManager; }
     virtual void closeDatabases();
     virtual QSqlDatabase &localDatabase() { return m_localDatabase; }
-    virtual QSqlDatabase &database() { return m_database; }
+    // Waits first for a practice store still writing: whatever is read
+    // through it holds the answers of the levels that ended.
+    virtual QSqlDatabase &database();
     virtual bool isCloud() const;
     // Takes the connections "korvel5local" and "korvel5" and empties the
     // four lists, so that the next reloads read them.
@@ -73,6 +76,8 @@ public:
     virtual QString countryCode() const;
 
     TTaskResult &result() const { return *m_result; }
+    // Writes the practised levels' journals into the database.
+    TPracticeResultsWriter *practiceResults() const { return m_practiceResults; }
     TUserList &users() { return m_users; }
     const QMap<int, QString> &chordSymbols() const { return m_chordSymbols; }
     QPointer<QWidget> dialogParent;
@@ -194,6 +199,7 @@ private:
     bool topicsEdited(bool done);
 
     std::unique_ptr<TTaskResult> m_result;
+    TPracticeResultsWriter *const m_practiceResults;
     QSqlDatabase m_localDatabase;
     QSqlDatabase m_database;
     QSharedPointer<TClass> m_currentClass;

@@ -12,6 +12,7 @@
 #include "data/db/sqlquery.h"
 #include "data/session/class.h"
 #include "data/session/classlist.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/session/userlist.h"
 #include "data/session/userreadstatements.h"
@@ -117,6 +118,7 @@ bool TAppSession::reloadUsers(bool force, int value)
     if (!force && !m_users.isEmpty())
         return true;
     m_result->clear();
+    m_practiceResults->finish();
     // The four reads of the list go to the service in one request.
     const THttpIBase::ReadAheadScope readAhead(
         m_database, TUserReadStatements::read(TUserReadStatements::everyUserFilter(),
@@ -280,6 +282,8 @@ bool TAppSession::saveUsers()
 {
     if (!anyRecordDirty(m_users))
         return true;
+    // Not with the user's row locked: a practice store may still write it.
+    m_practiceResults->finish();
     TDbTransaction transaction(m_database);
     TSqlQuery query(m_database);
     bool currentChanged = false;
@@ -291,6 +295,7 @@ bool TAppSession::saveUsers()
 
 TAppSession::SaveOutcome TAppSession::saveUsersAndClasses()
 {
+    m_practiceResults->finish();
     TDbTransaction transaction(m_database);
     TSqlQuery query(m_database);
     bool currentUserChanged = false;

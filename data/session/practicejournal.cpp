@@ -18,6 +18,7 @@
 namespace {
 const char journalFolderName[] = "practice-journal";
 const char journalSuffix[] = ".journal";
+const char storingSuffix[] = ".storing";
 const QByteArray entryMark = QByteArrayLiteral("P1");
 const QByteArray commitMark = QByteArrayLiteral("C1");
 const QByteArray noQuestions = QByteArrayLiteral("-");
@@ -189,6 +190,11 @@ bool TPracticeJournal::exists() const
     return QFileInfo::exists(m_path);
 }
 
+TPracticeJournal TPracticeJournal::storing() const
+{
+    return TPracticeJournal(m_path + QLatin1String(storingSuffix));
+}
+
 bool TPracticeJournal::append(TTaskResult &result, const Entry &entry) const
 {
     return appendLine(result, encode(entry));
@@ -247,6 +253,16 @@ bool TPracticeJournal::remove(TTaskResult &result) const
     if ((file.exists() && !file.remove()) || !syncFolder(QFileInfo(m_path).absolutePath()))
         return result.setError(tr("Unable to remove the kept practice answers in %1").arg(m_path),
                                TTaskResult::GeneralError, file.errorString());
+    return true;
+}
+
+bool TPracticeJournal::moveTo(TTaskResult &result, const TPracticeJournal &target) const
+{
+    // The folder is not synced: the lines are, whichever name a power loss
+    // leaves them, and the next new file or removal syncs the folder.
+    if (target.exists() || !QFile::rename(m_path, target.path()))
+        return result.setError(tr("Unable to move the kept practice answers in %1").arg(m_path),
+                               TTaskResult::GeneralError, target.path());
     return true;
 }
 

@@ -87,6 +87,9 @@ public:
 
     const QString &path() const { return m_path; }
     bool exists() const;
+    // Where a level's answers wait while a store on another thread writes
+    // them, so that the answers after them go to a file of their own.
+    TPracticeJournal storing() const;
 
     // Adds the entry, or the commit, and waits until the disk holds it.
     bool append(TTaskResult &result, const Entry &entry) const;
@@ -95,6 +98,8 @@ public:
     bool read(TTaskResult &result, Contents &contents) const;
     // Removes the file, once the database holds its entries.
     bool remove(TTaskResult &result) const;
+    // Gives the file the target's name; false when the target exists.
+    bool moveTo(TTaskResult &result, const TPracticeJournal &target) const;
 
     static QByteArray encode(const Entry &entry);
     static QByteArray encode(const Commit &commit);

@@ -166,3 +166,12 @@ bool TPracticeJournalStore::store(TTaskResult &result, const QSqlDatabase &datab
     }
     return journal.remove(result);
 }
+
+bool TPracticeJournalStore::storeKept(TTaskResult &result, const QSqlDatabase &database,
+                                      TUser &user, const TPracticeJournal &journal)
+{
+    // In this order: a commit's check of its rows holds only while no later
+    // answers are stored.
+    return store(result, database, user, journal.storing())
+        && store(result, database, user, journal);
+}

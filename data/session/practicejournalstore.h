@@ -26,6 +26,11 @@ public:
     // as they were, for the next store.
     static bool store(TTaskResult &result, const QSqlDatabase &database, TUser &user,
                       const TPracticeJournal &journal);
+    // Stores what an ended program or a failed store left: the answers
+    // handed to a store first, then the journal's, each as store does. The
+    // journal waits while the answers before it are not stored.
+    static bool storeKept(TTaskResult &result, const QSqlDatabase &database, TUser &user,
+                          const TPracticeJournal &journal);
 };
 
 #endif // DATA_SESSION_PRACTICEJOURNALSTORE_H

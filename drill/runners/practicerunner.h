@@ -46,10 +46,12 @@ public:
     // the day of the level's first record; false with the reason in the
     // result and the same left to record next time.
     bool recordResults();
-    // Records as recordResults does, then writes the journal (this
-    // practice's and what an ended program left) into the database in one
-    // transaction and removes it; false with the reason in the result,
-    // everything written rolled back and the journal kept.
+    // Records as recordResults does, then hands the journal (this
+    // practice's and what an ended program left) to the session's results
+    // writer, which writes it into the database in one transaction and
+    // removes it, on a thread of its own where it can; false with the
+    // reason in the result, everything written rolled back and the journal
+    // kept. A store on the thread that fails is told by the writer.
     bool writeResults();
 
     // The topic of the last answer recorded; 0 until one is.

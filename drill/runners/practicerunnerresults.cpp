@@ -2,7 +2,7 @@
 
 #include "data/session/appsession.h"
 #include "data/session/practicejournal.h"
-#include "data/session/practicejournalstore.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/topics/drill.h"
 #include "data/topics/registeredtopic.h"
@@ -59,6 +59,6 @@ bool TPractiseRunner::writeResults()
     if (!user)
         return true;
     const QSqlDatabase &database = m_session->database();
-    return TPracticeJournalStore::store(taskResult, database, *user,
-                                        TPracticeJournal(database, user->USER_NUM));
+    return m_session->practiceResults()->store(taskResult, database, user,
+                                               TPracticeJournal(database, user->USER_NUM));
 }

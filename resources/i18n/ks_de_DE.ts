@@ -13021,6 +13021,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Unable to remove the kept practice answers in %1</source>
         <translation>Die festgehaltenen Übungsantworten in %1 können nicht entfernt werden</translation>
     </message>
+    <message>
+        <source>Unable to move the kept practice answers in %1</source>
+        <translation>Die festgehaltenen Übungsantworten in %1 können nicht verschoben werden</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeJournalStore</name>

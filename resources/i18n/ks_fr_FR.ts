@@ -13021,6 +13021,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Unable to remove the kept practice answers in %1</source>
         <translation>Impossible de supprimer les réponses d&apos;entraînement conservées dans %1</translation>
     </message>
+    <message>
+        <source>Unable to move the kept practice answers in %1</source>
+        <translation>Impossible de déplacer les réponses d&apos;entraînement conservées dans %1</translation>
+    </message>
 </context>
 <context>
     <name>TPracticeJournalStore</name>

@@ -10,6 +10,7 @@
 #include "data/session/appsession.h"
 #include "data/session/ltitasklist.h"
 #include "data/session/practicejournal.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/runners/lessonrunner.h"
@@ -133,6 +134,7 @@ private slots:
     void ltiTasksThatCannotRun_data();
     void ltiTasksThatCannotRun();
     void keptPracticeAnswersAreStoredAtLogin();
+    void failedPracticeStoreIsShown();
     // A fatal box quits the application, after which no modal dialog runs:
     // this one goes last.
     void unhandledLevelEndsTheLogin();
@@ -365,6 +367,21 @@ void TestKorvelMain::keptPracticeAnswersAreStoredAtLogin()
         QCOMPARE(rows, QStringList{QStringLiteral("20101|1|0|4200")});
         QCOMPARE(m_window->appSession()->currentUser()->progressLevel(15, 201), 20101);
     }
+}
+
+void TestKorvelMain::failedPracticeStoreIsShown()
+{
+    // A level's store on the writer's thread failed after the practice
+    // had moved on: the window tells the student, as a store at the level's
+    // end did.
+    const int boxesBefore = m_boxes->count();
+    TTaskResult failure;
+    failure.setDatabaseError(QStringLiteral("lock conflict"), QString());
+    emit m_window->appSession()->practiceResults()->storeFailed(failure);
+    QCOMPARE(m_boxes->count(), boxesBefore + 1);
+    QCOMPARE(m_boxes->last().caption, QStringLiteral("Write practice results"));
+    QCOMPARE(m_boxes->last().text,
+             QStringLiteral("An error has occured while saving your practice score."));
 }
 
 void TestKorvelMain::unhandledLevelEndsTheLogin()

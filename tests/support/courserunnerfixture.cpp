@@ -188,7 +188,8 @@ int CourseRunnerFixture::userNum() const
     return user ? user->USER_NUM : 0;
 }
 
-QStringList CourseRunnerFixture::rows(const QString &sql) const
+QStringList CourseRunnerFixture::rows(const QString &sql)
 {
-    return queryRows(seed.database(), sql);
+    // Read as a screen reads, after the session's stores.
+    return queryRows(drillFixture.session.database(), sql);
 }

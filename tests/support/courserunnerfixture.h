@@ -88,7 +88,8 @@ public:
     // a visible form.
     bool submitAnswer(const QString &answer = QStringLiteral("x"));
     int userNum() const;
-    QStringList rows(const QString &sql) const;
+    // The rows of the select once the session's practice store is done.
+    QStringList rows(const QString &sql);
 
     SeedDatabase seed;
     DrillFormFixture drillFixture;

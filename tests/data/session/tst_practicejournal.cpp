@@ -1,6 +1,8 @@
 #include "core/base/taskresult.h"
 #include "data/session/practicejournal.h"
+#include "data/session/appsession.h"
 #include "data/session/practicejournalstore.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/db/database.h"
 #include "support/databasescripts.h"
@@ -11,9 +13,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <memory>
 
 #include <unistd.h>
 
@@ -21,7 +26,8 @@
 // to a real file and read back, damaged lines refused alone, and the store
 // of a journal into a seed copy in one transaction, once, or not at all,
 // also when the journal outlived its commit, there and through the cloud
-// service as the student.
+// service as the student; and the results writer's store on a thread of its
+// own, held back by the test, waited for by the session's reads and end.
 class TestPracticeJournal : public QObject
 {
     Q_OBJECT
@@ -38,6 +44,9 @@ private slots:
     void journalKeptAfterItsCommitStoresOnce_data();
     void journalKeptAfterItsCommitStoresOnce();
     void journalKeptAfterItsCommitStoresOnceThroughTheService();
+    void storeOnItsThreadIsWaitedFor_data();
+    void storeOnItsThreadIsWaitedFor();
+    void failedStoreOnItsThreadKeepsTheAnswers();
 
 private:
     QList<TPracticeJournal::Entry> sampleEntries() const;
@@ -53,6 +62,8 @@ constexpr int syllabusNum = 15;
 constexpr int topicNum = 201;
 constexpr int firstLevel = 20101;
 constexpr int secondLevel = 20102;
+// The store's thread reaching the test's hook, under the sanitizers.
+constexpr int storeStartTimeoutMs = 60000;
 
 const QString statsQuery = QStringLiteral(
     "select LEVEL_DEF_NUM, STATS_DATE, PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, "
@@ -428,10 +439,118 @@ void TestPracticeJournal::journalKeptAfterItsCommitStoresOnceThroughTheService()
                      QStringList({stored.first(), "20102|2027-02-01|2|1|4|2|2|7000"}));
             QCOMPARE(queryColumn(database, questionsQuery), QStringList({"501", "501", "502", "502"}));
         }
+
+        // The results writer stores through the service at once, on the
+        // connection's own thread.
+        TPracticeResultsWriter writer;
+        const auto student = QSharedPointer<TUser>::create();
+        student->USER_NUM = studentNum;
+        QVERIFY(journal.append(result, answers.first()));
+        QVERIFY2(writer.store(result, database, student, journal), qPrintable(result.fullText()));
+        QVERIFY(!writer.isStoring());
+        QVERIFY(!journal.exists());
+        QVERIFY(!journal.storing().exists());
+        QCOMPARE(queryRows(database, statsQuery),
+                 QStringList({"20101|2027-02-01|3|2|6|4|2|11000",
+                              "20102|2027-02-01|2|1|4|2|2|7000"}));
         database.close();
     }
     QSqlDatabase::removeDatabase(connection);
     QVERIFY2(school.stop(), qPrintable(school.errorText()));
+}
+
+void TestPracticeJournal::storeOnItsThreadIsWaitedFor_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::newRow("by a read through the session") << false;
+    QTest::newRow("by the session's end at quitting") << true;
+}
+
+void TestPracticeJournal::storeOnItsThreadIsWaitedFor()
+{
+    QFETCH(bool, quit);
+    auto session = std::make_unique<TAppSession>(false);
+    session->database() = m_seed->database();
+    TPracticeResultsWriter *writer = session->practiceResults();
+    QSemaphore entered;
+    QSemaphore held;
+    writer->setThreadHook([&entered, &held] {
+        entered.release();
+        held.acquire();
+    });
+    const TPracticeJournal journal(m_seed->database(), pupilNum);
+    TTaskResult result;
+    for (const TPracticeJournal::Entry &each : sampleEntries())
+        QVERIFY2(journal.append(result, each), qPrintable(result.fullText()));
+    const auto user = QSharedPointer<TUser>::create();
+    user->USER_NUM = pupilNum;
+
+    QVERIFY2(writer->store(result, m_seed->database(), user, journal),
+             qPrintable(result.fullText()));
+    // Held back on its thread: nothing stored, the answers moved aside for
+    // the store, the next ones free to start a journal of their own.
+    QVERIFY(entered.tryAcquire(1, storeStartTimeoutMs));
+    QVERIFY(writer->isStoring());
+    QVERIFY(!journal.exists());
+    QVERIFY(journal.storing().exists());
+    QCOMPARE(queryRows(m_seed->database(), statsQuery), QStringList());
+    QVERIFY(user->FIRST_RESULT_TIME.isNull());
+
+    held.release();
+    const QStringList stored{"20101|2027-02-01|2|1|4|2|2|8500"};
+    if (quit)
+        session.reset();
+    else
+        QCOMPARE(queryRows(session->database(), statsQuery), stored);
+    QCOMPARE(queryRows(m_seed->database(), statsQuery), stored);
+    QVERIFY(!journal.storing().exists());
+    QVERIFY(!journal.exists());
+    // The user in memory has what the thread's store wrote.
+    QCOMPARE(user->FIRST_RESULT_TIME, entry(firstLevel, 1, 1, 0, 4, {}).answeredAt);
+    QCOMPARE(user->progressLevel(syllabusNum, topicNum), secondLevel);
+}
+
+void TestPracticeJournal::failedStoreOnItsThreadKeepsTheAnswers()
+{
+    TPracticeResultsWriter writer;
+    QList<TTaskResult> failures;
+    connect(&writer, &TPracticeResultsWriter::storeFailed,
+            [&failures](const TTaskResult &failure) { failures << failure; });
+    const TPracticeJournal journal(m_seed->database(), pupilNum);
+    TTaskResult result;
+    const QList<TPracticeJournal::Entry> answers = sampleEntries();
+    for (const TPracticeJournal::Entry &each : answers.mid(0, 2))
+        QVERIFY2(journal.append(result, each), qPrintable(result.fullText()));
+    const auto user = QSharedPointer<TUser>::create();
+    user->USER_NUM = pupilNum;
+    QCOMPARE(m_seed->exec(QStringLiteral("drop view V_STATS_QUESTION")), QString());
+
+    QVERIFY2(writer.store(result, m_seed->database(), user, journal),
+             qPrintable(result.fullText()));
+    writer.finish();
+    // Told from the event loop, with the answers kept and the user as before.
+    QCOMPARE(failures.count(), 0);
+    QTRY_COMPARE(failures.count(), 1);
+    QVERIFY(!failures.first().isOk());
+    TPracticeJournal::Contents kept;
+    QVERIFY(journal.storing().read(result, kept));
+    QCOMPARE(kept.entries, answers.mid(0, 2));
+    QVERIFY(user->FIRST_RESULT_TIME.isNull());
+    QCOMPARE(user->progressLevel(syllabusNum, topicNum), 0);
+
+    // The next level's end stores the answers left first, at once, and
+    // fails as they do: the student is told there, and nothing is lost.
+    for (const TPracticeJournal::Entry &each : answers.mid(2))
+        QVERIFY2(journal.append(result, each), qPrintable(result.fullText()));
+    QVERIFY(!writer.store(result, m_seed->database(), user, journal));
+    QVERIFY(!result.isOk());
+    QVERIFY(!writer.isStoring());
+    QVERIFY(journal.storing().read(result, kept));
+    QCOMPARE(kept.entries, answers.mid(0, 2));
+    QVERIFY(journal.read(result, kept));
+    QCOMPARE(kept.entries, answers.mid(2));
+    QCOMPARE(queryColumn(m_seed->database(), QStringLiteral("select count(*) from G_STATS")),
+             QStringList{"0"});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestPracticeJournal)

@@ -1,4 +1,5 @@
 #include "core/base/applicationidentity.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "data/topics/syllabuslist.h"
@@ -22,7 +23,8 @@
 // of twenty answers, each stored as it is marked, and the level's end,
 // which writes them to the database. A row gives the median over the
 // rounds of one answer's store (which the student waits for before its
-// feedback shows), of the level's end, or of the whole level.
+// feedback shows), of the level's end (what the student waits for there:
+// the level's store goes on while the score shows), or of the whole level.
 class BenchPracticeResults : public QObject
 {
     Q_OBJECT
@@ -99,6 +101,8 @@ void BenchPracticeResults::writeResults()
         QVERIFY2(runner.writeResults(), qPrintable(runner.taskResult.fullText()));
         ends << clock.nsecsElapsed();
         levels << levelNsecs + ends.last();
+        // The student reads the level's score while its store ends.
+        session.practiceResults()->finish();
     }
     QTest::setBenchmarkResult(median(timed == OneAnswer ? answers
                                      : timed == LevelEnd ? ends

@@ -4,6 +4,7 @@
 #include "data/session/class.h"
 #include "data/session/practicejournal.h"
 #include "data/session/practicejournalstore.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
@@ -32,6 +33,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlError>
+#include <QSemaphore>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -62,13 +64,16 @@ private slots:
     void topicRuleAsksForAdvice();
     void levelButtonsMoveBetweenLevels();
     void fixedLevelGivesNoAdviceAndWritesNothing();
-    void answerKeptWhenKilledAtItsFeedback();
+    void levelEndsBeforeItsStoreIsWritten();
+    void answerKeptWhenKilled_data();
+    void answerKeptWhenKilled();
 
 private:
-    // The practice that answerKeptWhenKilledAtItsFeedback runs in a process
-    // of its own: one wrong answer, and the process kills itself once the
-    // answer's feedback shows.
-    void practiseUntilKilled();
+    // The practice that answerKeptWhenKilled runs in a process of its own:
+    // one wrong answer, and the process kills itself once the answer's
+    // feedback shows, or with atStore once the level's end has handed its
+    // store to the writer's thread.
+    void practiseUntilKilled(bool atStore);
 
     CourseRunnerFixture &fixture() { return *m_fixture; }
     TPractiseRunner *newRunner();
@@ -79,7 +84,8 @@ private:
     // library engine does) and submits it.
     bool answer(bool right, int libraryQuestion = 0);
     QStringList rows(const QString &sql) const { return m_fixture->rows(sql); }
-    // The attempts the student's practice journal keeps; -1 without one.
+    // The attempts the student's practice journal keeps, with those handed
+    // to a store; -1 without either file.
     int keptAttempts() const;
 
     // The practice journals go to the home's data folder.
@@ -115,8 +121,12 @@ constexpr int secondLevel = CourseRunnerFixture::firstLevel + 1;
 // Set for the process whose practice is killed: its temporary files go to
 // the folder the test reads them from.
 const char killedPracticeVariable[] = "KORVEL_KILLED_PRACTICE";
+const char killedAtFeedback[] = "feedback";
+const char killedAtStore[] = "store";
 // The killed practice's start, with its seed copy, under the sanitizers.
 constexpr int killedPracticeTimeoutMs = 120000;
+// The store's thread reaching the test's hook, under the sanitizers.
+constexpr int storeStartTimeoutMs = 60000;
 
 // Answers every modal dialog of a practice while it lives: it notes each
 // by kind ("retry", "advice", "feedback") and answers it with the answer
@@ -214,13 +224,16 @@ void TestPracticeRunner::cleanup()
 int TestPracticeRunner::keptAttempts() const
 {
     const TPracticeJournal journal(m_fixture->database(), CourseRunnerFixture::studentNum);
-    TPracticeJournal::Contents contents;
-    TTaskResult result;
-    if (!journal.exists() || !journal.read(result, contents))
-        return -1;
-    int attempts = 0;
-    for (const TPracticeJournal::Entry &entry : qAsConst(contents.entries))
-        attempts += entry.score.attempted;
+    int attempts = -1;
+    for (const TPracticeJournal &file : {journal, journal.storing()}) {
+        TPracticeJournal::Contents contents;
+        TTaskResult result;
+        if (!file.exists() || !file.read(result, contents))
+            continue;
+        attempts = qMax(attempts, 0);
+        for (const TPracticeJournal::Entry &entry : qAsConst(contents.entries))
+            attempts += entry.score.attempted;
+    }
     return attempts;
 }
 
@@ -293,9 +306,9 @@ void TestPracticeRunner::resultsOfAPractice_data()
         << "2027-02-01" << "3|2|3|2|1|4500" << score;
     QTest::newRow("clock set back") << morning << qint64(-60000) << 1 << false << false
                                     << "2027-02-01" << "3|2|3|2|1|0" << score;
+    // The store fails after the level's end, on the writer's thread.
     QTest::newRow("asked-question table dropped")
-        << morning << qint64(4500) << 1 << false << true << QString() << QString()
-        << QStringList{QStringLiteral("Write practice results")};
+        << morning << qint64(4500) << 1 << false << true << QString() << QString() << score;
     QTest::newRow("anonymous user") << morning << qint64(4500) << 1 << true << false
                                     << QString() << QString() << score;
 }
@@ -320,6 +333,9 @@ void TestPracticeRunner::resultsOfAPractice()
 
     TMessageBoxRecorder boxes;
     DialogAnswerer answerer;
+    int failures = 0;
+    connect(fixture().drillFixture.session.practiceResults(),
+            &TPracticeResultsWriter::storeFailed, [&failures] { ++failures; });
     for (int practice = 0; practice < practices; ++practice) {
         TRunnerClock::setTime(start);
         QVERIFY(startLevel(1));
@@ -335,11 +351,11 @@ void TestPracticeRunner::resultsOfAPractice()
         fixture().form()->close();
         QTRY_COMPARE(m_finished, 1);
         QVERIFY(!fixture().form()->isVisible());
-        // A failed write ends the practice with its box in place of the score.
-        if (!dropQuestionTable)
-            QCOMPARE(boxes.last().text, summary);
+        QCOMPARE(boxes.last().text, summary);
     }
     QCOMPARE(boxCaptions(boxes), captions);
+    fixture().drillFixture.session.practiceResults()->finish();
+    QTRY_COMPARE(failures, dropQuestionTable ? 1 : 0);
     // What the database does not hold stays kept for the next store.
     QCOMPARE(keptAttempts(), dropQuestionTable ? 3 : -1);
 
@@ -359,9 +375,6 @@ void TestPracticeRunner::resultsOfAPractice()
         QCOMPARE(user->progressLevel(15, intervalTopic->topicNum), 0);
         // The topic stays noted when only a later step failed.
         QCOMPARE(m_runner->lastResultTopicNum(), anonymous ? 0 : intervalTopic->topicNum);
-        if (dropQuestionTable)
-            QCOMPARE(boxes.last().text, QStringLiteral("An error has occured while saving your "
-                                                       "practice score."));
         return;
     }
     QCOMPARE(rows(QStringLiteral("select count(*) from G_STATS")), QStringList{"1"});
@@ -598,10 +611,59 @@ void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
     QCOMPARE(m_runner->lastResultTopicNum(), 0);
 }
 
-void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
+void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten()
 {
-    if (qEnvironmentVariableIsSet(killedPracticeVariable)) {
-        practiseUntilKilled();
+    TPracticeResultsWriter *writer = fixture().drillFixture.session.practiceResults();
+    QSemaphore entered;
+    QSemaphore held;
+    writer->setThreadHook([&entered, &held] {
+        entered.release();
+        held.acquire();
+    });
+    TMessageBoxRecorder boxes;
+    DialogAnswerer answerer;
+    QVERIFY(startLevel(1));
+    QVERIFY(answer(true, 501));
+    fixture().form()->close();
+    // The level ended, and its score showed, while its store is held back.
+    QTRY_COMPARE(m_finished, 1);
+    QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
+    QVERIFY(entered.tryAcquire(1, storeStartTimeoutMs));
+    QVERIFY(writer->isStoring());
+    const TPracticeJournal journal(fixture().database(), CourseRunnerFixture::studentNum);
+    QVERIFY(!journal.exists());
+    QVERIFY(journal.storing().exists());
+    QCOMPARE(firstNumberOf(fixture().database(), QStringLiteral("select count(*) from G_STATS")),
+             0);
+    QCOMPARE(fixture().drillFixture.session.currentUser()->progressLevel(15,
+                                                                          intervalTopic->topicNum),
+             0);
+
+    // A read through the session right after waits for the store.
+    held.release();
+    QCOMPARE(rows(QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT from G_STATS")),
+             QStringList{"1|1"});
+    QVERIFY(!writer->isStoring());
+    QVERIFY(!journal.storing().exists());
+    QCOMPARE(fixture().drillFixture.session.currentUser()->progressLevel(15,
+                                                                          intervalTopic->topicNum),
+             secondLevel);
+    writer->setThreadHook({});
+}
+
+void TestPracticeRunner::answerKeptWhenKilled_data()
+{
+    QTest::addColumn<bool>("atStore");
+    QTest::newRow("at its feedback") << false;
+    QTest::newRow("during the level's store") << true;
+}
+
+void TestPracticeRunner::answerKeptWhenKilled()
+{
+    QFETCH(bool, atStore);
+    const QByteArray killedAt = qgetenv(killedPracticeVariable);
+    if (!killedAt.isEmpty()) {
+        practiseUntilKilled(killedAt == killedAtStore);
         return;
     }
     QTemporaryDir folder;
@@ -609,12 +671,13 @@ void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
     ChildProcess practice;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), folder.path());
-    environment.insert(QLatin1String(killedPracticeVariable), QStringLiteral("1"));
+    environment.insert(QLatin1String(killedPracticeVariable),
+                       QLatin1String(atStore ? killedAtStore : killedAtFeedback));
     practice.setProcessEnvironment(environment);
     practice.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     practice.start(QCoreApplication::applicationFilePath(),
                    {QStringLiteral("practicerunner"),
-                    QStringLiteral("answerKeptWhenKilledAtItsFeedback")});
+                    QStringLiteral("answerKeptWhenKilled:") + QLatin1String(QTest::currentDataTag())});
     QVERIFY(practice.waitForFinished(killedPracticeTimeoutMs));
     const QString output = QString::fromLocal8Bit(practice.readAllStandardOutput());
     QVERIFY2(practice.exitStatus() == QProcess::CrashExit, qPrintable(output));
@@ -630,25 +693,33 @@ void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
         TDatabase::addLocalConnection(database, connection, QString(), path, firebirdAdminUser,
                                       TDatabase::firebirdAdminPassword());
         QVERIFY2(database.open(), qPrintable(database.lastError().text()));
-        // The answer waits in the journal; the level's end never came.
+        // The answer waits in the journal: the level's end never came, or
+        // its store never ran.
         QCOMPARE(firstNumberOf(database, QStringLiteral("select count(*) from G_STATS")), 0);
         // The child's home was a temporary one of its own, in the folder.
-        QDirIterator journals(folder.path(), {QStringLiteral("*.journal")}, QDir::Files,
+        const QString name =
+            QFileInfo(TPracticeJournal(database, CourseRunnerFixture::studentNum).path())
+                .fileName();
+        QDirIterator journals(folder.path(), {name + QLatin1Char('*')}, QDir::Files,
                               QDirIterator::Subdirectories);
         QVERIFY(journals.hasNext());
-        const TPracticeJournal journal(journals.next());
-        QCOMPARE(QFileInfo(journal.path()).fileName(),
-                 QFileInfo(TPracticeJournal(database, CourseRunnerFixture::studentNum).path())
-                     .fileName());
+        const QString keptPath = journals.next();
+        QVERIFY2(!journals.hasNext(), qPrintable(journals.next()));
+        // The login stores what the store on the thread would have.
+        const TPracticeJournal journal(atStore ? keptPath.chopped(int(qstrlen(".storing")))
+                                               : keptPath);
+        QCOMPARE(QFileInfo(atStore ? journal.storing().path() : journal.path()).fileName(),
+                 QFileInfo(keptPath).fileName());
         // Started again, the program stores it at the login, and a later
         // start finds nothing more to store.
         TUser user;
         user.USER_NUM = CourseRunnerFixture::studentNum;
         for (int start = 0; start < 2; ++start) {
             TTaskResult result;
-            QVERIFY2(TPracticeJournalStore::store(result, database, user, journal),
+            QVERIFY2(TPracticeJournalStore::storeKept(result, database, user, journal),
                      qPrintable(result.fullText()));
             QVERIFY(!journal.exists());
+            QVERIFY(!journal.storing().exists());
             QCOMPARE(firstNumberOf(database,
                                    QStringLiteral("select PRAC_ATTEMPTED + 10 * PRAC_CORRECT "
                                                   "from G_STATS where LEVEL_DEF_NUM = %1 and "
@@ -669,8 +740,19 @@ void TestPracticeRunner::answerKeptWhenKilledAtItsFeedback()
     QSqlDatabase::removeDatabase(connection);
 }
 
-void TestPracticeRunner::practiseUntilKilled()
+void TestPracticeRunner::practiseUntilKilled(bool atStore)
 {
+    if (atStore) {
+        fixture().drillFixture.session.practiceResults()->setThreadHook(
+            [] { std::raise(SIGKILL); });
+        TMessageBoxRecorder boxes;
+        DialogAnswerer answerer(true, true, false);
+        QVERIFY(startLevel(1));
+        answer(false, 501);
+        QTRY_COMPARE(m_finished, 1);
+        fixture().drillFixture.session.practiceResults()->finish();
+        QFAIL("The level's store was not handed to the writer's thread");
+    }
     QVERIFY(startLevel(1));
     QTimer killer;
     killer.setInterval(1);
