@@ -165,6 +165,9 @@ TKorvelMain::~TKorvelMain()
 {
     // Nothing is asked any more: a platform task's closing only informs.
     loginComplete = false;
+    // The end of a cloud session below runs the event loop: a sound
+    // start-up still waiting must not run then.
+    soundStartupPending = false;
     // The runners go now, not later: they hold the session.
     const QList<QObject *> runners{practiseRunner, lessonRunner, testRunner, courseRunner,
                                    singleDrillRunner};
@@ -225,16 +228,11 @@ void TKorvelMain::initialiseMain()
         QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
         return;
     }
-    // The window is up before the practice page: a warning of the page
-    // stack over a hidden window would close the program's last window when
-    // the user confirms it, and the program would end. The delayed start-up
-    // (the login) still follows the first paint after the page.
-    delayedStartupScheduled = true;
+    // No page yet: the pages are made for the user the login brings, when
+    // the login's first page or a button asks for them. The login follows
+    // the window's first paint.
     placeWindow();
     show();
-    pages->showPage(TMainPages::practisePageKey);
-    delayedStartupScheduled = false;
-    update();
     startup->logStepTime();
 }
 
@@ -303,25 +301,47 @@ void TKorvelMain::delayedStartup()
 
 void TKorvelMain::startSounds()
 {
+    soundStartupPending = true;
+    TUser &user = *session->currentUser();
+    const bool welcome = user.SHOW_FIRST_LOGIN_SCREEN;
+    const bool task = ltiTaskFollowsLogin();
+    if (!welcome && !task) {
+        startup->whenSoundsLoaded(this, [this] { finishSoundStartup(); });
+        return;
+    }
+    if (!finishSoundStartup())
+        return;
+    if (welcome) {
+        user.SHOW_FIRST_LOGIN_SCREEN = false;
+        TTaskResult ignored;
+        TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
+        TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
+    }
+    if (task)
+        startLtiTask();
+}
+
+bool TKorvelMain::finishSoundStartup()
+{
+    if (!soundStartupPending)
+        return true;
+    soundStartupPending = false;
     if (!startup->finishSounds(this)) {
         close();
-        return;
+        return false;
     }
     startup->setStep(QStringLiteral("Opening Sound Devices"));
     TAudioSystem *audio = TAudioSystem::instance();
     audio->openAudioDevices(this);
     audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
     startup->logStepTime();
+    return true;
+}
 
-    TUser &user = *session->currentUser();
-    if (user.SHOW_FIRST_LOGIN_SCREEN) {
-        user.SHOW_FIRST_LOGIN_SCREEN = false;
-        TTaskResult ignored;
-        TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
-        TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
-    }
-    if (TProgramSettings::instance()->cloudHasLtiData && user.USER_ACCESS == TUser::Student)
-        startLtiTask();
+bool TKorvelMain::ltiTaskFollowsLogin() const
+{
+    return TProgramSettings::instance()->cloudHasLtiData
+           && session->currentUser()->USER_ACCESS == TUser::Student;
 }
 
 void TKorvelMain::on_actionTestSetupWizard_triggered()
@@ -449,6 +469,8 @@ bool TKorvelMain::confirmClose()
                         "anyway and lose them?"),
                      QMessageBox::No))
         return false;
+    // A program on its way out opens no devices and plays no start-up sound.
+    soundStartupPending = false;
     const QByteArray sound = TProgramSettings::instance()->closingSound();
     if (sound.isEmpty())
         return true;

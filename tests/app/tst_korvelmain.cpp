@@ -165,6 +165,8 @@ void TestKorvelMain::initTestCase()
     });
     m_window = std::make_unique<TKorvelMain>(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
+    // The sounds open once the first page is up, and their boxes come then.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSoundStartupPending(), startupTimeoutMs);
     m_settingsAfterStartup = std::make_unique<TProgramSettings>(*TProgramSettings::instance());
 }
 
