@@ -38,6 +38,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -45,6 +46,8 @@ namespace {
 
 // Each link of the start-up chain waits this long for the event loop.
 constexpr int korvelMainChainDelayMs = 10;
+// The event loop level of the application's own loop.
+constexpr int korvelMainTopLoopLevel = 1;
 // Screens and windows lower than this compact the practice page
 // ("vsquash"): its full layout shows every topic only from about this
 // height of the window.
@@ -306,7 +309,7 @@ void TKorvelMain::startSounds()
     const bool welcome = user.SHOW_FIRST_LOGIN_SCREEN;
     const bool task = ltiTaskFollowsLogin();
     if (!welcome && !task) {
-        startup->whenSoundsLoaded(this, [this] { finishSoundStartup(); });
+        startup->whenSoundsLoaded(this, [this] { finishSoundStartupOutsideNestedLoops(); });
         return;
     }
     if (!finishSoundStartup())
@@ -336,6 +339,18 @@ bool TKorvelMain::finishSoundStartup()
     audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
     startup->logStepTime();
     return true;
+}
+
+void TKorvelMain::finishSoundStartupOutsideNestedLoops()
+{
+    // A page that waits on the cloud runs an event loop of its own: the
+    // devices are opened once it has ended, not in the middle of it.
+    if (QThread::currentThread()->loopLevel() > korvelMainTopLoopLevel) {
+        QTimer::singleShot(korvelMainChainDelayMs, this,
+                           &TKorvelMain::finishSoundStartupOutsideNestedLoops);
+        return;
+    }
+    finishSoundStartup();
 }
 
 bool TKorvelMain::ltiTaskFollowsLogin() const

@@ -157,6 +157,9 @@ private:
     // the start-up sound) now; false when the sounds failed and the window
     // closes. Whatever may play a sound runs it first.
     bool finishSoundStartup();
+    // The same from the event loop of the application, not from one that
+    // runs inside other work.
+    void finishSoundStartupOutsideNestedLoops();
     // A student's learning-platform task starts once the login's sounds are
     // open.
     bool ltiTaskFollowsLogin() const;
