@@ -39,6 +39,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +47,8 @@ namespace {
 
 // Each link of the start-up chain waits this long for the event loop.
 constexpr int korvelMainChainDelayMs = 10;
+// The event loop level of the application's own loop.
+constexpr int korvelMainTopLoopLevel = 1;
 // Screens and windows lower than this compact the practice page
 // ("vsquash"): its full layout shows every topic only from about this
 // height of the window.
@@ -168,6 +171,9 @@ TKorvelMain::~TKorvelMain()
 {
     // Nothing is asked any more: a platform task's closing only informs.
     loginComplete = false;
+    // The end of a cloud session below runs the event loop: a sound
+    // start-up still waiting must not run then.
+    soundStartupPending = false;
     // The runners go now, not later: they hold the session.
     const QList<QObject *> runners{practiseRunner, lessonRunner, testRunner, courseRunner,
                                    singleDrillRunner};
@@ -228,16 +234,11 @@ void TKorvelMain::initialiseMain()
         QTimer::singleShot(korvelMainChainDelayMs, this, &TKorvelMain::delayedStartup);
         return;
     }
-    // The window is up before the practice page: a warning of the page
-    // stack over a hidden window would close the program's last window when
-    // the user confirms it, and the program would end. The delayed start-up
-    // (the login) still follows the first paint after the page.
-    delayedStartupScheduled = true;
+    // No page yet: the pages are made for the user the login brings, when
+    // the login's first page or a button asks for them. The login follows
+    // the window's first paint.
     placeWindow();
     show();
-    pages->showPage(TMainPages::practisePageKey);
-    delayedStartupScheduled = false;
-    update();
     startup->logStepTime();
 }
 
@@ -306,25 +307,59 @@ void TKorvelMain::delayedStartup()
 
 void TKorvelMain::startSounds()
 {
+    soundStartupPending = true;
+    TUser &user = *session->currentUser();
+    const bool welcome = user.SHOW_FIRST_LOGIN_SCREEN;
+    const bool task = ltiTaskFollowsLogin();
+    if (!welcome && !task) {
+        startup->whenSoundsLoaded(this, [this] { finishSoundStartupOutsideNestedLoops(); });
+        return;
+    }
+    if (!finishSoundStartup())
+        return;
+    if (welcome) {
+        user.SHOW_FIRST_LOGIN_SCREEN = false;
+        TTaskResult ignored;
+        TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
+        TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
+    }
+    if (task)
+        startLtiTask();
+}
+
+bool TKorvelMain::finishSoundStartup()
+{
+    if (!soundStartupPending)
+        return true;
+    soundStartupPending = false;
     if (!startup->finishSounds(this)) {
         close();
-        return;
+        return false;
     }
     startup->setStep(QStringLiteral("Opening Sound Devices"));
     TAudioSystem *audio = TAudioSystem::instance();
     audio->openAudioDevices(this);
     audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
     startup->logStepTime();
+    return true;
+}
 
-    TUser &user = *session->currentUser();
-    if (user.SHOW_FIRST_LOGIN_SCREEN) {
-        user.SHOW_FIRST_LOGIN_SCREEN = false;
-        TTaskResult ignored;
-        TUser::setShowFirstLoginScreen(ignored, user.USER_NUM, false, session->database());
-        TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
+void TKorvelMain::finishSoundStartupOutsideNestedLoops()
+{
+    // A page that waits on the cloud runs an event loop of its own: the
+    // devices are opened once it has ended, not in the middle of it.
+    if (QThread::currentThread()->loopLevel() > korvelMainTopLoopLevel) {
+        QTimer::singleShot(korvelMainChainDelayMs, this,
+                           &TKorvelMain::finishSoundStartupOutsideNestedLoops);
+        return;
     }
-    if (TProgramSettings::instance()->cloudHasLtiData && user.USER_ACCESS == TUser::Student)
-        startLtiTask();
+    finishSoundStartup();
+}
+
+bool TKorvelMain::ltiTaskFollowsLogin() const
+{
+    return TProgramSettings::instance()->cloudHasLtiData
+           && session->currentUser()->USER_ACCESS == TUser::Student;
 }
 
 void TKorvelMain::on_actionTestSetupWizard_triggered()
@@ -452,6 +487,8 @@ bool TKorvelMain::confirmClose()
                         "anyway and lose them?"),
                      QMessageBox::No))
         return false;
+    // A program on its way out opens no devices and plays no start-up sound.
+    soundStartupPending = false;
     const QByteArray sound = TProgramSettings::instance()->closingSound();
     if (sound.isEmpty())
         return true;

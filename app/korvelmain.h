@@ -85,6 +85,7 @@ public:
     TMainPages *mainPages() const { return pages; }
     QLabel *userTextLabel() const { return userLabel; }
     bool isLoginComplete() const { return loginComplete; }
+    bool isSoundStartupPending() const { return soundStartupPending; }
     bool arePagesDisabled() const { return pagesDisabled; }
     const QList<QPointer<QWidget>> &adminForms() const { return formStack; }
     TCourseRunner *currentCourseRunner() const { return courseRunner; }
@@ -150,7 +151,20 @@ private:
     void runSetupWizard();
     // After the login's first page: the sounds joined, the devices opened,
     // the start-up sound, then the welcome page and a learning-platform task.
+    // Without a welcome page or a task to follow, the sound font's worker is
+    // awaited with the event loop running, so that a click on the tool bar
+    // is not held up behind it.
     void startSounds();
+    // The rest of that sound start-up (the worker joined, the devices and
+    // the start-up sound) now; false when the sounds failed and the window
+    // closes. Whatever may play a sound runs it first.
+    bool finishSoundStartup();
+    // The same from the event loop of the application, not from one that
+    // runs inside other work.
+    void finishSoundStartupOutsideNestedLoops();
+    // A student's learning-platform task starts once the login's sounds are
+    // open.
+    bool ltiTaskFollowsLogin() const;
     bool loginUser(QWidget *parent, bool fatal);
     bool showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal);
     bool clearAutomaticLogin(const QString &message);
@@ -184,6 +198,8 @@ private:
     bool wasMinimised = false;
     bool screenWatchInstalled = false;
     bool delayedStartupScheduled = false;
+    // From the login's first page until its sound start-up has run.
+    bool soundStartupPending = false;
     bool quitSignalled = false;
     bool windowPlaced = false;
     TLtiTask *ltiTask = nullptr;

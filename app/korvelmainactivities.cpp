@@ -84,6 +84,8 @@ void TKorvelMain::finishPractice()
 
 void TKorvelMain::courseStart(int courseNum, int resumeAttemptNum, bool preview)
 {
+    if (!finishSoundStartup())
+        return;
     // Replacing a course must not close the program of a platform task.
     TLtiTask *const task = ltiTask;
     ltiTask = nullptr;
@@ -123,6 +125,8 @@ void TKorvelMain::courseFinished()
 
 void TKorvelMain::testStart(int testNum, int resumeAttemptNum, bool preview)
 {
+    if (!finishSoundStartup())
+        return;
     TLtiTask *const task = ltiTask;
     ltiTask = nullptr;
     finishTestRunner();
@@ -160,6 +164,8 @@ void TKorvelMain::testFinished()
 
 void TKorvelMain::practiseStart(int topicNum, int syllabusNum)
 {
+    if (!finishSoundStartup())
+        return;
     if (topicNum <= 0 || syllabusNum <= 0 || !pagesAllowLeaving())
         return;
     finishPractice();
@@ -189,6 +195,8 @@ void TKorvelMain::practiseFinished()
 
 void TKorvelMain::singleDrillStart(int questionNum, const TCourseEntry *entry)
 {
+    if (!finishSoundStartup())
+        return;
     if (!singleDrillRunner) {
         singleDrillRunner = new TSingleDrillRunner(session.get(), this, pages->pageStack(),
                                                    pages->activityToolBar());

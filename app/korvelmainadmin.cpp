@@ -91,6 +91,8 @@ TAdminFormGeneric *korvelMainWrappedPage(int form, qulonglong subMode, int numbe
 
 void TKorvelMain::adminFormShow(int form, qulonglong subMode, int number)
 {
+    if (!finishSoundStartup())
+        return;
     switch (form) {
     case SingleDrillAction:
         if (number > 0)
@@ -151,6 +153,8 @@ void TKorvelMain::adminFormShow(int form, qulonglong subMode, int number)
 
 void TKorvelMain::adminFormShowForm(TAdminForm *form, bool connect)
 {
+    if (!finishSoundStartup())
+        return;
     showAdminWindow(form, false, connect);
 }
 

@@ -200,6 +200,17 @@ bool TProgramStartup::finishSounds(QWidget *parent)
     return false;
 }
 
+void TProgramStartup::whenSoundsLoaded(QObject *context, const std::function<void()> &then)
+{
+    auto *watcher = new QFutureWatcher<bool>(context);
+    QObject::connect(watcher, &QFutureWatcherBase::finished, context, [watcher, then] {
+        watcher->deleteLater();
+        then();
+    });
+    // A future without a worker counts as ended: the watcher says so too.
+    watcher->setFuture(m_soundsFuture);
+}
+
 void TProgramStartup::applyLanguage()
 {
     setStep(tr("Set Language"));

@@ -6,6 +6,7 @@
 #include <QFuture>
 #include <QPixmap>
 
+#include <functional>
 #include <memory>
 
 class QEvent;
@@ -51,6 +52,10 @@ public:
     // Joins the sound worker (the "Loading Sounds" step) when the sounds
     // load; a failure is shown over the parent, as the program's end.
     bool finishSounds(QWidget *parent);
+    // Calls then, in the context's thread and while the context lives, once
+    // the sound worker has ended, or at the next turn of the event loop when
+    // there is no worker; nothing waits meanwhile.
+    void whenSoundsLoaded(QObject *context, const std::function<void()> &then);
 
     // Re-reads the translated texts of every catalogue after a language change.
     void retranslateCatalogues(TAppSession *session);

@@ -194,12 +194,9 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
             stepFailed(result);
         }
     }
-    if (loadFlag(LoadCadences)) {
-        reportingStep(
-            tr("Loading Cadences"),
-            [&] { return loadCadenceMidiFiles(cadenceMidiFiles(), result, db); },
-            [] { return cadenceMidiFiles().count(); });
-    }
+    // Read by the first cadence drill, not ahead of the first page.
+    if (loadFlag(LoadCadences))
+        setCadenceMidiFileSource(db.connectionName());
     if (loadFlag(LoadReports)) {
         reportingStep(
             tr("Loading Reports"), [&] { return reportTypeList().load(result, db); },

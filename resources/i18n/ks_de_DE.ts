@@ -13412,10 +13412,6 @@ Möchten Sie wirklich schließen?</translation>
         <translation>Fehler in den Harmoniedaten:</translation>
     </message>
     <message>
-        <source>Loading Cadences</source>
-        <translation>Kadenzen werden geladen</translation>
-    </message>
-    <message>
         <source>Loading Reports</source>
         <translation>Berichte werden geladen</translation>
     </message>

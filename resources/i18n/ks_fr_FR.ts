@@ -13412,10 +13412,6 @@ Voulez-vous vraiment fermer ?</translation>
         <translation>Erreur de données d&apos;harmonie :</translation>
     </message>
     <message>
-        <source>Loading Cadences</source>
-        <translation>Chargement des cadences</translation>
-    </message>
-    <message>
         <source>Loading Reports</source>
         <translation>Chargement des rapports</translation>
     </message>

@@ -94,6 +94,36 @@ bool execSql(const QSqlDatabase &database, const QString &sql)
     return true;
 }
 
+// The start-up's and the page stack's steps as they are logged, and those
+// logged by the time the event loop handles what came in as the login's
+// first page was shown (a user's click on a page button).
+QStringList &loggedSteps()
+{
+    static QStringList steps;
+    return steps;
+}
+
+QStringList &stepsBeforeTheFirstClick()
+{
+    static QStringList steps;
+    return steps;
+}
+
+QtMessageHandler testMessageHandler = nullptr;
+
+void watchStartupSteps(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (qstrcmp(context.category, "program_startup") == 0
+        || qstrcmp(context.category, "main_pages") == 0) {
+        loggedSteps() << text.section(QStringLiteral(" - "), -1);
+        if (loggedSteps().last() == QLatin1String("Showing the First Page")
+            && stepsBeforeTheFirstClick().isEmpty())
+            QMetaObject::invokeMethod(
+                qApp, [] { stepsBeforeTheFirstClick() = loggedSteps(); }, Qt::QueuedConnection);
+    }
+    testMessageHandler(type, context, text);
+}
+
 } // namespace
 
 // The program's main window in a fresh home with the user's own settings
@@ -112,6 +142,7 @@ private slots:
     void init();
 
     void startedOnTheLocalPath();
+    void firstPageTakesInputBeforeTheSounds();
     void screenHeightSetsSquash();
     void loginByLevel_data();
     void loginByLevel();
@@ -165,8 +196,12 @@ void TestKorvelMain::initTestCase()
         TProgramSettings::instance()->SECURITY_LEVEL = 0;
         wizard->hide();
     });
+    testMessageHandler = qInstallMessageHandler(&watchStartupSteps);
     m_window = std::make_unique<TKorvelMain>(1);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->isLoginComplete(), startupTimeoutMs);
+    // The sounds open once the first page is up, and their boxes come then.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isSoundStartupPending(), startupTimeoutMs);
+    qInstallMessageHandler(testMessageHandler);
     m_settingsAfterStartup = std::make_unique<TProgramSettings>(*TProgramSettings::instance());
 }
 
@@ -221,6 +256,20 @@ void TestKorvelMain::startedOnTheLocalPath()
 }
 
 // A screen or a window lower than 1000 pixels compacts the practice page.
+// The sound font's worker, the devices and the start-up sound come after
+// what the user does on the first page, not ahead of it.
+void TestKorvelMain::firstPageTakesInputBeforeTheSounds()
+{
+    const QString sounds = QStringLiteral("Opening Sound Devices");
+    QTRY_VERIFY(!stepsBeforeTheFirstClick().isEmpty());
+    QVERIFY(stepsBeforeTheFirstClick().contains(QStringLiteral("Showing the First Page")));
+    QVERIFY2(!stepsBeforeTheFirstClick().contains(sounds),
+             qPrintable(stepsBeforeTheFirstClick().join(QLatin1Char(','))));
+    QVERIFY(loggedSteps().contains(sounds));
+    // No page was made before the login: the first is the user's.
+    QCOMPARE(loggedSteps().count(QStringLiteral("Showing the Page 'practise'")), 1);
+}
+
 void TestKorvelMain::screenHeightSetsSquash()
 {
     const QRect screen = m_window->windowHandle()->screen()->geometry();

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // The real start-up, noting the message the splash screen shows after each
@@ -85,6 +87,7 @@ private slots:
     void laterLocalSchemaEndsTheStartup();
     void failureWithoutWindowIsSilent();
     void soundsJoinedOrAbsent();
+    void soundsAwaitedWithTheEventLoopRunning();
     void failedSoundsShownOverTheWindow();
 
 private:
@@ -234,6 +237,38 @@ void TestProgramStartup::soundsJoinedOrAbsent()
     QVERIFY(result.isOk());
     // A later data load gets the same answer again.
     QVERIFY(startup.waitForSounds(result));
+}
+
+// The main window goes on handling events while the worker loads: the
+// call comes from the event loop once the worker has ended, and not at all
+// once its context is gone.
+void TestProgramStartup::soundsAwaitedWithTheEventLoopRunning()
+{
+    TProgramStartup startup;
+    TTaskResult result;
+    int withoutWorker = 0;
+    QObject context;
+    startup.whenSoundsLoaded(&context, [&withoutWorker] { ++withoutWorker; });
+    QCOMPARE(withoutWorker, 0);
+    QTRY_COMPARE(withoutWorker, 1);
+
+    QVERIFY(startup.startSounds(result));
+    int afterWorker = 0;
+    auto gone = std::make_unique<QObject>();
+    bool calledForGone = false;
+    startup.whenSoundsLoaded(gone.get(), [&calledForGone] { calledForGone = true; });
+    gone.reset();
+    startup.whenSoundsLoaded(&context, [&afterWorker, &startup] {
+        ++afterWorker;
+        TTaskResult joined;
+        QVERIFY(startup.waitForSounds(joined));
+    });
+    QCOMPARE(afterWorker, 0);
+    QTRY_COMPARE(afterWorker, 1);
+    QVERIFY(!calledForGone);
+    QCoreApplication::processEvents();
+    QCOMPARE(withoutWorker, 1);
+    QCOMPARE(afterWorker, 1);
 }
 
 // The sounds are joined once the first page is up: a sound font that does

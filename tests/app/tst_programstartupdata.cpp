@@ -11,6 +11,7 @@
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "theory/catalogues/cadencemidifilelist.h"
 #include "theory/catalogues/polrhypatternlist.h"
 
 #include <QSqlQuery>
@@ -74,8 +75,7 @@ const QStringList listA{"Loading Admin Manager", "Loading MIDI Drums", "Loading 
                         "Loading Melody",        "Loading Melody Interval", "Loading Instruments",
                         "Loading Poly Rhythms",  "Loading Symbols",      "Loading Guitar Symbols",
                         "Loading Drum Sticking", "Loading Song Forms",   "Loading Harmony",
-                        "Loading Cadences",      "Loading Reports",      "Loading Time Zones",
-                        "Loading Lessons"};
+                        "Loading Reports",       "Loading Time Zones",   "Loading Lessons"};
 const QStringList listB{"Loading Chords",
                         "Loading Jazz Harmony",
                         "Loading Scales",
@@ -183,6 +183,8 @@ void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
     QVERIFY(qobject_cast<TLocalHybridContentFileStore *>(contentFileStore()) != nullptr);
     QVERIFY(!reportTypeList().isEmpty());
     QVERIFY(!polyRhythmPatterns().isEmpty());
+    // The cadence recordings come with their first use.
+    QVERIFY(!cadenceMidiFiles().isEmpty());
 
     // One line per step, each naming its step after the time.
     QCOMPARE(timeLines.lines().size(), data.startup.steps.size());

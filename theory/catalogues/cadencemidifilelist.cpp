@@ -1,7 +1,10 @@
 #include "theory/catalogues/cadencemidifilelist.h"
 
 #include "core/base/random.h"
+#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+
+#include <QLoggingCategory>
 
 TCadenceMidiFile *TCadenceMidiFileList::randomFile(const TCadenceFilter &filter) const
 {
@@ -22,10 +25,44 @@ TCadenceMidiFile *TCadenceMidiFileList::findByFileName(const QString &name) cons
     return nullptr;
 }
 
-TCadenceMidiFileList &cadenceMidiFiles()
+namespace {
+
+Q_LOGGING_CATEGORY(cadenceCatalogueLog, "korvel.cadences")
+
+TCadenceMidiFileList &cadenceCatalogue()
 {
     static TCadenceMidiFileList list;
     return list;
+}
+
+// The connection the catalogue is still to be read from; empty once read.
+QString &cadenceCatalogueSource()
+{
+    static QString connectionName;
+    return connectionName;
+}
+
+} // namespace
+
+TCadenceMidiFileList &cadenceMidiFiles()
+{
+    TCadenceMidiFileList &list = cadenceCatalogue();
+    QString &source = cadenceCatalogueSource();
+    if (!source.isEmpty()) {
+        TTaskResult result;
+        if (loadCadenceMidiFiles(list, result, QSqlDatabase::database(source, false)))
+            source.clear();
+        else
+            qCWarning(cadenceCatalogueLog, "The cadence recordings could not be read: %s",
+                      qPrintable(result.fullText()));
+    }
+    return list;
+}
+
+void setCadenceMidiFileSource(const QString &connectionName)
+{
+    cadenceCatalogue().clear();
+    cadenceCatalogueSource() = connectionName;
 }
 
 bool loadCadenceMidiFiles(TCadenceMidiFileList &list, TTaskResult &result, const QSqlDatabase &database)

@@ -20,8 +20,15 @@ public:
     TCadenceMidiFile *findByFileName(const QString &name) const;
 };
 
-// The process-wide catalogue; empty until the start-up data load fills it.
+// The process-wide catalogue. After setCadenceMidiFileSource it is read
+// from that connection at its first use, and again at the next use after a
+// read that failed; otherwise it holds what was loaded into it.
 TCadenceMidiFileList &cadenceMidiFiles();
+
+// Empties the catalogue and names the connection its next use reads it
+// from: the start-up need not wait for recordings only a cadence drill
+// plays.
+void setCadenceMidiFileSource(const QString &connectionName);
 
 // Empties the list and reads C_CADENCE_MIDI_FILES; false with the error
 // when the statement fails.

@@ -23,6 +23,7 @@ private slots:
     void cadenceFilter_data();
     void cadenceFilter();
     void cadenceFileNamesIgnoreCase();
+    void cadencesReadAtFirstUse();
     void drumFilesGroupedByStyle();
     void rhythmStylesGroupedByType();
     void rhythmStylePatternsDrawnAlike_data();
@@ -189,6 +190,32 @@ void TestRecordingCatalogues::cadenceFileNamesIgnoreCase()
     QVERIFY(file->piano);
     QCOMPARE(file->chordNumId2, 8);
     QCOMPARE(cadences.findByFileName(QStringLiteral("d.xml")), nullptr);
+}
+
+// The start-up names the connection; the rows are those of the first use,
+// and a read that fails is tried again at the next use.
+void TestRecordingCatalogues::cadencesReadAtFirstUse()
+{
+    const QString name = QStringLiteral("cadenceSource");
+    setCadenceMidiFileSource(name);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The cadence recordings could not be read")));
+    QVERIFY(cadenceMidiFiles().isEmpty());
+
+    SeedDatabase seed(name);
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(execAll(seed, CadenceRows), QString());
+    QCOMPARE(seed.exec(QStringLiteral("DELETE FROM C_CADENCE_MIDI_FILES WHERE FILENAME = 'c.xml'")),
+             QString());
+    QCOMPARE(cadenceMidiFiles().count(), 2);
+    QVERIFY(cadenceMidiFiles().findByFileName(QStringLiteral("b.xml")));
+
+    // Read once: later rows wait for the next source.
+    QCOMPARE(execAll(seed, CadenceRows), QString());
+    QCOMPARE(cadenceMidiFiles().count(), 2);
+    setCadenceMidiFileSource(seed.database().connectionName());
+    QCOMPARE(cadenceMidiFiles().count(), 3);
+    cadenceMidiFiles().clear();
 }
 
 void TestRecordingCatalogues::drumFilesGroupedByStyle()
