@@ -19254,10 +19254,6 @@ Die Übung wird jetzt beendet.</translation>
         <translation>Abweichung der Antworten %</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Use key signatures with ... </source>
         <translation>Vorzeichen verwenden mit ... </translation>
     </message>

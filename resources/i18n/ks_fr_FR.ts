@@ -19254,10 +19254,6 @@ L&apos;exercice va maintenant se fermer.</translation>
         <translation>Variation des réponses %</translation>
     </message>
     <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-    <message>
         <source>Use key signatures with ... </source>
         <translation>Utiliser les armures avec ... </translation>
     </message>
