@@ -197,15 +197,15 @@ TPracticeJournal TPracticeJournal::storing() const
 
 bool TPracticeJournal::append(TTaskResult &result, const Entry &entry) const
 {
-    return appendLine(result, encode(entry));
+    return appendLine(result, encode(entry), false);
 }
 
 bool TPracticeJournal::append(TTaskResult &result, const Commit &commit) const
 {
-    return appendLine(result, encode(commit));
+    return appendLine(result, encode(commit), true);
 }
 
-bool TPracticeJournal::appendLine(TTaskResult &result, const QByteArray &line) const
+bool TPracticeJournal::appendLine(TTaskResult &result, const QByteArray &line, bool synced) const
 {
     const QString folder = QFileInfo(m_path).absolutePath();
     const bool isNew = !exists();
@@ -224,8 +224,12 @@ bool TPracticeJournal::appendLine(TTaskResult &result, const QByteArray &line) c
     // The answers are the user's alone.
     if (isNew)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    if (file.write(text) != text.size() || !file.flush() || ::fdatasync(file.handle()) != 0
-        || (isNew && !syncFolder(folder))) {
+    // Written is enough for a program killed: the system holds the bytes.
+    // The disk is synced at the commit line, which takes the answers before
+    // it along, so that a journal that outlived its commit is known as such
+    // after a power loss too.
+    if (file.write(text) != text.size() || !file.flush()
+        || (synced && (::fdatasync(file.handle()) != 0 || (isNew && !syncFolder(folder))))) {
         const QString reason = file.errorString();
         file.close();
         return result.setError(tr("Unable to keep the practice answer in %1").arg(m_path),

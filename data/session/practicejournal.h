@@ -15,9 +15,9 @@ class TTaskResult;
 
 // The practice answers of one user in one database that the database does
 // not hold yet: a file of the user's data folder, one line an answer,
-// appended and flushed to the disk before the answer's feedback shows. A
-// few bytes synced cost the disk far less than the engine's page writes of
-// a commit, so the practice writes its results to the database once, at a
+// written before the answer's feedback shows, so that a program killed
+// keeps it; the disk is synced once a level, when its store writes the
+// commit line. The practice writes its results to the database once, at a
 // level's end, and then removes the file; a program ended before that
 // leaves the file, which the next store or the next login writes. Results
 // through the cloud service are kept on this computer too, by school and
@@ -91,7 +91,8 @@ public:
     // them, so that the answers after them go to a file of their own.
     TPracticeJournal storing() const;
 
-    // Adds the entry, or the commit, and waits until the disk holds it.
+    // Adds the entry for the system to keep; adds the commit and waits
+    // until the disk holds it with every entry before it.
     bool append(TTaskResult &result, const Entry &entry) const;
     bool append(TTaskResult &result, const Commit &commit) const;
     // What the file holds; a missing file holds nothing.
@@ -107,7 +108,7 @@ public:
     static Contents decode(const QByteArray &bytes);
 
 private:
-    bool appendLine(TTaskResult &result, const QByteArray &line) const;
+    bool appendLine(TTaskResult &result, const QByteArray &line, bool synced) const;
 
     QString m_path;
 };
