@@ -13,11 +13,13 @@
 #      sanitizer build (no coverage guides it there, but every target runs);
 #   4. a release build as run.sh makes it (build-release/) and the tests
 #      whose behaviour optimisation and timing change, with the benchmarks.
-#      Where that build would not fit (a small machine with an empty
-#      cache), the benchmarks run in the sanitizer build instead, before the
-#      fuzz targets; there they report their times without holding them to
-#      their limits. Every test of the release suite then runs once, in the
-#      one build (the others of that suite run in stage 2 already).
+#      On a small machine (at most 4 cores), or where that build would not
+#      fit, the run makes no release build: the benchmarks run in the
+#      sanitizer build instead (on a small machine with the tests of stage 2,
+#      elsewhere before the fuzz targets), where they report their times
+#      without holding them to their limits. Every test of the release
+#      suite then runs once, in the one build (the others of that suite run
+#      in stage 2 already), and the table says so.
 #   5. the Debian package of the release build (scripts/package.sh),
 #      checked by scripts/check-package.sh: lintian, the menu entry and the
 #      AppStream metadata, and the programs run from the unpacked package.
@@ -54,12 +56,12 @@ minutes() {
 }
 
 stage_done() {
-  table="$table$(printf '%-38s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
+  table="$table$(printf '%-46s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
 "
 }
 
 skipped() {
-  table="$table$(printf '%-38s %8s  %s' "$1" "-" "left out: $2")
+  table="$table$(printf '%-46s %8s  %s' "$1" "-" "left out: $2")
 "
 }
 
@@ -80,13 +82,21 @@ fits() {
 }
 
 print_table() {
-  printf '\n=== Stages (wall time, %s cores)\n%s%-38s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
+  printf '\n=== Stages (wall time, %s cores)\n%s%-46s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
 }
 trap print_table EXIT
 
 # CTest starts the longest tests first when it knows their times from an
 # earlier run; a fresh clone has none, so the times are kept outside it.
 test_costs="${XDG_CACHE_HOME:-$HOME/.cache}/korvel/test-costs"
+
+# Half again as many tests run at once as there are cores: a test waits
+# much of its time (on the service, the database's disk, a MIDI file played
+# in real time, Xvfb), and the suite's tests spend 0.59 CPU seconds a
+# second of their wall time (2,483 of 4,219 in the sanitizer build,
+# measured). The benchmarks that hold their times run alone whatever the
+# count (RUN_SERIAL).
+test_jobs=$(($(nproc) * 3 / 2))
 
 run_tests() {
   folder="$1"
@@ -97,7 +107,7 @@ run_tests() {
     cp "$test_costs/$folder.txt" "$costs"
   fi
   status=0
-  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@") ||
+  (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$test_jobs" "$@") ||
     status=$?
   if [ -f "$costs" ]; then
     cp "$costs" "$test_costs/$folder.txt"
@@ -159,8 +169,19 @@ fi
 stage_done
 sanitizer_build=$(($(date +%s) - stage_started))
 
-stage "Tests in the sanitizer build"
-run_tests build-test -LE "benchmark|school-server" "$@"
+# On a small machine the run makes one build: the release build would take
+# longer than the sanitizer build, and its tests, the release suite, run in
+# the sanitizer build anyway (all but the benchmarks, which join them here).
+# Every test then runs once, and no build competes with them for the cores.
+one_build=0
+if [ "$(nproc)" -le "$small_machine_cores" ]; then
+  one_build=1
+  stage "Tests in the sanitizer build, benchmarks too"
+  run_tests build-test -LE "school-server" "$@"
+else
+  stage "Tests in the sanitizer build"
+  run_tests build-test -LE "benchmark|school-server" "$@"
+fi
 stage_done
 sanitizer_tests=$(($(date +%s) - stage_started))
 
@@ -198,7 +219,10 @@ release_tests=$((sanitizer_tests / 3))
 # fuzz targets, they run here, ahead of the fuzz targets, which then get
 # the time left.
 benchmarks_merged=0
-if ! fits $((release_build + release_tests)); then
+if [ "$one_build" -eq 1 ]; then
+  release_why="one build on $(nproc) cores"
+  benchmarks_merged=1
+elif ! fits $((release_build + release_tests)); then
   release_why="estimated $(minutes $((release_build + release_tests))), $(left) left"
   stage "Benchmarks in the sanitizer build"
   run_tests build-test -L benchmark "$@"

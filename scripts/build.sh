@@ -3,9 +3,10 @@
 # Usage: scripts/build.sh <build folder> [cmake options...] [--target=<name>...]
 # Without a target everything is built. KORVEL_JOBS sets how many jobs run
 # at once (default: every core the process may use); KORVEL_UNITY_BATCH_SIZE
-# compiles the library in unity batches of that many sources (default 0:
-# each source alone; test.sh sets it where the compiler cache is empty on a
-# small machine).
+# compiles the library in unity batches of that many sources and gives the
+# test programs a shared precompiled header (default 0: each source alone,
+# none; test.sh sets it where the compiler cache is empty on a small
+# machine).
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,13 @@ CCACHE_NOHASHDIR=1
 CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-20G}"
 CCACHE_DEPEND=1
 export CCACHE_BASEDIR CCACHE_NOHASHDIR CCACHE_MAXSIZE CCACHE_DEPEND
+# With unity batches the test programs share a precompiled header
+# (tests/CMakeLists.txt), which the cache takes only when told that no
+# source depends on the time of its build or redefines the header's macros.
+if [ "${KORVEL_UNITY_BATCH_SIZE:-0}" -gt 0 ]; then
+  CCACHE_SLOPPINESS=pch_defines,time_macros
+  export CCACHE_SLOPPINESS
+fi
 
 folder="$1"
 shift
@@ -35,6 +43,11 @@ for argument do
 done
 
 set -- "$@" -DKORVEL_UNITY_BATCH_SIZE="${KORVEL_UNITY_BATCH_SIZE:-0}"
+if [ "${KORVEL_UNITY_BATCH_SIZE:-0}" -gt 0 ]; then
+  set -- "$@" -DKORVEL_TEST_PRECOMPILED_HEADER=ON
+else
+  set -- "$@" -DKORVEL_TEST_PRECOMPILED_HEADER=OFF
+fi
 
 if [ ! -f "$folder/build.ninja" ]; then
   cmake -S . -B "$folder" -G Ninja "$@"
