@@ -15,7 +15,16 @@ const QString eventElementName = QStringLiteral("event");
 // Whether the music string builds the voice's events again. It cannot for
 // some events a document may hold: a note without duration followed by
 // another event, for one, reads back as a chord. Such a voice is written
-// event by event, so that a saved document reads back as it was.
+// event by event, so that a saved document reads back as it was. The
+// events' own strings leave their tuplets out, which a string of tuplets
+// cut short by bar lines regroups.
+bool sameTuplet(const TNotationEvent &left, const TNotationEvent &right)
+{
+    return left.tupletBase == right.tupletBase && left.tupletLeft == right.tupletLeft
+           && left.tupletRight == right.tupletRight
+           && left.tupletPosition == right.tupletPosition;
+}
+
 bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
 {
     TNotationVoice rebuilt;
@@ -23,7 +32,8 @@ bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
     if (rebuilt.count() != voice.count())
         return false;
     for (int i = 0; i < voice.count(); ++i) {
-        if (rebuilt.event(i)->toMusicString(false) != voice.event(i)->toMusicString(false))
+        if (rebuilt.event(i)->toMusicString(false) != voice.event(i)->toMusicString(false)
+            || !sameTuplet(*rebuilt.event(i), *voice.event(i)))
             return false;
     }
     return true;
