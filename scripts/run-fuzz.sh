@@ -15,8 +15,8 @@
 # (tests/fuzz/fuzzdriver.cpp): gcc has no libFuzzer, and the sanitizer build
 # already holds the library, where a clang build of its own would take longer
 # than a small machine has. The driver runs the seeds and the corpus, then
-# changes them at random without coverage to guide it, and grows no corpus;
-# at 0 seconds it runs the seeds and the corpus only.
+# changes them at random without coverage to guide it, and grows no corpus.
+# At 0 seconds either runs the seeds and the corpus only.
 #
 # Each target's inputs are at most as long as tests/fuzz/max-len.txt says
 # (-max_len; 4096 bytes for a target it does not name), or as its longest
@@ -112,7 +112,13 @@ run_target() {
       return 1
     fi
   fi
-  if "$build/tests/fuzz/$target" -max_total_time="$seconds" -timeout="$timeout" \
+  # libFuzzer takes a total time of 0 for no limit: at 0 seconds it runs its
+  # inputs once each, as the own driver does.
+  limit="-max_total_time=$seconds"
+  if [ "$own_driver" -eq 0 ] && [ "$seconds" -eq 0 ]; then
+    limit="-runs=0"
+  fi
+  if "$build/tests/fuzz/$target" "$limit" -timeout="$timeout" \
       -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 \
       "$corpus" "$seeds" >"$logs/$target.log" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")"

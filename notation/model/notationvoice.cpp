@@ -122,7 +122,9 @@ bool TNotationVoice::hasCompleteTuplets() const
     int open = 0;
     for (int i = 0; i < count(); ++i) {
         const TNotationEvent *item = event(i);
-        const int position = item->tupletPosition;
+        // A position without its tuplet (a music string's "T4" alone) is
+        // neither stored nor played.
+        const int position = isMember(item) ? item->tupletPosition : int(TDuration::None);
         if (open != 0
             && (position == TDuration::None || position == TDuration::Only
                 || position == TDuration::Start))

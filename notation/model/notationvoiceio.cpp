@@ -12,10 +12,23 @@ namespace {
 const QString voiceElement = QStringLiteral("voice");
 const QString eventElementName = QStringLiteral("event");
 
+// Whether two events hold the same tuplet as a document stores it: an
+// event stores only a tuplet it has.
+bool sameTuplet(const TNotationEvent &left, const TNotationEvent &right)
+{
+    if (!left.hasTuplet() || !right.hasTuplet())
+        return left.hasTuplet() == right.hasTuplet();
+    return left.tupletBase == right.tupletBase && left.tupletLeft == right.tupletLeft
+           && left.tupletRight == right.tupletRight
+           && left.tupletPosition == right.tupletPosition;
+}
+
 // Whether the music string builds the voice's events again. It cannot for
 // some events a document may hold: a note without duration followed by
-// another event, for one, reads back as a chord. Such a voice is written
-// event by event, so that a saved document reads back as it was.
+// another event, for one, reads back as a chord, and triplets may read back
+// grouped otherwise (the events' own strings leave their tuplets out). Such
+// a voice is written event by event, so that a saved document reads back as
+// it was.
 bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
 {
     TNotationVoice rebuilt;
@@ -23,7 +36,8 @@ bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
     if (rebuilt.count() != voice.count())
         return false;
     for (int i = 0; i < voice.count(); ++i) {
-        if (rebuilt.event(i)->toMusicString(false) != voice.event(i)->toMusicString(false))
+        if (rebuilt.event(i)->toMusicString(false) != voice.event(i)->toMusicString(false)
+            || !sameTuplet(*rebuilt.event(i), *voice.event(i)))
             return false;
     }
     return true;

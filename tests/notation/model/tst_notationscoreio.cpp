@@ -168,6 +168,13 @@ void TestNotationScoreIo::roundTrips_data()
     QTest::newRow("events past the music string") << document("",
         R"(<parts><part><measure><voice midiplay="LA"><event/><event/></voice></measure></part></parts>)")
         << -1;
+    // Triplets that the voice's music string, written again, groups
+    // otherwise: the voice is saved event by event.
+    QTest::newRow("tuplets the string regroups") << document("",
+        R"(<parts><part><measure><voice midiplay="L3ALCL4GaAG"/></measure></part></parts>)") << -1;
+    // A tuplet's base with no ratio makes no tuplet: the voice is its string.
+    QTest::newRow("tuplet base alone") << document("",
+        R"(<parts><part><measure><voice midiplay="T4Oce"/></measure></part></parts>)") << -1;
 }
 
 // XML -> model -> XML gives a text that the blob and the JSON tree carry
