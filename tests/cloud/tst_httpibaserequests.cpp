@@ -23,6 +23,14 @@ const QString ltiDocument =
     QStringLiteral("<?xml version=\"1.0\"?><lti_result score=\"0.75\">]]&gt; &amp;</lti_result>");
 const QUuid knownItem = QUuid(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
 
+// The toolkit's network stack sends a request again, up to twice, on a
+// connection closed before any answer came, unseen by the driver: a
+// dropped reply was asked for at least once, any other exactly once.
+bool askedAsExpected(int requests, const QString &reply)
+{
+    return reply == droppedReply ? requests >= 1 && requests <= 3 : requests == 1;
+}
+
 LoopbackResponse replyFor(const QString &reply)
 {
     return reply == droppedReply ? LoopbackCloud::dropped() : LoopbackCloud::xml(reply);
@@ -106,7 +114,8 @@ void TestHttpIBaseRequests::ltiResultAndPasswordChange()
     if (!message.isEmpty())
         QCOMPARE(result.message(), message);
 
-    QCOMPARE(m_cloud.requests().size(), 1);
+    QVERIFY2(askedAsExpected(m_cloud.requests().size(), reply),
+             qPrintable(QString::number(m_cloud.requests().size())));
     const QDomElement request = m_cloud.requests().first().documentElement();
     QCOMPARE(request.tagName(), operation);
     QCOMPARE(request.attribute("version"), QString("1023"));
@@ -163,7 +172,8 @@ void TestHttpIBaseRequests::mediaUpload()
         QCOMPARE(params.uuid, knownItem);
     }
 
-    QCOMPARE(m_cloud.requests().size(), 1);
+    QVERIFY2(askedAsExpected(m_cloud.requests().size(), reply),
+             qPrintable(QString::number(m_cloud.requests().size())));
     const QDomElement request = m_cloud.requests().first().documentElement();
     QCOMPARE(request.tagName(), QString("mediaupload"));
     QCOMPARE(request.attribute("filename"), QString("a b.ogg"));
