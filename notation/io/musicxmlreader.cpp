@@ -477,24 +477,27 @@ void TMusicXmlReader::readMeasure()
 namespace {
 
 // The plain values, from the breve down to the thirty-second, that add up
-// to ticks, longest first; empty when they cannot.
-QList<int> xrRestCodes(int ticks)
+// to length, where whole is a whole note's length; longest first, empty
+// when they cannot.
+QList<int> xrPlainCodes(qint64 length, qint64 whole)
 {
     QList<int> codes;
-    int code = Music::Breve;
-    int value = 2 * Music::NotationTicksPerWhole;
-    while (ticks > 0) {
-        if (ticks < value) {
-            if (code == Music::ThirtySecondNote)
-                return {};
-            code = code == Music::Breve ? Music::WholeNote : code * 2;
-            value /= 2;
-            continue;
+    for (const int code : {int(Music::Breve), int(Music::WholeNote), int(Music::HalfNote),
+                           int(Music::QuarterNote), int(Music::EighthNote),
+                           int(Music::SixteenthNote), int(Music::ThirtySecondNote)}) {
+        const qint64 value = code == Music::Breve ? 2 * whole : whole / code;
+        while (length >= value) {
+            codes << code;
+            length -= value;
         }
-        codes << code;
-        ticks -= value;
     }
-    return codes;
+    return length == 0 ? codes : QList<int>();
+}
+
+// The rests that make up ticks; empty when plain values cannot.
+QList<int> xrRestCodes(int ticks)
+{
+    return xrPlainCodes(ticks, Music::NotationTicksPerWhole);
 }
 
 // Appends rests that take the voice from its end to length; false when
@@ -989,19 +992,8 @@ QList<int> xrForwardCodes(int duration, int wholeDivisions)
     if (wholeDivisions % duration == 0)
         return {wholeDivisions / duration};
     // In thirty-seconds of a division every plain value is a whole number.
-    const qint64 whole = qint64(wholeDivisions) * Music::ThirtySecondNote;
-    qint64 remaining = qint64(duration) * Music::ThirtySecondNote;
-    QList<int> codes;
-    for (const int code : {int(Music::Breve), int(Music::WholeNote), int(Music::HalfNote),
-                           int(Music::QuarterNote), int(Music::EighthNote),
-                           int(Music::SixteenthNote), int(Music::ThirtySecondNote)}) {
-        const qint64 length = code == Music::Breve ? 2 * whole : whole / code;
-        while (remaining >= length) {
-            codes << code;
-            remaining -= length;
-        }
-    }
-    return remaining == 0 ? codes : QList<int>();
+    return xrPlainCodes(qint64(duration) * Music::ThirtySecondNote,
+                        qint64(wholeDivisions) * Music::ThirtySecondNote);
 }
 
 } // namespace
