@@ -12,7 +12,8 @@
 #      fit, the same targets around the project's own driver, in the
 #      sanitizer build (no coverage guides it there, but every target runs);
 #   4. a release build as run.sh makes it (build-release/) and the tests
-#      whose behaviour optimisation and timing change, with the benchmarks.
+#      whose behaviour optimisation and timing change, with the benchmarks;
+#      up to 8 cores the benchmarks only, the others having run in stage 2.
 #      On a small machine (at most 4 cores), or where that build would not
 #      fit, the run makes no release build: the benchmarks run in the
 #      sanitizer build instead (on a small machine with the tests of stage 2,
@@ -141,6 +142,7 @@ stage_done
 # batch too. Elsewhere each source compiles alone, which a warm cache
 # serves whatever files came or went.
 small_machine_cores=4
+medium_machine_cores=8
 unity_batch_size=16
 empty_cache_files=1000
 cache_folder=$(ccache -k cache_dir 2>/dev/null || true)
@@ -235,22 +237,29 @@ own_driver_build=$((sanitizer_build / 16))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
 
-# fuzz_seconds <build estimate> <seconds...>: the first of the times given
-# that each target may run for the stage to fit; nothing when none fits.
-# The own driver at 0 seconds runs the seeds and the kept corpus only.
+# fuzz_seconds <build estimate> <stage limit> <seconds...>: the first of the
+# times given that each target may run for the stage to fit the budget and
+# to last at most the stage limit (0 for none); nothing when none fits. The
+# own driver at 0 seconds runs the seeds and the kept corpus only.
 fuzz_seconds() {
   build="$1"
-  shift
+  limit="$2"
+  shift 2
   for seconds do
-    if fits $((build + fuzz_rounds * (seconds + 2))); then
+    length=$((fuzz_rounds * (seconds + 2)))
+    if { [ "$limit" -eq 0 ] || [ "$length" -le "$limit" ]; } && fits $((build + length)); then
       echo "$seconds"
       return
     fi
   done
 }
 
-libfuzzer_seconds=$(fuzz_seconds "$fuzz_build" 10 5 2)
-own_driver_seconds=$(fuzz_seconds "$own_driver_build" 10 5 2 0)
+# With libFuzzer the stage keeps to about two and a half minutes, so that a
+# warm run on 8 cores stays within CI's 15 minutes: 10 s a target on 15
+# cores, 5 s on 8.
+libfuzzer_stage_limit=150
+libfuzzer_seconds=$(fuzz_seconds "$fuzz_build" "$libfuzzer_stage_limit" 10 5 2)
+own_driver_seconds=$(fuzz_seconds "$own_driver_build" 0 10 5 2 0)
 if [ -n "$libfuzzer_seconds" ]; then
   stage "Fuzz targets (${libfuzzer_seconds} s each)"
   ./scripts/run-fuzz.sh "$libfuzzer_seconds"
@@ -278,9 +287,21 @@ elif fits $((release_build + release_tests)); then
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
     -DKORVEL_BUILD_TESTS=ON -DKORVEL_RELEASE_SUITE_ONLY=ON -DKORVEL_WERROR=ON
   stage_done
-  stage "Tests in the release build"
-  run_tests build-release -L "release|benchmark" "$@"
-  stage_done
+  # Up to 8 cores the release build runs the benchmarks only: the rest of
+  # the release suite ran in the sanitizer build already, and running it
+  # again, optimised, takes a warm 8-core run past CI's 15 minutes (some 3
+  # to 4 minutes there). Larger machines run it again, for what
+  # optimisation and timing change.
+  if [ "$(nproc)" -le "$medium_machine_cores" ]; then
+    stage "Benchmarks in the release build"
+    run_tests build-release -L benchmark "$@"
+    stage_done
+    skipped "Release suite again in the release build" "$(nproc) cores; its tests ran in the sanitizer build"
+  else
+    stage "Tests in the release build"
+    run_tests build-release -L "release|benchmark" "$@"
+    stage_done
+  fi
   # The Debian package of the release build, checked and run unpacked:
   # about 35 s to make (mostly its compression, on one core) and 20 s to
   # check on the 15-core machine, whatever the cores; the estimate keeps a
