@@ -85,7 +85,29 @@ fits() {
 print_table() {
   printf '\n=== Stages (wall time, %s cores)\n%s%-46s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
 }
-trap print_table EXIT
+# A run that ends early still waits for the builds made beside the tests
+# (see below), so that none goes on after it.
+end_run() {
+  wait
+  print_table
+}
+trap end_run EXIT
+
+# await_build <pid> <output>: waits for a build made beside the tests; a
+# failed one shows its output and ends the run.
+await_build() {
+  if ! wait "$1"; then
+    cat "$2"
+    exit 1
+  fi
+}
+
+# release_build [command prefix...]: the release build, as run.sh makes it.
+release_build() {
+  "$@" ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
+    -DKORVEL_BUILD_TESTS=ON -DKORVEL_RELEASE_SUITE_ONLY=ON -DKORVEL_WERROR=ON
+}
 
 # CTest starts the longest tests first when it knows their times from an
 # earlier run; a fresh clone has none, so the times are kept outside it.
@@ -181,6 +203,25 @@ if [ "$(nproc)" -le "$small_machine_cores" ]; then
   stage "Tests in the sanitizer build, benchmarks too"
   run_tests build-test -LE "school-server" "$@"
 else
+  # Elsewhere the fuzz targets' clang build and the release build are made
+  # while these tests run, at the lowest priority: they take the cores the
+  # tests leave idle (a test waits much of its time, and the last ones run
+  # alone), some two minutes of a warm 8-core run. Their stages wait for
+  # them; a build a stage left out is waited for all the same.
+  # The two share the cores between them.
+  mkdir -p build-fuzz build-release
+  (
+    KORVEL_JOBS="${KORVEL_JOBS:-$(($(nproc) / 2))}"
+    export KORVEL_JOBS
+    nice -n 19 ./scripts/run-fuzz.sh --build-only
+  ) >build-fuzz/beside-the-tests.out 2>&1 &
+  fuzz_build_pid=$!
+  (
+    KORVEL_JOBS="${KORVEL_JOBS:-$(($(nproc) / 2))}"
+    export KORVEL_JOBS
+    release_build nice -n 19
+  ) >build-release/beside-the-tests.out 2>&1 &
+  release_build_pid=$!
   stage "Tests in the sanitizer build"
   run_tests build-test -LE "benchmark|school-server" "$@"
 fi
@@ -260,6 +301,15 @@ fuzz_seconds() {
 libfuzzer_stage_limit=150
 libfuzzer_seconds=$(fuzz_seconds "$fuzz_build" "$libfuzzer_stage_limit" 10 5 2)
 own_driver_seconds=$(fuzz_seconds "$own_driver_build" 0 10 5 2 0)
+if [ "$one_build" -eq 0 ]; then
+  if [ -n "$libfuzzer_seconds" ]; then
+    stage "Fuzz build, made beside the tests"
+    await_build "$fuzz_build_pid" build-fuzz/beside-the-tests.out
+    stage_done
+  else
+    wait "$fuzz_build_pid" || true
+  fi
+fi
 if [ -n "$libfuzzer_seconds" ]; then
   stage "Fuzz targets (${libfuzzer_seconds} s each)"
   ./scripts/run-fuzz.sh "$libfuzzer_seconds"
@@ -278,14 +328,16 @@ else
   skipped "Fuzz targets" "estimated $(minutes $((own_driver_build + fuzz_rounds))) with the own driver, $(left) left"
 fi
 
+if [ "$one_build" -eq 0 ] && { [ "$benchmarks_merged" -eq 1 ] || ! fits $((release_build + release_tests)); }; then
+  wait "$release_build_pid" || true
+fi
 if [ "$benchmarks_merged" -eq 1 ]; then
   skipped "Release build and tests" "$release_why; its tests ran in the sanitizer build"
   skipped "Package" "it is made from the release build"
 elif fits $((release_build + release_tests)); then
-  stage "Release build"
-  ./scripts/build.sh build-release -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
-    -DKORVEL_BUILD_TESTS=ON -DKORVEL_RELEASE_SUITE_ONLY=ON -DKORVEL_WERROR=ON
+  stage "Release build, made beside the tests"
+  await_build "$release_build_pid" build-release/beside-the-tests.out
+  release_build
   stage_done
   # Up to 8 cores the release build runs the benchmarks only: the rest of
   # the release suite ran in the sanitizer build already, and running it

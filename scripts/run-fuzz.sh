@@ -28,12 +28,19 @@
 # no further than an empty input: a target that cannot reach its reader is
 # a defect. The own driver measures no coverage, and checks none.
 #
-# Usage: scripts/run-fuzz.sh [--own-driver] [seconds per target, default 10] [build folder]
+# With --build-only the script builds the targets and runs none.
+#
+# Usage: scripts/run-fuzz.sh [--build-only] [--own-driver] [seconds per target, default 10] [build folder]
 # KORVEL_FUZZ_JOBS sets how many run at once, KORVEL_FUZZ_TIMEOUT the
 # seconds one input may take (default 10), KORVEL_FUZZ_TARGETS the targets
 # to run (default: all, e.g. "fuzz_musicstring fuzz_grouping").
 set -eu
 cd "$(dirname "$0")/.."
+build_only=0
+if [ "${1:-}" = "--build-only" ]; then
+  build_only=1
+  shift
+fi
 own_driver=0
 if [ "${1:-}" = "--own-driver" ]; then
   own_driver=1
@@ -55,6 +62,9 @@ else
   CC=clang CXX=clang++ KORVEL_JOBS="${KORVEL_JOBS:-$jobs}" ./scripts/build.sh "$build" \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
     -DKORVEL_BUILD_TESTS=OFF -DKORVEL_BUILD_FUZZ=ON --target=fuzz_targets
+fi
+if [ "$build_only" -eq 1 ]; then
+  exit 0
 fi
 
 targets="${KORVEL_FUZZ_TARGETS:-$(cd tests/fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//')}"
