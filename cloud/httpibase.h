@@ -3,6 +3,7 @@
 
 #include "cloud/cloudlogininfo.h"
 #include "cloud/readahead.h"
+#include "cloud/sessionshare.h"
 #include "core/base/taskresult.h"
 
 #include <QDomDocument>
@@ -37,6 +38,11 @@ class Driver : public QSqlDriver
 
 public:
     explicit Driver(QObject *parent = nullptr);
+    // A connection open at once in the session of a logged-in one, for a
+    // thread without windows: it shows and asks nothing, leaves a session
+    // that timed out to the logged-in connection to report, and does not
+    // end the session at close.
+    explicit Driver(const SessionShare &session, QObject *parent = nullptr);
 
     // The site's cloud servers (the setting "program/cloud_servers", one
     // address a line), which a login walks in order when the given server
@@ -88,6 +94,9 @@ public:
     // error type as the code (0 success), its message ("EMPTY" for types
     // without a text of their own) and a detail.
     const TTaskResult &lastResult() const { return m_lastResult; }
+    // What a connection of this session on another thread needs; invalid
+    // before a login.
+    SessionShare shareSession() const;
     // Copies the login record; its host is the server the login reached
     // after any fail-over and redirect.
     void loginInfo(TCloudLoginInfo &out) const;
@@ -230,6 +239,9 @@ private:
     // Sends the request; a failure, a network failure included, is copied
     // into result.
     bool sendOrCopyFailure(TTaskResult &result, const QDomDocument &request);
+    // Asks the user whether to send the request that failed on the network
+    // again; never on a connection that shares another's session.
+    bool retryAsked(const char *caption) const;
 
     // Answers a select from the read-ahead; false when none is kept.
     bool answerFromReadAhead(Result &result, const QString &text);
@@ -237,8 +249,12 @@ private:
     ReadAhead m_readAhead;
     QDomDocument m_transactionDocument;
     bool m_inTransaction = false;
-    // Counts every transaction begun on the connection, never reset.
-    int m_transactionCount = 0;
+    // Counts every transaction begun in the session, on this connection or
+    // on one sharing its session; never reset.
+    std::shared_ptr<std::atomic<int>> m_transactionNumbers =
+        std::make_shared<std::atomic<int>>(0);
+    // Works in the session of another connection, which logged in.
+    bool m_sharesSession = false;
 
 private:
     int m_requestCount = 0;

@@ -125,7 +125,8 @@ void Driver::close()
     m_readAhead.clear();
     if (m_inTransaction)
         rollbackTransaction();
-    if (isOpen())
+    // The session is the logged-in connection's to end.
+    if (isOpen() && !m_sharesSession)
         endSession();
     setOpen(false);
     setOpenError(false);

@@ -65,8 +65,7 @@ QString Driver::execQuery(Result &result, const QString &text)
     // Only a select is repeated: a write that timed out may have been done.
     if (!sent && select && lastResult().isNetworkError()) {
         sent = sendRequest(request, answer);
-        while (!sent && lastResult().isNetworkError()
-               && askRetry(statementRetryCaption("Cloud network error in query"), lastResult()))
+        while (!sent && lastResult().isNetworkError() && retryAsked("Cloud network error in query"))
             sent = sendRequest(request, answer);
     }
     if (sent && select)
@@ -91,8 +90,7 @@ QString Driver::execPage(Result &result, const QString &text, int firstRow, bool
     bool sent = sendRequest(request, answer);
     if (!sent && lastResult().isNetworkError()) {
         sent = sendRequest(request, answer);
-        while (!sent && lastResult().isNetworkError()
-               && askRetry(statementRetryCaption("Cloud network error in query"), lastResult()))
+        while (!sent && lastResult().isNetworkError() && retryAsked("Cloud network error in query"))
             sent = sendRequest(request, answer);
     }
     if (sent && readPageRecords(m_lastResult, result, answer.documentElement(), firstRow,
@@ -143,6 +141,11 @@ bool Driver::writeQuery(Result &result, const QString &text, QDomElement &parent
     return true;
 }
 
+bool Driver::retryAsked(const char *caption) const
+{
+    return !m_sharesSession && askRetry(statementRetryCaption(caption), lastResult());
+}
+
 bool Driver::answerFromReadAhead(Result &result, const QString &text)
 {
     if (m_readAhead.isEmpty() || result.boundValueCount() > 0)
@@ -181,10 +184,10 @@ bool Driver::beginTransaction()
         return failTransaction(QStringLiteral("begin: transaction has already begun"));
     m_inTransaction = true;
     m_transactionDocument = newRequest(CloudProtocol::transactionOperation);
-    ++m_transactionCount;
+    const int number = ++*m_transactionNumbers;
     m_transactionDocument.documentElement().setAttribute(
         statementTransIdAttribute,
-        QStringLiteral("%1").arg(m_transactionCount, statementTransIdWidth, 10, QLatin1Char('0')));
+        QStringLiteral("%1").arg(number, statementTransIdWidth, 10, QLatin1Char('0')));
     return true;
 }
 
@@ -203,8 +206,7 @@ bool Driver::commitTransaction()
     QDomDocument answer;
     bool sent = sendRequest(m_transactionDocument, answer);
     while (!sent && lastResult().isNetworkError()
-           && askRetry(statementRetryCaption("Cloud network error committing changes"),
-                       lastResult()))
+           && retryAsked("Cloud network error committing changes"))
         sent = sendRequest(m_transactionDocument, answer);
     // A failed commit discards the transaction: its statements are not kept
     // for a later one.

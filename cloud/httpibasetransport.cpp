@@ -178,6 +178,9 @@ bool Driver::isLoopbackUrl(const QString &url)
 
 QEventLoop::ProcessEventsFlags Driver::prepareWait()
 {
+    // The windows are the logged-in connection's, on the main thread.
+    if (m_sharesSession)
+        return QEventLoop::ExcludeUserInputEvents;
     const DriverUi *ui = DriverUi::installed();
     QObject *shared = ui ? ui->sharedProgressForm() : nullptr;
     if (shared && ui->offersCancel(shared)) {
@@ -268,7 +271,7 @@ bool Driver::sendRequest(const QDomDocument &request, QDomDocument &answer)
         setFailure(check, QSqlError::StatementError);
         // A session that timed out before its quit has ended as asked.
         if (check.code() == CloudProtocol::SessionTimeout
-            && operation != CloudProtocol::quitOperation) {
+            && operation != CloudProtocol::quitOperation && !m_sharesSession) {
             if (ui)
                 ui->showFatalError(tr("Cloud session timeout"), check.message());
             else

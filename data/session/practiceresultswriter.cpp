@@ -1,5 +1,6 @@
 #include "data/session/practiceresultswriter.h"
 
+#include "cloud/httpibase.h"
 #include "core/base/childsignal.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/schemacache.h"
@@ -32,23 +33,32 @@ bool TPracticeResultsWriter::store(TTaskResult &result, const QSqlDatabase &data
 {
     finish();
     const TPracticeJournal storing = journal.storing();
-    // The cloud driver waits in event loops with windows of the screens,
-    // and another SQL driver may hold more than its settings say: those
-    // store here, as answers a failed store left do, before the new ones.
-    if (database.driverName() != firebirdDriverName || storing.exists() || !journal.exists())
+    const auto *cloud = qobject_cast<const THttpIBase::Driver *>(database.driver());
+    const THttpIBase::SessionShare cloudSession =
+        cloud ? cloud->shareSession() : THttpIBase::SessionShare();
+    // Another SQL driver may hold more than its settings say: it stores
+    // here, as answers a failed store left do, before the new ones.
+    const bool threadConnects = database.driverName() == firebirdDriverName
+                                || cloudSession.isValid();
+    if (!threadConnects || storing.exists() || !journal.exists())
         return TPracticeJournalStore::storeKept(result, database, *user, journal);
     if (!journal.moveTo(result, storing))
         return false;
 
     Connection connection;
     connection.name = database.connectionName() + QLatin1String(threadConnectionSuffix);
-    connection.driverName = database.driverName();
-    connection.databaseName = database.databaseName();
-    connection.hostName = database.hostName();
-    connection.userName = database.userName();
-    connection.password = database.password();
-    connection.port = database.port();
-    connection.connectOptions = database.connectOptions();
+    connection.cloudSession = cloudSession;
+    // A cloud connection's settings are its login's: the session is all
+    // the thread's connection needs.
+    if (!cloudSession.isValid()) {
+        connection.driverName = database.driverName();
+        connection.databaseName = database.databaseName();
+        connection.hostName = database.hostName();
+        connection.userName = database.userName();
+        connection.password = database.password();
+        connection.port = database.port();
+        connection.connectOptions = database.connectOptions();
+    }
     // The thread's connection shares the schema the session's has read.
     TSchemaCache *schemas = TSchemaCache::instance();
     if (TDbSchema *schema = schemas->schemaFor(database))
@@ -77,14 +87,23 @@ TPracticeResultsWriter::storeOnThread(const Connection &connection, const TUser 
     // The engine starts its threads from the thread that attaches.
     moveChildSignalOffThisThread();
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(connection.driverName, connection.name);
-        database.setDatabaseName(connection.databaseName);
-        database.setHostName(connection.hostName);
-        database.setUserName(connection.userName);
-        database.setPassword(connection.password);
-        database.setPort(connection.port);
-        database.setConnectOptions(connection.connectOptions);
-        if (!database.open())
+        // The connection owns the cloud driver, which opens in the session
+        // without a login, and never ends it.
+        QSqlDatabase database;
+        if (connection.cloudSession.isValid()) {
+            database = QSqlDatabase::addDatabase(new THttpIBase::Driver(connection.cloudSession),
+                                                 connection.name);
+        } else {
+            database = QSqlDatabase::addDatabase(connection.driverName, connection.name);
+            database.setDatabaseName(connection.databaseName);
+            database.setHostName(connection.hostName);
+            database.setUserName(connection.userName);
+            database.setPassword(connection.password);
+            database.setPort(connection.port);
+            database.setConnectOptions(connection.connectOptions);
+            database.open();
+        }
+        if (!database.isOpen())
             outcome.result.setDatabaseError(database.lastError().text(), QString());
         else
             outcome.stored =

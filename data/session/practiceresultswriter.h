@@ -1,6 +1,7 @@
 #ifndef DATA_SESSION_PRACTICERESULTSWRITER_H
 #define DATA_SESSION_PRACTICERESULTSWRITER_H
 
+#include "cloud/sessionshare.h"
 #include "core/base/taskresult.h"
 #include "data/session/practicejournal.h"
 #include "data/session/user.h"
@@ -17,10 +18,11 @@
 class QSqlDatabase;
 
 // Writes the practice journal of a level that ended into the database
-// without the student waiting on the disk. Each answer is in the synced
-// journal already, so the engine's commit need not be waited for: the
-// journal is moved aside, and a thread with a Firebird attachment of its
-// own stores it and removes it. One store runs at a time; the session waits
+// without the student waiting on the disk or the cloud service. Each answer
+// is in the synced journal already, so the commit need not be waited for:
+// the journal is moved aside, and a thread with a connection of its own (a
+// Firebird attachment, or a cloud connection in the session's own cloud
+// session) stores it and removes it. One store runs at a time; the session waits
 // for it before the database is read or closed and before the user
 // changes, so nothing reads the statistics without the level's answers. A
 // program ended during the store leaves the journal moved aside, which the
@@ -34,9 +36,9 @@ public:
     ~TPracticeResultsWriter() override;
 
     // Stores the journal with what an earlier program or store left. On a
-    // Firebird connection it returns once the journal is moved aside;
-    // through the cloud service, or while answers of a failed store wait,
-    // it stores them here as TPracticeJournalStore::storeKept does. False
+    // Firebird or cloud connection it returns once the journal is moved
+    // aside; on another, or while answers of a failed store wait, it stores
+    // them here as TPracticeJournalStore::storeKept does. False
     // with the reason in the result for a failure here.
     bool store(TTaskResult &result, const QSqlDatabase &database,
                const QSharedPointer<TUser> &user, const TPracticeJournal &journal);
@@ -56,9 +58,11 @@ signals:
 
 private:
     // How the thread's connection reaches the database: the session's
-    // connection's settings, taken on the session's thread.
+    // connection's settings, or its cloud session, taken on the session's
+    // thread.
     struct Connection
     {
+        THttpIBase::SessionShare cloudSession;
         QString name;
         QString driverName;
         QString databaseName;

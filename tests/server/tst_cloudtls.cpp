@@ -1,11 +1,17 @@
 // The service under TLS, as a school's network meets it: certificates made
 // by the test with the openssl tool, the program's driver logging in with
-// the settings configure-client wrote, a certificate the program does not
+// the settings configure-client wrote (a practised level's store from the
+// results writer's thread too), a certificate the program does not
 // trust refused, and a service that would speak plain HTTP beyond this
 // computer refused at its start.
 
+#include "cloud/cloudlogininfo.h"
+#include "cloud/httpibase.h"
+#include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/session/practicejournal.h"
+#include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "server/servicepaths.h"
@@ -16,6 +22,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -32,6 +39,12 @@ const QString password = QStringLiteral("Cello-Suite6");
 const QString connectionName = QStringLiteral("tls");
 constexpr int application = 1;
 const int toolTimeoutMs = 60000;
+// A seeded level of interval comparison in the Standard Syllabus.
+constexpr int practisedSyllabus = 15;
+constexpr int practisedTopic = 201;
+constexpr int practisedLevel = 20101;
+// The store's thread reaching the test's hook, under the sanitizers.
+constexpr int storeStartTimeoutMs = 60000;
 
 } // namespace
 
@@ -254,6 +267,36 @@ void TestCloudTls::loginOverTls()
 
     const QString error = loginError();
     QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    // A practised level's store goes from the results writer's thread, in
+    // the login's session, over TLS too.
+    const QSqlDatabase database = QSqlDatabase::database(connectionName, false);
+    TCloudLoginInfo info;
+    qobject_cast<THttpIBase::Driver *>(database.driver())->loginInfo(info);
+    const auto teacher = QSharedPointer<TUser>::create();
+    teacher->USER_NUM = info.userNum;
+    const TPracticeJournal journal(database, info.userNum);
+    TPracticeJournal::Entry answer;
+    answer.userNum = info.userNum;
+    answer.levelDefNum = practisedLevel;
+    answer.syllabusNum = practisedSyllabus;
+    answer.topicNum = practisedTopic;
+    answer.statsDate = QDate(2027, 2, 1);
+    answer.answeredAt = QDateTime(answer.statsDate, QTime(9, 0), Qt::LocalTime);
+    answer.score.attempted = 1;
+    TTaskResult result;
+    QVERIFY2(journal.append(result, answer), qPrintable(result.fullText()));
+    TPracticeResultsWriter writer;
+    QSemaphore started;
+    writer.setThreadHook([&started] { started.release(); });
+    QVERIFY2(writer.store(result, database, teacher, journal), qPrintable(result.fullText()));
+    QVERIFY(started.tryAcquire(1, storeStartTimeoutMs));
+    writer.finish();
+    QVERIFY(!journal.storing().exists());
+    QSqlQuery stats(database);
+    QVERIFY2(stats.exec(QStringLiteral("SELECT PRAC_ATTEMPTED FROM V_STATS")) && stats.next(),
+             qPrintable(stats.lastError().text()));
+    QCOMPARE(stats.value(0).toInt(), 1);
 
     // The port speaks TLS only: a plain request gets no HTTP answer.
     const CloudTestClient plain(m_service.port());

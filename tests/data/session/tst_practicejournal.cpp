@@ -1,3 +1,4 @@
+#include "cloud/cloudretryprompt.h"
 #include "core/base/taskresult.h"
 #include "data/session/practicejournal.h"
 #include "data/session/appsession.h"
@@ -27,7 +28,8 @@
 // of a journal into a seed copy in one transaction, once, or not at all,
 // also when the journal outlived its commit, there and through the cloud
 // service as the student; and the results writer's store on a thread of its
-// own, held back by the test, waited for by the session's reads and end.
+// own, held back by the test, waited for by the session's reads and end,
+// also in the student's cloud session.
 class TestPracticeJournal : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,7 @@ private slots:
     void journalKeptAfterItsCommitStoresOnce_data();
     void journalKeptAfterItsCommitStoresOnce();
     void journalKeptAfterItsCommitStoresOnceThroughTheService();
+    void storeThroughTheServiceOnItsThread();
     void storeOnItsThreadIsWaitedFor_data();
     void storeOnItsThreadIsWaitedFor();
     void failedStoreOnItsThreadKeepsTheAnswers();
@@ -439,22 +442,97 @@ void TestPracticeJournal::journalKeptAfterItsCommitStoresOnceThroughTheService()
                      QStringList({stored.first(), "20102|2027-02-01|2|1|4|2|2|7000"}));
             QCOMPARE(queryColumn(database, questionsQuery), QStringList({"501", "501", "502", "502"}));
         }
-
-        // The results writer stores through the service at once, on the
-        // connection's own thread.
-        TPracticeResultsWriter writer;
-        const auto student = QSharedPointer<TUser>::create();
-        student->USER_NUM = studentNum;
-        QVERIFY(journal.append(result, answers.first()));
-        QVERIFY2(writer.store(result, database, student, journal), qPrintable(result.fullText()));
-        QVERIFY(!writer.isStoring());
-        QVERIFY(!journal.exists());
-        QVERIFY(!journal.storing().exists());
-        QCOMPARE(queryRows(database, statsQuery),
-                 QStringList({"20101|2027-02-01|3|2|6|4|2|11000",
-                              "20102|2027-02-01|2|1|4|2|2|7000"}));
         database.close();
     }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY2(school.stop(), qPrintable(school.errorText()));
+}
+
+void TestPracticeJournal::storeThroughTheServiceOnItsThread()
+{
+    RoleSchool school;
+    QVERIFY2(school.start(), qPrintable(school.errorText()));
+    const int studentNum = school.student.userNum;
+    const QString connection = QStringLiteral("practiceJournalCloudThread");
+    // The thread's connection never asks the user.
+    static int retriesAsked = 0;
+    retriesAsked = 0;
+    const THttpIBase::RetryPrompt replaced =
+        THttpIBase::installRetryPrompt([](const QString &, const TTaskResult &) {
+            ++retriesAsked;
+            return false;
+        });
+    {
+        auto session = std::make_unique<TAppSession>(false);
+        QSqlDatabase &database = session->database();
+        TDatabase::addCloudConnection(
+            database, connection, RoleSchool::code, QStringLiteral("anna"),
+            RoleSchool::studentPassword, 1, false,
+            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        const QSqlDatabase main = database;
+        TPracticeResultsWriter *writer = session->practiceResults();
+        QList<TTaskResult> failures;
+        connect(writer, &TPracticeResultsWriter::storeFailed,
+                [&failures](const TTaskResult &failure) { failures << failure; });
+        const auto student = QSharedPointer<TUser>::create();
+        student->USER_NUM = studentNum;
+        TTaskResult result;
+
+        // The login's store of a journal an ended program left: the
+        // session's first transaction, on the session's connection.
+        const TPracticeJournal journal(main, studentNum);
+        QVERIFY(journal.append(result, entry(firstLevel, 1, 1, 4000, 4, {501}, studentNum)));
+        QVERIFY2(TPracticeJournalStore::store(result, main, *student, journal),
+                 qPrintable(result.fullText()));
+        const QString firstRow = QStringLiteral("20101|2027-02-01|1|1|2|2|0|4000");
+        QCOMPARE(queryRows(main, statsQuery), QStringList{firstRow});
+
+        // A level's end: its store is held on its thread in the session,
+        // and a read through the session waits for it.
+        QSemaphore entered;
+        QSemaphore held;
+        writer->setThreadHook([&entered, &held] {
+            entered.release();
+            held.acquire();
+        });
+        QVERIFY(journal.append(result, entry(secondLevel, 1, 0, 3000, 7, {502}, studentNum)));
+        QVERIFY2(writer->store(result, main, student, journal), qPrintable(result.fullText()));
+        QVERIFY(entered.tryAcquire(1, storeStartTimeoutMs));
+        QVERIFY(writer->isStoring());
+        QVERIFY(!journal.exists());
+        QVERIFY(journal.storing().exists());
+        QCOMPARE(queryRows(main, statsQuery), QStringList{firstRow});
+        held.release();
+        const QString secondRow = QStringLiteral("20102|2027-02-01|1|0|2|0|2|3000");
+        QCOMPARE(queryRows(session->database(), statsQuery), QStringList({firstRow, secondRow}));
+        QVERIFY(!journal.storing().exists());
+        QCOMPARE(student->progressLevel(syllabusNum, topicNum), secondLevel);
+        writer->setThreadHook({});
+
+        // With the service gone the thread's store fails, asks nothing and
+        // keeps the answers, which the next level's end stores first, once.
+        const int port = school.port();
+        QVERIFY(school.service().stop());
+        QVERIFY(journal.append(result, entry(firstLevel, 1, 1, 2000, 9, {503}, studentNum)));
+        QVERIFY2(writer->store(result, main, student, journal), qPrintable(result.fullText()));
+        QTRY_COMPARE(failures.count(), 1);
+        QVERIFY(!failures.first().isOk());
+        QCOMPARE(retriesAsked, 0);
+        QVERIFY(journal.storing().exists());
+        QVERIFY2(school.service().start(port), qPrintable(school.service().errorText()));
+        QVERIFY(journal.append(result, entry(secondLevel, 1, 1, 1000, 11, {504}, studentNum)));
+        QVERIFY2(writer->store(result, main, student, journal), qPrintable(result.fullText()));
+        QVERIFY(!writer->isStoring());
+        QVERIFY(!journal.exists());
+        QVERIFY(!journal.storing().exists());
+        QCOMPARE(queryRows(session->database(), statsQuery),
+                 QStringList({"20101|2027-02-01|2|2|4|4|0|6000",
+                              "20102|2027-02-01|2|1|4|2|2|4000"}));
+        database.close();
+        session.reset();
+    }
+    THttpIBase::installRetryPrompt(replaced);
     QSqlDatabase::removeDatabase(connection);
     QVERIFY2(school.stop(), qPrintable(school.errorText()));
 }

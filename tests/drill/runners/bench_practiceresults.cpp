@@ -1,5 +1,9 @@
 #include "core/base/applicationidentity.h"
+#include "data/db/database.h"
+#include "data/session/appsession.h"
+#include "data/session/practicejournal.h"
 #include "data/session/practiceresultswriter.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/drill.h"
 #include "data/topics/syllabuslist.h"
@@ -9,11 +13,14 @@
 #include "student/frmlevelsyllabuschoose.h"
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
+#include "support/roleschool.h"
 #include "support/sampletopic.h"
 #include "support/temporaryhome.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <algorithm>
@@ -25,6 +32,8 @@
 // rounds of one answer's store (which the student waits for before its
 // feedback shows), of the level's end (what the student waits for there:
 // the level's store goes on while the score shows), or of the whole level.
+// Through the loopback cloud service, as the student, the level's end is
+// timed on its own and with the wait for its store.
 class BenchPracticeResults : public QObject
 {
     Q_OBJECT
@@ -34,6 +43,8 @@ class BenchPracticeResults : public QObject
 private slots:
     void writeResults_data();
     void writeResults();
+    void levelEndThroughTheService_data();
+    void levelEndThroughTheService();
 };
 
 namespace {
@@ -41,6 +52,10 @@ SampleTopic benchTopic(201, "V_INTCOM");
 constexpr int answersALevel = 20;
 constexpr int rounds = 15;
 constexpr int firstQuestionNum = 5001;
+// The seeded interval comparison level the service's answers go to.
+constexpr int syllabusNum = 15;
+constexpr int firstLevel = 20101;
+constexpr int answerMsecs = 3000;
 enum Timed { OneAnswer, LevelEnd, WholeLevel };
 
 double median(QList<double> values)
@@ -111,6 +126,71 @@ void BenchPracticeResults::writeResults()
     QCOMPARE(fixture.rows(QStringLiteral("select count(*) from G_STATS_QUESTION")),
              QStringList{QString::number(nextQuestionNum - firstQuestionNum)});
     TRunnerClock::useSystemClock();
+}
+
+void BenchPracticeResults::levelEndThroughTheService_data()
+{
+    QTest::addColumn<bool>("withStore");
+    QTest::newRow("the level's end") << false;
+    QTest::newRow("the level's end and its store") << true;
+}
+
+void BenchPracticeResults::levelEndThroughTheService()
+{
+    QFETCH(bool, withStore);
+    RoleSchool school;
+    QVERIFY2(school.start(), qPrintable(school.errorText()));
+    const QString connection = QStringLiteral("benchPracticeCloud");
+    QList<double> ends;
+    {
+        TAppSession session(false);
+        QSqlDatabase &database = session.database();
+        TDatabase::addCloudConnection(
+            database, connection, RoleSchool::code, QStringLiteral("anna"),
+            RoleSchool::studentPassword, 1, false,
+            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        const QSqlDatabase main = database;
+        const auto student = QSharedPointer<TUser>::create();
+        student->USER_NUM = school.student.userNum;
+        const TPracticeJournal journal(main, student->USER_NUM);
+        TPracticeResultsWriter *writer = session.practiceResults();
+        TTaskResult result;
+        int nextQuestionNum = firstQuestionNum;
+        QDateTime answeredAt(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime);
+        QElapsedTimer clock;
+        for (int round = 0; round < rounds; ++round) {
+            for (int i = 0; i < answersALevel; ++i) {
+                TPracticeJournal::Entry answer;
+                answer.userNum = student->USER_NUM;
+                answer.levelDefNum = firstLevel;
+                answer.syllabusNum = syllabusNum;
+                answer.topicNum = benchTopic.topicNum;
+                answer.statsDate = answeredAt.date();
+                answer.score.attempted = 1;
+                answer.score.correct = i % 2;
+                answer.elapsedMsecs = answerMsecs;
+                answeredAt = answeredAt.addMSecs(answerMsecs);
+                answer.answeredAt = answeredAt;
+                answer.questionNums << nextQuestionNum++;
+                QVERIFY2(journal.append(result, answer), qPrintable(result.fullText()));
+            }
+            clock.start();
+            QVERIFY2(writer->store(result, main, student, journal), qPrintable(result.fullText()));
+            if (withStore)
+                writer->finish();
+            ends << clock.nsecsElapsed();
+            writer->finish();
+        }
+        QSqlQuery count(session.database());
+        QVERIFY(count.exec(QStringLiteral("select count(*) from V_STATS_QUESTION")));
+        QVERIFY(count.next());
+        QCOMPARE(count.value(0).toInt(), nextQuestionNum - firstQuestionNum);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    QVERIFY2(school.stop(), qPrintable(school.errorText()));
+    QTest::setBenchmarkResult(median(ends), QTest::WalltimeNanoseconds);
 }
 
 QTEST_MAIN(BenchPracticeResults)

@@ -17,7 +17,9 @@
 #include "student/retryform.h"
 #include "support/childprocess.h"
 #include "support/courserunnerfixture.h"
+#include "support/databasescripts.h"
 #include "support/messageboxrecorder.h"
+#include "support/roleschool.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
@@ -46,7 +48,8 @@
 // chosen and started by clicks in the chooser, answers given through the
 // sample form's Submit, the dialogs answered by clicks and the boxes by the
 // recorder, the runners' clock set and advanced, and the rows read back
-// from the Firebird file.
+// from the Firebird file, or for a level's store through the cloud service
+// as the student.
 class TestPracticeRunner : public QObject
 {
     Q_OBJECT
@@ -64,6 +67,7 @@ private slots:
     void topicRuleAsksForAdvice();
     void levelButtonsMoveBetweenLevels();
     void fixedLevelGivesNoAdviceAndWritesNothing();
+    void levelEndsBeforeItsStoreIsWritten_data();
     void levelEndsBeforeItsStoreIsWritten();
     void answerKeptWhenKilled_data();
     void answerKeptWhenKilled();
@@ -611,9 +615,18 @@ void TestPracticeRunner::fixedLevelGivesNoAdviceAndWritesNothing()
     QCOMPARE(m_runner->lastResultTopicNum(), 0);
 }
 
+void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten_data()
+{
+    QTest::addColumn<bool>("cloud");
+    QTest::newRow("in the Firebird file") << false;
+    QTest::newRow("through the cloud service") << true;
+}
+
 void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten()
 {
-    TPracticeResultsWriter *writer = fixture().drillFixture.session.practiceResults();
+    QFETCH(bool, cloud);
+    TAppSession &session = fixture().drillFixture.session;
+    TPracticeResultsWriter *writer = session.practiceResults();
     QSemaphore entered;
     QSemaphore held;
     writer->setThreadHook([&entered, &held] {
@@ -623,6 +636,21 @@ void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten()
     TMessageBoxRecorder boxes;
     DialogAnswerer answerer;
     QVERIFY(startLevel(1));
+    // The level is the seed's, which the service's school has too: its
+    // results go there, as the student, once the level has started.
+    RoleSchool school;
+    const QString cloudConnection = QStringLiteral("practiceRunnerCloud");
+    QSqlDatabase database = fixture().database();
+    if (cloud) {
+        QVERIFY2(school.start(), qPrintable(school.errorText()));
+        TDatabase::addCloudConnection(
+            database, cloudConnection, RoleSchool::code, QStringLiteral("anna"),
+            RoleSchool::studentPassword, 1, false,
+            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        session.database() = database;
+        session.currentUser()->USER_NUM = school.student.userNum;
+    }
     QVERIFY(answer(true, 501));
     fixture().form()->close();
     // The level ended, and its score showed, while its store is held back.
@@ -630,25 +658,28 @@ void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten()
     QCOMPARE(boxCaptions(boxes), QStringList{QStringLiteral("Practice Score")});
     QVERIFY(entered.tryAcquire(1, storeStartTimeoutMs));
     QVERIFY(writer->isStoring());
-    const TPracticeJournal journal(fixture().database(), CourseRunnerFixture::studentNum);
+    const TPracticeJournal journal(database, session.currentUser()->USER_NUM);
     QVERIFY(!journal.exists());
     QVERIFY(journal.storing().exists());
-    QCOMPARE(firstNumberOf(fixture().database(), QStringLiteral("select count(*) from G_STATS")),
-             0);
-    QCOMPARE(fixture().drillFixture.session.currentUser()->progressLevel(15,
-                                                                          intervalTopic->topicNum),
-             0);
+    const QString statsQuery = QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT from V_STATS");
+    QCOMPARE(queryRows(database, statsQuery), QStringList());
+    QCOMPARE(session.currentUser()->progressLevel(15, intervalTopic->topicNum), 0);
 
     // A read through the session right after waits for the store.
     held.release();
-    QCOMPARE(rows(QStringLiteral("select PRAC_ATTEMPTED, PRAC_CORRECT from G_STATS")),
-             QStringList{"1|1"});
+    QCOMPARE(rows(statsQuery), QStringList{"1|1"});
     QVERIFY(!writer->isStoring());
     QVERIFY(!journal.storing().exists());
-    QCOMPARE(fixture().drillFixture.session.currentUser()->progressLevel(15,
-                                                                          intervalTopic->topicNum),
-             secondLevel);
+    QCOMPARE(session.currentUser()->progressLevel(15, intervalTopic->topicNum), secondLevel);
     writer->setThreadHook({});
+    if (cloud) {
+        session.database() = fixture().database();
+        session.currentUser()->USER_NUM = CourseRunnerFixture::studentNum;
+        database.close();
+        database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(cloudConnection);
+        QVERIFY2(school.stop(), qPrintable(school.errorText()));
+    }
 }
 
 void TestPracticeRunner::answerKeptWhenKilled_data()
