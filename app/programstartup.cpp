@@ -76,6 +76,7 @@ TProgramStartup::TProgramStartup()
 
 TProgramStartup::~TProgramStartup()
 {
+    m_catalogueWorker.discard();
     finishEngineWarmUp();
     m_soundsFuture.waitForFinished();
     delete m_soundsResult;
@@ -295,6 +296,8 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &main, QSqlDatabase &local)
 
 void TProgramStartup::retranslateCatalogues(TAppSession *session)
 {
+    // A language change may come while the catalogue thread still fills them.
+    m_catalogueWorker.wait();
     Ti18nSystem::instance()->translateLanguageNames();
     if (session)
         session->retranslateLists();
