@@ -69,8 +69,10 @@ QList<TCatalogueWorker::Outcome> TCatalogueWorker::run(const QString &sourceName
     // The engine starts its threads from the thread that attaches.
     moveChildSignalOffThisThread();
     {
+        // The source may have been closed and its name given to another
+        // kind of connection since the start.
         QSqlDatabase database = QSqlDatabase::cloneDatabase(sourceName, name);
-        if (database.open()) {
+        if (database.driverName() == firebirdDriverName && database.open()) {
             for (const Step &step : steps)
                 outcomes.append(runStep(step, database));
         }

@@ -12,8 +12,9 @@
 #include <functional>
 
 // Reads catalogues on a thread of its own, over its own attachment to the
-// embedded engine's file, while the GUI thread goes on with other steps.
-// What it reads must be read by nobody until wait() has returned.
+// engine's database, while the GUI thread goes on with other steps. What
+// the steps fill is read by nobody until wait() has returned, unless it
+// guards itself (as the schema cache does with its lock).
 class TCatalogueWorker
 {
     Q_DISABLE_COPY(TCatalogueWorker)

@@ -65,6 +65,18 @@ QString fontFilePath(const QString &fileName)
     return QDir(folders.first()).absoluteFilePath(fileName);
 }
 
+// Reads the schema of the worker's connection into the cache under the
+// connection's name.
+TCatalogueWorker::Step schemaStep(const QString &connectionName)
+{
+    return {QStringLiteral("Loading Database Schema"),
+            [connectionName](TTaskResult &, const QSqlDatabase &db, int &) {
+                return TSchemaCache::instance()->schemaFor(connectionName, db.driver(),
+                                                           db.driverName())
+                       != nullptr;
+            }};
+}
+
 } // namespace
 
 TProgramStartup::TProgramStartup()
@@ -76,6 +88,7 @@ TProgramStartup::TProgramStartup()
 
 TProgramStartup::~TProgramStartup()
 {
+    m_schemaWorker.discard();
     m_catalogueWorker.discard();
     finishEngineWarmUp();
     m_soundsFuture.waitForFinished();
@@ -289,7 +302,13 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &main, QSqlDatabase &local)
     if (localName == mainConnectionName)
         main = local;
     setStep(QStringLiteral("Loading Database Schema"));
-    schemaAddConnection(local, main, settings->appNum());
+    // The schema serves writes, the first of which comes later: read on a
+    // thread of its own while the start-up goes on; a write that comes
+    // sooner waits for it in the cache.
+    if (localName == mainConnectionName && TCatalogueWorker::canRead(local))
+        m_schemaWorker.start(local, {schemaStep(local.connectionName())});
+    else
+        schemaAddConnection(local, main, settings->appNum());
     logStepTime();
     return true;
 }

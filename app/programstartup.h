@@ -105,6 +105,8 @@ private:
     QFuture<bool> m_soundsFuture;
     TTaskResult *m_soundsResult = nullptr;
     QFuture<void> m_engineWarmUp;
+    // Reads the local file's schema while the start-up goes on.
+    TCatalogueWorker m_schemaWorker;
     std::unique_ptr<TFbDatabase> m_warmAttachment;
     std::unique_ptr<QLockFile> m_dataFolderLock;
     bool m_serverBypassed = false;
