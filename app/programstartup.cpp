@@ -18,6 +18,7 @@
 #include "reports/reporttypelist.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/threadpriority.h"
 #include "student/progressform.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/conceptlist.h"
@@ -81,6 +82,7 @@ TCatalogueWorker::Step schemaStep(const QString &connectionName)
 
 TProgramStartup::TProgramStartup()
 {
+    m_soundsThread.setMaxThreadCount(1);
     // A file-open event with a launch URL may come before the steps run.
     qApp->installEventFilter(this);
     startEngineWarmUp();
@@ -167,6 +169,9 @@ bool TProgramStartup::loadLanguageSupport(QSqlDatabase db, TTaskResult &result)
 
 bool TProgramStartup::loadSoundsInWorker()
 {
+    // The sound font's samples are unpacked by as many threads as there are
+    // cores: below the GUI thread's work on the way to the first page.
+    lowerThreadPriority();
     return TMidiSystem::instance()->loadSounds(*m_soundsResult);
 }
 
@@ -179,7 +184,8 @@ bool TProgramStartup::startSounds(TTaskResult &result)
     setStep(tr("Loading Sounds"));
     // The MIDI system is made here, on the GUI thread, before the worker uses it.
     TMidiSystem::instance();
-    m_soundsFuture = QtConcurrent::run(this, &TProgramStartup::loadSoundsInWorker);
+    m_soundsFuture =
+        QtConcurrent::run(&m_soundsThread, this, &TProgramStartup::loadSoundsInWorker);
     logStepTime();
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,8 @@ private:
 
     TProgressForm *m_progressForm = nullptr;
     QSplashScreen *m_splashScreen = nullptr;
+    // The sound loading's thread, lowered for it alone.
+    QThreadPool m_soundsThread;
     QFuture<bool> m_soundsFuture;
     TTaskResult *m_soundsResult = nullptr;
     QFuture<void> m_engineWarmUp;
