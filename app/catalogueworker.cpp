@@ -28,9 +28,9 @@ bool TCatalogueWorker::canRead(const QSqlDatabase &database)
 void TCatalogueWorker::start(const QSqlDatabase &database, const QList<Step> &steps)
 {
     wait();
-    m_source = database;
+    m_sourceName = database.connectionName();
     m_steps = steps;
-    m_future = QtConcurrent::run(&m_thread, [name = database.connectionName(), steps] {
+    m_future = QtConcurrent::run(&m_thread, [name = m_sourceName, steps] {
         return run(name, steps);
     });
 }
@@ -47,8 +47,9 @@ QList<TCatalogueWorker::Outcome> TCatalogueWorker::takeOutcomes()
     wait();
     QList<Outcome> outcomes = m_future.result();
     // A thread that could not attach leaves its steps to the source's thread.
+    const QSqlDatabase source = QSqlDatabase::database(m_sourceName, false);
     for (int i = outcomes.size(); i < m_steps.size(); ++i)
-        outcomes.append(runStep(m_steps.at(i), m_source));
+        outcomes.append(runStep(m_steps.at(i), source));
     discard();
     return outcomes;
 }
@@ -58,7 +59,7 @@ void TCatalogueWorker::discard()
     wait();
     m_future = QFuture<QList<Outcome>>();
     m_steps.clear();
-    m_source = QSqlDatabase();
+    m_sourceName.clear();
 }
 
 QList<TCatalogueWorker::Outcome> TCatalogueWorker::run(const QString &sourceName,

@@ -45,13 +45,13 @@ public:
     // be attached again on another thread.
     static bool canRead(const QSqlDatabase &database);
     // Starts the steps, in their order, on a connection made like the
-    // database's; call wait() and take the outcomes before the next start.
+    // database's; the outcomes of an earlier start not taken are dropped.
     void start(const QSqlDatabase &database, const QList<Step> &steps);
     // Blocks until the steps have ended.
     void wait();
     // The outcomes of the last start, after its steps have ended; steps the
-    // thread could not attach for run here, on the database given. None the
-    // second time.
+    // thread could not attach for run here, on the database given, if it
+    // is still there. None the second time.
     QList<Outcome> takeOutcomes();
     // Waits for the steps and forgets them.
     void discard();
@@ -64,8 +64,9 @@ private:
 
     QThreadPool m_thread;
     QFuture<QList<Outcome>> m_future;
-    // For steps the thread could not run: they run on this connection.
-    QSqlDatabase m_source;
+    // The connection on which steps the thread could not run run; only
+    // its name, so that nothing keeps it from being closed and removed.
+    QString m_sourceName;
     QList<Step> m_steps;
 };
 

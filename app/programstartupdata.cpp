@@ -103,9 +103,9 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
         }
         logStepTime(TTimeSigData::timeSigChoices().count());
     }
-    // Their readers read the time signatures: from here on the catalogues
-    // of their own go beside the GUI thread's steps, on a connection of
-    // their own, or else here and now.
+    // The catalogues that no later step reads (their loaders read the time
+    // signatures above) load beside the GUI thread's steps on a connection
+    // of their own; on one that cannot be attached again, here and now.
     const QList<TCatalogueWorker::Step> sideSteps = dataASideSteps();
     if (TCatalogueWorker::canRead(db)) {
         m_catalogueWorker.start(db, sideSteps);
