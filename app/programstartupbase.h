@@ -98,9 +98,10 @@ public:
     bool runStartupSteps(QWidget *splash);
 
     // The two lists of the data load, each with one task result of its own.
-    // List A leaves the catalogues that no later step reads to a thread of
-    // their own where its connection allows; finishStartupDataA waits for
-    // them and, if asked to report, logs and reports their steps as list A's.
+    // At the first login list A leaves the catalogues that no later step
+    // reads to a thread of their own where its connection allows;
+    // finishStartupDataA waits for them and, if asked to report, logs and
+    // reports their steps as list A's.
     bool loadStartupDataA(QSqlDatabase db);
     bool loadStartupDataB(TAppSession *session, QSqlDatabase db);
     void finishStartupDataA(bool report);

@@ -105,9 +105,11 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
     }
     // The catalogues that no later step reads (their loaders read the time
     // signatures above) load beside the GUI thread's steps on a connection
-    // of their own; on one that cannot be attached again, here and now.
+    // of their own at the first login, when nothing else reads them yet;
+    // at later ones, or on a connection that cannot be attached again, here
+    // and now.
     const QList<TCatalogueWorker::Step> sideSteps = dataASideSteps();
-    if (TCatalogueWorker::canRead(db)) {
+    if (!m_dataLoadedBefore && TCatalogueWorker::canRead(db)) {
         m_catalogueWorker.start(db, sideSteps);
     } else {
         for (const TCatalogueWorker::Step &step : sideSteps)

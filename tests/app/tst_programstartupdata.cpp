@@ -97,6 +97,10 @@ const QStringList listB{"Loading Chords",
 const QStringList listASide{"Loading Melody",  "Loading Melody Interval", "Loading Poly Rhythms",
                             "Loading Symbols", "Loading Guitar Symbols",  "Loading Harmony"};
 const QStringList everyList = listA + listB + listASide;
+// A later login's load, while pages may read the catalogues: all of list A
+// on the GUI thread, in its own order.
+const QStringList laterLoad = listA.mid(0, listA.indexOf("Loading Rhythm Styles")) + listASide
+                              + listA.mid(listA.indexOf("Loading Rhythm Styles")) + listB;
 // The line of the GUI thread's wait for the catalogue thread after list B.
 const QString sideWaitLine = QStringLiteral("Waiting for the Catalogue Thread");
 
@@ -263,11 +267,15 @@ void TestProgramStartupData::languageChangeWaitsForTheCatalogueThread()
     const int records = THarData::instance().recordCount;
     forgetHarmony();
 
-    QVERIFY(data.startup.loadStartupDataA(data.seed.database()));
-    data.startup.retranslateCatalogues(&data.session);
+    // A first login's list A, whose catalogue thread is still at work.
+    RecordingStartup firstLogin;
+    switchOffAuralProductSteps(firstLogin);
+    QVERIFY(firstLogin.loadStartupDataA(data.seed.database()));
+    firstLogin.retranslateCatalogues(&data.session);
     QCOMPARE(THarData::instance().recordCount, records);
     QVERIFY(!THarData::instance().chords.isEmpty());
-    data.startup.finishStartupDataA(true);
+    firstLogin.finishStartupDataA(true);
+    QCOMPARE(firstLogin.steps.mid(firstLogin.steps.size() - listASide.size()), listASide);
     QCOMPARE(data.boxes.count(), 0);
 }
 
@@ -281,7 +289,7 @@ void TestProgramStartupData::laterLoadsReplaceTheContentStore()
 
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, everyList);
+    QCOMPARE(data.startup.steps, laterLoad);
     QVERIFY(contentFileStore() != first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
@@ -382,11 +390,11 @@ void TestProgramStartupData::ltiLaunchLoadsThePlatformsTasks()
     settings->cloudHasLtiData = false;
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, everyList);
+    QCOMPARE(data.startup.steps, laterLoad);
     settings->cloudHasLtiData = true;
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, everyList);
+    QCOMPARE(data.startup.steps, laterLoad);
     QCOMPARE(data.boxes.count(), 0);
 }
 
