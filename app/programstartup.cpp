@@ -18,6 +18,7 @@
 #include "reports/reporttypelist.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/threadpriority.h"
 #include "student/progressform.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/catalogues/conceptlist.h"
@@ -65,10 +66,23 @@ QString fontFilePath(const QString &fileName)
     return QDir(folders.first()).absoluteFilePath(fileName);
 }
 
+// Reads the schema of the worker's connection into the cache under the
+// connection's name.
+TCatalogueWorker::Step schemaStep(const QString &connectionName)
+{
+    return {QStringLiteral("Loading Database Schema"),
+            [connectionName](TTaskResult &, const QSqlDatabase &db, int &) {
+                return TSchemaCache::instance()->schemaFor(connectionName, db.driver(),
+                                                           db.driverName())
+                       != nullptr;
+            }};
+}
+
 } // namespace
 
 TProgramStartup::TProgramStartup()
 {
+    m_soundsThread.setMaxThreadCount(1);
     // A file-open event with a launch URL may come before the steps run.
     qApp->installEventFilter(this);
     startEngineWarmUp();
@@ -76,6 +90,8 @@ TProgramStartup::TProgramStartup()
 
 TProgramStartup::~TProgramStartup()
 {
+    m_schemaWorker.discard();
+    m_catalogueWorker.discard();
     finishEngineWarmUp();
     m_soundsFuture.waitForFinished();
     delete m_soundsResult;
@@ -153,6 +169,9 @@ bool TProgramStartup::loadLanguageSupport(QSqlDatabase db, TTaskResult &result)
 
 bool TProgramStartup::loadSoundsInWorker()
 {
+    // The sound font's samples are unpacked by as many threads as there are
+    // cores: below the GUI thread's work on the way to the first page.
+    lowerThreadPriority();
     return TMidiSystem::instance()->loadSounds(*m_soundsResult);
 }
 
@@ -165,7 +184,8 @@ bool TProgramStartup::startSounds(TTaskResult &result)
     setStep(tr("Loading Sounds"));
     // The MIDI system is made here, on the GUI thread, before the worker uses it.
     TMidiSystem::instance();
-    m_soundsFuture = QtConcurrent::run(this, &TProgramStartup::loadSoundsInWorker);
+    m_soundsFuture =
+        QtConcurrent::run(&m_soundsThread, this, &TProgramStartup::loadSoundsInWorker);
     logStepTime();
     return true;
 }
@@ -288,13 +308,21 @@ bool TProgramStartup::connectDatabases(QSqlDatabase &main, QSqlDatabase &local)
     if (localName == mainConnectionName)
         main = local;
     setStep(QStringLiteral("Loading Database Schema"));
-    schemaAddConnection(local, main, settings->appNum());
+    // The schema serves writes, the first of which comes later: read on a
+    // thread of its own while the start-up goes on; a write that comes
+    // sooner waits for it in the cache.
+    if (localName == mainConnectionName && TCatalogueWorker::canRead(local))
+        m_schemaWorker.start(local, {schemaStep(local.connectionName())});
+    else
+        schemaAddConnection(local, main, settings->appNum());
     logStepTime();
     return true;
 }
 
 void TProgramStartup::retranslateCatalogues(TAppSession *session)
 {
+    // A language change may come while the catalogue thread still fills them.
+    m_catalogueWorker.wait();
     Ti18nSystem::instance()->translateLanguageNames();
     if (session)
         session->retranslateLists();

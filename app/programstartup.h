@@ -5,6 +5,7 @@
 
 #include <QFuture>
 #include <QPixmap>
+#include <QThreadPool>
 
 #include <functional>
 #include <memory>
@@ -102,9 +103,13 @@ private:
 
     TProgressForm *m_progressForm = nullptr;
     QSplashScreen *m_splashScreen = nullptr;
+    // The sound loading's thread, lowered for it alone.
+    QThreadPool m_soundsThread;
     QFuture<bool> m_soundsFuture;
     TTaskResult *m_soundsResult = nullptr;
     QFuture<void> m_engineWarmUp;
+    // Reads the local file's schema while the start-up goes on.
+    TCatalogueWorker m_schemaWorker;
     std::unique_ptr<TFbDatabase> m_warmAttachment;
     std::unique_ptr<QLockFile> m_dataFolderLock;
     bool m_serverBypassed = false;

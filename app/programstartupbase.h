@@ -1,6 +1,8 @@
 #ifndef APP_PROGRAMSTARTUPBASE_H
 #define APP_PROGRAMSTARTUPBASE_H
 
+#include "app/catalogueworker.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -96,8 +98,13 @@ public:
     bool runStartupSteps(QWidget *splash);
 
     // The two lists of the data load, each with one task result of its own.
+    // At the first login list A leaves the catalogues that no later step
+    // reads to a thread of their own where its connection allows;
+    // finishStartupDataA waits for them and, if asked to report, logs and
+    // reports their steps as list A's.
     bool loadStartupDataA(QSqlDatabase db);
     bool loadStartupDataB(TAppSession *session, QSqlDatabase db);
+    void finishStartupDataA(bool report);
     // The selects that list B's catalogue steps run on its connection, in
     // their order: a cloud connection reads them ahead in one request.
     QStringList dataBStatements(TAppSession *session) const;
@@ -124,6 +131,15 @@ protected:
     QString m_launchToken;
     QString m_launchServerUrl;
     std::array<bool, LoadFlagCount> m_loadFlags;
+    // List A's catalogues that load beside the rest of the data load: every
+    // reader of them waits for it first.
+    TCatalogueWorker m_catalogueWorker;
+
+private:
+    QList<TCatalogueWorker::Step> dataASideSteps() const;
+    // Shows the step, runs it on the database and reports it as list A does.
+    void runSideStep(const TCatalogueWorker::Step &step, const QSqlDatabase &db);
+    void reportSideStep(TCatalogueWorker::Outcome &outcome);
 
 };
 

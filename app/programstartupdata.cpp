@@ -103,6 +103,18 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
         }
         logStepTime(TTimeSigData::timeSigChoices().count());
     }
+    // The catalogues that no later step reads (their loaders read the time
+    // signatures above) load beside the GUI thread's steps on a connection
+    // of their own at the first login, when nothing else reads them yet;
+    // at later ones, or on a connection that cannot be attached again, here
+    // and now.
+    const QList<TCatalogueWorker::Step> sideSteps = dataASideSteps();
+    if (!m_dataLoadedBefore && TCatalogueWorker::canRead(db)) {
+        m_catalogueWorker.start(db, sideSteps);
+    } else {
+        for (const TCatalogueWorker::Step &step : sideSteps)
+            runSideStep(step, db);
+    }
     if (loadFlag(LoadRhythmStyles)) {
         reportingStep(
             tr("Loading Rhythm Styles"), [&] { return rhythmStyles().load(result, db); },
@@ -112,29 +124,6 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
         reportingStep(
             tr("Loading Rhythm"), [&] { return loadRhythmFragments(rhythmFragments(), result, db); },
             [] { return rhythmFragments().count(); });
-    }
-    if (loadFlag(LoadMelody)) {
-        setStep(tr("Loading Melody"));
-        int count = 0;
-        const QStringList errors = loadMelodyData(db, count);
-        logStepTime(count);
-        if (!errors.isEmpty()) {
-            result.setError(tr("Melody data error:") + dataLoadErrorSeparator
-                                + errors.join(dataLoadErrorSeparator),
-                            TTaskResult::GeneralError, QString());
-            stepFailed(result);
-        }
-    }
-    if (loadFlag(LoadMelodyInterval)) {
-        setStep(tr("Loading Melody Interval"));
-        int count = 0;
-        const QString error = loadMelodyIntervals(melodicIntervals(), db, count);
-        logStepTime(count);
-        if (!error.isEmpty()) {
-            result.setError(tr("Melody interval error: ") + error, TTaskResult::GeneralError,
-                            QString());
-            stepFailed(result);
-        }
     }
     if (loadFlag(LoadInstruments)) {
         reportingStep(
@@ -146,16 +135,6 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
             tr("Loading Ornaments"), [&] { return ornamentList().load(result, db); },
             [] { return ornamentList().count(); });
     }
-    if (loadFlag(LoadPolyRhythms)) {
-        reportingStep(
-            tr("Loading Poly Rhythms"), [&] { return polyRhythmPatterns().load(result, db); },
-            [] { return polyRhythmPatterns().count(); });
-    }
-    if (loadFlag(LoadSymbols)) {
-        reportingStep(
-            tr("Loading Symbols"), [&] { return symbolList().load(result, db); },
-            [] { return symbolList().count(); });
-    }
     if (loadFlag(LoadSolfege)) {
         reportingStep(
             tr("Loading Solfege"), [&] { return solfegeList().load(result, db); },
@@ -165,11 +144,6 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
         reportingStep(
             tr("Loading Drum Styles"), [&] { return loadDrumFiles(drumFiles(), result, db); },
             [] { return drumFiles().totalCount(); });
-    }
-    if (loadFlag(LoadGuitarSymbols)) {
-        reportingStep(
-            tr("Loading Guitar Symbols"), [&] { return guitarSymbols().load(result, db); },
-            [] { return guitarSymbols().count(); });
     }
     if (loadFlag(LoadDrumSticking)) {
         reportingStep(
@@ -181,18 +155,6 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
         reportingStep(
             tr("Loading Song Forms"), [&] { return loadSongForms(songForms(), result, db); },
             [] { return songForms().rowCount; });
-    }
-    if (loadFlag(LoadHarmony)) {
-        setStep(tr("Loading Harmony"));
-        QStringList errors;
-        loadHarmonyData(THarData::instance(), db, errors);
-        logStepTime(THarData::instance().recordCount);
-        if (!errors.isEmpty()) {
-            result.setError(tr("Harmony data error:") + dataLoadErrorSeparator
-                                + errors.join(dataLoadErrorSeparator),
-                            TTaskResult::GeneralError, QString());
-            stepFailed(result);
-        }
     }
     // Read by the first cadence drill, not ahead of the first page.
     if (loadFlag(LoadCadences))
@@ -213,6 +175,98 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
             [] { return lessons().count(); });
     }
     return true;
+}
+
+QList<TCatalogueWorker::Step> TProgramStartupBase::dataASideSteps() const
+{
+    using Step = TCatalogueWorker::Step;
+    // A list's load with its count.
+    const auto listStep = [](const QString &text, auto &list) {
+        return Step{text, [&list](TTaskResult &result, const QSqlDatabase &db, int &count) {
+                        const bool loaded = list.load(result, db);
+                        count = list.count();
+                        return loaded;
+                    }};
+    };
+    QList<Step> steps;
+    if (loadFlag(LoadMelody)) {
+        steps << Step{tr("Loading Melody"), [](TTaskResult &result, const QSqlDatabase &db,
+                                               int &count) {
+                          const QStringList errors = loadMelodyData(db, count);
+                          if (errors.isEmpty())
+                              return true;
+                          return result.setError(tr("Melody data error:") + dataLoadErrorSeparator
+                                                     + errors.join(dataLoadErrorSeparator),
+                                                 TTaskResult::GeneralError, QString());
+                      }};
+    }
+    if (loadFlag(LoadMelodyInterval)) {
+        steps << Step{tr("Loading Melody Interval"),
+                      [](TTaskResult &result, const QSqlDatabase &db, int &count) {
+                          const QString error = loadMelodyIntervals(melodicIntervals(), db, count);
+                          if (error.isEmpty())
+                              return true;
+                          return result.setError(tr("Melody interval error: ") + error,
+                                                 TTaskResult::GeneralError, QString());
+                      }};
+    }
+    if (loadFlag(LoadPolyRhythms))
+        steps << listStep(tr("Loading Poly Rhythms"), polyRhythmPatterns());
+    if (loadFlag(LoadSymbols))
+        steps << listStep(tr("Loading Symbols"), symbolList());
+    if (loadFlag(LoadGuitarSymbols))
+        steps << listStep(tr("Loading Guitar Symbols"), guitarSymbols());
+    if (loadFlag(LoadHarmony)) {
+        steps << Step{tr("Loading Harmony"), [](TTaskResult &result, const QSqlDatabase &db,
+                                                int &count) {
+                          QStringList errors;
+                          loadHarmonyData(THarData::instance(), db, errors);
+                          count = THarData::instance().recordCount;
+                          if (errors.isEmpty())
+                              return true;
+                          return result.setError(tr("Harmony data error:") + dataLoadErrorSeparator
+                                                     + errors.join(dataLoadErrorSeparator),
+                                                 TTaskResult::GeneralError, QString());
+                      }};
+    }
+    return steps;
+}
+
+void TProgramStartupBase::runSideStep(const TCatalogueWorker::Step &step, const QSqlDatabase &db)
+{
+    setStep(step.text);
+    TCatalogueWorker::Outcome outcome;
+    outcome.loaded = step.load(outcome.result, db, outcome.count);
+    logStepTime(outcome.count);
+    if (!outcome.loaded)
+        stepFailed(outcome.result);
+}
+
+void TProgramStartupBase::reportSideStep(TCatalogueWorker::Outcome &outcome)
+{
+    setStep(outcome.text);
+    qCDebug(lcProgramStartup).noquote()
+        << stepTimeLine(outcome.text, outcome.milliseconds, outcome.count);
+    if (!outcome.loaded)
+        stepFailed(outcome.result);
+}
+
+void TProgramStartupBase::finishStartupDataA(bool report)
+{
+    if (!report) {
+        m_catalogueWorker.discard();
+        return;
+    }
+    QList<TCatalogueWorker::Outcome> outcomes = m_catalogueWorker.takeOutcomes();
+    if (outcomes.isEmpty())
+        return;
+    // What the GUI thread waited for them after its own steps.
+    qCDebug(lcProgramStartup).noquote()
+        << stepTimeLine(QStringLiteral("Waiting for the Catalogue Thread"), m_stepClock.restart(),
+                        -1);
+    for (TCatalogueWorker::Outcome &outcome : outcomes)
+        reportSideStep(outcome);
+    m_stepClock.restart();
 }
 
 QStringList TProgramStartupBase::dataBStatements(TAppSession *session) const
@@ -405,9 +459,13 @@ bool TProgramStartup::loadData(TAppSession *session, QWidget *parent)
         if (loaded && !TQuitSignals::quitPending())
             loaded = loadStartupDataB(session, main);
         loaded = loaded && !TQuitSignals::quitPending();
+        // A load that stopped ends the program: nothing more to report.
+        finishStartupDataA(loaded);
+        loaded = loaded && !TQuitSignals::quitPending();
         m_progressForm = nullptr;
         return loaded;
     } catch (...) {
+        m_catalogueWorker.discard();
         m_progressForm = nullptr;
     }
     IMessageRoutines::showError(parent, tr("Data load exception"),

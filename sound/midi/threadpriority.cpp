@@ -17,6 +17,7 @@ namespace {
 // for the lowest, below the kernel's own threads.
 constexpr int kRealtimePriorityShare = 2;
 constexpr int kRaisedNice = -10;
+constexpr int kLoweredNice = 10;
 // The service answers at once or not at all; a missing service must not
 // hold up the first note.
 constexpr int kServiceTimeoutMs = 500;
@@ -124,4 +125,11 @@ TThreadPriority raiseThreadPriority()
     if (niceDirect() || niceByService())
         return TThreadPriority::HigherNice;
     return TThreadPriority::Unchanged;
+}
+
+void lowerThreadPriority()
+{
+    const id_t thread = id_t(threadId());
+    if (getpriority(PRIO_PROCESS, thread) < kLoweredNice)
+        setpriority(PRIO_PROCESS, thread, kLoweredNice);
 }

@@ -18,4 +18,10 @@ enum class TThreadPriority {
 // nice value of its own and the service's nice value. Fails silently.
 TThreadPriority raiseThreadPriority();
 
+// Lowers the calling thread to a nice value for work that may wait while
+// the GUI thread works, unless it is that low already; the threads it
+// starts from then on inherit it. An unprivileged thread cannot be raised
+// again: only for a thread of its own. Fails silently.
+void lowerThreadPriority();
+
 #endif // SOUND_MIDI_THREADPRIORITY_H

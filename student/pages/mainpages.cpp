@@ -320,6 +320,7 @@ bool TMainPages::showPage(int adminKey)
     QElapsedTimer clock;
     clock.start();
     TAdminPage *page = nullptr;
+    QWidget *container = nullptr;
     QString pageId;
     {
         const bool cloud = TProgramSettings::instance()->cloudMode();
@@ -332,8 +333,12 @@ bool TMainPages::showPage(int adminKey)
             return false;
         }
         pageId = factory->id;
-        page = factory->create(m_session, m_pageStack);
+        // Made in its container: moved there afterwards, the whole page
+        // would take the style sheet again.
+        container = new QWidget(m_pageStack);
+        page = factory->create(m_session, container);
         if (!page) {
+            delete container;
             showWarning(tr("Page id %1 has not been created.").arg(adminKey));
             return false;
         }
@@ -341,13 +346,13 @@ bool TMainPages::showPage(int adminKey)
     if (page->adminKey() != adminKey) {
         showWarning(tr("Button id %1 does not match page id %2.").arg(adminKey)
                         .arg(page->adminKey()));
-        page->deleteLater();
+        container->deleteLater();
         return false;
     }
     connect(page, &TAdminPage::showCopyright, this, &TMainPages::showCopyright);
     connect(page, &TAdminPage::showAdmin, this, &TMainPages::showAdmin);
     connect(page, &TAdminPage::showAdminForm, this, &TMainPages::showAdminForm);
-    addPage(page, m_pageStack->height());
+    addPage(page, container, m_pageStack->height());
     qCDebug(lcMainPages).noquote()
         << QStringLiteral("Time: %1ms - Showing the Page '%2'").arg(clock.elapsed()).arg(pageId);
     // The page may have set its notice while it was built, before the
@@ -356,10 +361,9 @@ bool TMainPages::showPage(int adminKey)
     return true;
 }
 
-void TMainPages::addPage(TAdminPage *page, int stackHeight)
+void TMainPages::addPage(TAdminPage *page, QWidget *container, int stackHeight)
 {
     QWidget *focused = page->focusWidget();
-    auto *container = new QWidget(m_pageStack);
     auto *layout = new QVBoxLayout(container);
     layout->setSpacing(0);
     if (page->isExpandable()) {

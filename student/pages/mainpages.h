@@ -102,7 +102,8 @@ private:
     void rebuildToolBar();
     // False when the key has no registered page.
     bool addPageButton(int key, bool enabled);
-    void addPage(TAdminPage *page, int stackHeight);
+    // The page in its container, a child of the stack, goes on the stack.
+    void addPage(TAdminPage *page, QWidget *container, int stackHeight);
     // Long page names (German, French) may not fit beside the logo: the
     // logo gives way first, then the buttons take smaller type.
     void fitToolBar();

@@ -14,12 +14,18 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <memory>
 
@@ -68,6 +74,32 @@ bool setLocalSchemaVersion(int version)
     return ok;
 }
 
+int niceOfThisThread()
+{
+    return getpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)));
+}
+
+// Keeps the nice value of the thread that loads the sounds.
+class NiceRecordingMidiSystem : public TMidiSystem
+{
+public:
+    void refreshInputs() override {}
+    void refreshOutputs() override {}
+    bool loadSounds(TTaskResult &) override
+    {
+        loaderNice = niceOfThisThread();
+        return true;
+    }
+    static int loaderNice;
+};
+
+int NiceRecordingMidiSystem::loaderNice = 0;
+
+TMidiSystem *makeNiceRecordingMidiSystem()
+{
+    return new NiceRecordingMidiSystem;
+}
+
 } // namespace
 
 // The program's start-up object in an empty home that holds the user's
@@ -88,6 +120,7 @@ private slots:
     void failureWithoutWindowIsSilent();
     void soundsJoinedOrAbsent();
     void soundsAwaitedWithTheEventLoopRunning();
+    void soundsLoadBelowTheGuiThread();
     void failedSoundsShownOverTheWindow();
 
 private:
@@ -273,6 +306,33 @@ void TestProgramStartup::soundsAwaitedWithTheEventLoopRunning()
 
 // The sounds are joined once the first page is up: a sound font that does
 // not load is shown over the window as the end of the start.
+// The sound font is unpacked below the GUI thread's work, on a thread that
+// serves nothing else.
+void TestProgramStartup::soundsLoadBelowTheGuiThread()
+{
+    TMidiSystem::destroyInstance();
+    const TMidiSystem::Factory installed =
+        TMidiSystem::installFactory(makeNiceRecordingMidiSystem);
+    const auto restore = qScopeGuard([installed] {
+        TMidiSystem::destroyInstance();
+        TMidiSystem::installFactory(installed);
+    });
+    const int guiNice = niceOfThisThread();
+    NiceRecordingMidiSystem::loaderNice = guiNice;
+    {
+        TProgramStartup startup;
+        TTaskResult result;
+        QVERIFY(startup.startSounds(result));
+        QVERIFY(startup.waitForSounds(result));
+    }
+    QVERIFY(NiceRecordingMidiSystem::loaderNice > guiNice);
+    QCOMPARE(niceOfThisThread(), guiNice);
+    // The shared pool's threads keep their priority.
+    int pooled = guiNice - 1;
+    QtConcurrent::run([&pooled] { pooled = niceOfThisThread(); }).waitForFinished();
+    QCOMPARE(pooled, guiNice);
+}
+
 void TestProgramStartup::failedSoundsShownOverTheWindow()
 {
     initResourceSearchPaths();

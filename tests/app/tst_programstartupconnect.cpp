@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/db/schemacache.h"
 #include "data/settings/programsettings.h"
 #include "support/closedport.h"
 #include "support/firebirdtestdatabase.h"
@@ -118,6 +119,7 @@ private slots:
     void init();
     void cleanup();
     void cleanupTestCase();
+    void writeAfterTheConnectionFindsTheSchema();
     void localDatabaseRule_data();
     void localDatabaseRule();
     void laterLocalSchemaIsRefused();
@@ -187,6 +189,24 @@ void TestProgramStartupConnect::cleanup()
 void TestProgramStartupConnect::cleanupTestCase()
 {
     QFile::remove(TProgramSettings::localDatabaseFilePath());
+}
+
+// The local file's schema is read beside the start-up's next steps: a write
+// that asks for it at once waits for it and finds it whole.
+void TestProgramStartupConnect::writeAfterTheConnectionFindsTheSchema()
+{
+    TSchemaCache *cache = TSchemaCache::instance();
+    const QString name = TProgramStartup::mainConnectionName;
+    // The first test of the process to connect under the main name.
+    QVERIFY(!cache->schemaFor(name, nullptr, QString()));
+
+    QSqlDatabase main;
+    QSqlDatabase local;
+    QVERIFY(m_startup->connectDatabases(main, local));
+    QCOMPARE(main.connectionName(), name);
+    QVERIFY(schemaHasTable(main, QStringLiteral("G_USER")));
+    QVERIFY(!schemaPrimaryIndex(main, QStringLiteral("G_USER")).isEmpty());
+    QCOMPARE(cache->schemaFor(name, nullptr, QString()), cache->schemaFor(main));
 }
 
 void TestProgramStartupConnect::localDatabaseRule_data()

@@ -12,7 +12,13 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/cadencemidifilelist.h"
+#include "theory/catalogues/guitarsymbollist.h"
 #include "theory/catalogues/polrhypatternlist.h"
+#include "theory/catalogues/symbollist.h"
+#include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/harmonydataloader.h"
+#include "theory/generators/melody/melinterval.h"
+#include "theory/generators/melody/melodyintervalloader.h"
 
 #include <QSqlQuery>
 #include <QTest>
@@ -30,6 +36,8 @@ private slots:
     void init();
 
     void everyStepRunsOnTheSeedWithoutABox();
+    void sideCataloguesHoldTheRowsOfAReadHere();
+    void languageChangeWaitsForTheCatalogueThread();
     void laterLoadsReplaceTheContentStore();
     void languageChangeRetranslatesTheLibrary_data();
     void languageChangeRetranslatesTheLibrary();
@@ -70,11 +78,11 @@ const QList<TProgramStartupBase::LoadFlag> auralProductOff{
     TProgramStartupBase::LoadScaleHomeKeys,       TProgramStartupBase::LoadSolfege,
     TProgramStartupBase::LoadTerms};
 
+// List A's steps on the GUI thread, list B's, and list A's catalogues that
+// load beside them on a thread of their own, shown and timed after list B.
 const QStringList listA{"Loading Admin Manager", "Loading MIDI Drums", "Loading MIDI Instruments",
                         "Loading TimeSig",       "Loading Rhythm Styles", "Loading Rhythm",
-                        "Loading Melody",        "Loading Melody Interval", "Loading Instruments",
-                        "Loading Poly Rhythms",  "Loading Symbols",      "Loading Guitar Symbols",
-                        "Loading Drum Sticking", "Loading Song Forms",   "Loading Harmony",
+                        "Loading Instruments",   "Loading Drum Sticking", "Loading Song Forms",
                         "Loading Reports",       "Loading Time Zones",   "Loading Lessons"};
 const QStringList listB{"Loading Chords",
                         "Loading Jazz Harmony",
@@ -86,14 +94,22 @@ const QStringList listB{"Loading Chords",
                         "Loading Content Options",
                         "Loading Content Files and Extract details",
                         "Loading Content Categories and Questions"};
+const QStringList listASide{"Loading Melody",  "Loading Melody Interval", "Loading Poly Rhythms",
+                            "Loading Symbols", "Loading Guitar Symbols",  "Loading Harmony"};
+const QStringList everyList = listA + listB + listASide;
+// A later login's load, while pages may read the catalogues: all of list A
+// on the GUI thread, in its own order.
+const QStringList laterLoad = listA.mid(0, listA.indexOf("Loading Rhythm Styles")) + listASide
+                              + listA.mid(listA.indexOf("Loading Rhythm Styles")) + listB;
+// The line of the GUI thread's wait for the catalogue thread after list B.
+const QString sideWaitLine = QStringLiteral("Waiting for the Catalogue Thread");
 
 // Both lists with every flag on, as the other products run them.
 QStringList allSteps()
 {
-    QStringList steps = listA + listB;
-    steps.insert(steps.indexOf("Loading Poly Rhythms"), QStringLiteral("Loading Ornaments"));
-    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Solfege"));
-    steps.insert(steps.indexOf("Loading Guitar Symbols"), QStringLiteral("Loading Drum Styles"));
+    QStringList steps = everyList;
+    for (const char *step : {"Loading Ornaments", "Loading Solfege", "Loading Drum Styles"})
+        steps.insert(steps.indexOf("Loading Drum Sticking"), QString::fromLatin1(step));
     for (const char *step : {"Loading Chord Scale Relations", "Loading Scale Home Keys",
                              "Loading Terms", "Loading Concepts"})
         steps.insert(steps.indexOf("Loading Topic Manager"), QString::fromLatin1(step));
@@ -152,6 +168,20 @@ private:
     QtMessageHandler m_previous = nullptr;
 };
 
+// The sizes of the catalogues that load on the catalogue thread.
+QList<int> sideCatalogueSizes()
+{
+    return {THarData::instance().recordCount, THarData::instance().chords.count(),
+            melodicIntervals().count(),       polyRhythmPatterns().count(),
+            symbolList().count(),             guitarSymbols().count()};
+}
+
+void forgetHarmony()
+{
+    THarData::instance().clear();
+    THarData::instance().recordCount = 0;
+}
+
 } // namespace
 
 void TestProgramStartupData::initTestCase()
@@ -178,7 +208,7 @@ void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
 
     QVERIFY(data.load());
     QCOMPARE(data.boxes.count(), 0);
-    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, everyList);
     QVERIFY(data.startup.dataLoadedBefore());
     QVERIFY(qobject_cast<TLocalHybridContentFileStore *>(contentFileStore()) != nullptr);
     QVERIFY(!reportTypeList().isEmpty());
@@ -186,16 +216,67 @@ void TestProgramStartupData::everyStepRunsOnTheSeedWithoutABox()
     // The cadence recordings come with their first use.
     QVERIFY(!cadenceMidiFiles().isEmpty());
 
-    // One line per step, each naming its step after the time.
-    QCOMPARE(timeLines.lines().size(), data.startup.steps.size());
+    // One line per step, each naming its step after the time, and the
+    // wait for the catalogue thread before its steps.
+    QStringList lines = timeLines.lines();
+    const int wait = listA.size() + listB.size();
+    QVERIFY(lines.size() > wait);
+    QVERIFY2(lines.takeAt(wait).endsWith(QStringLiteral(" - ") + sideWaitLine),
+             qPrintable(timeLines.lines().join(QLatin1Char('\n'))));
+    QCOMPARE(lines.size(), data.startup.steps.size());
     for (int i = 0; i < data.startup.steps.size(); ++i) {
-        QVERIFY2(timeLines.lines().at(i).startsWith(QStringLiteral("Time: ")),
-                 qPrintable(timeLines.lines().at(i)));
-        QVERIFY(timeLines.lines().at(i).endsWith(QStringLiteral(" - ") + data.startup.steps.at(i)));
+        QVERIFY2(lines.at(i).startsWith(QStringLiteral("Time: ")), qPrintable(lines.at(i)));
+        QVERIFY(lines.at(i).endsWith(QStringLiteral(" - ") + data.startup.steps.at(i)));
     }
-    const QString reports = timeLines.lines().at(listA.indexOf("Loading Reports"));
+    const QString reports = lines.at(listA.indexOf("Loading Reports"));
     QVERIFY2(reports.contains(QStringLiteral(" Qty: %1 - ").arg(reportTypeList().count(), 4)),
              qPrintable(reports));
+}
+
+// The catalogue thread's own connection reads what the load's connection
+// reads on the GUI thread.
+void TestProgramStartupData::sideCataloguesHoldTheRowsOfAReadHere()
+{
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    forgetHarmony();
+    QVERIFY(data.load());
+    const QList<int> loaded = sideCatalogueSizes();
+    QVERIFY2(!loaded.contains(0), qPrintable(QString::number(loaded.indexOf(0))));
+
+    const QSqlDatabase db = data.seed.database();
+    TTaskResult result;
+    QStringList errors;
+    int count = 0;
+    loadHarmonyData(THarData::instance(), db, errors);
+    QCOMPARE(errors, QStringList());
+    QCOMPARE(loadMelodyIntervals(melodicIntervals(), db, count), QString());
+    QVERIFY(polyRhythmPatterns().load(result, db));
+    QVERIFY(symbolList().load(result, db));
+    QVERIFY(guitarSymbols().load(result, db));
+    QCOMPARE(loaded, sideCatalogueSizes());
+}
+
+// A language change that comes during the load retranslates the catalogues
+// once the catalogue thread has filled them, not while it does.
+void TestProgramStartupData::languageChangeWaitsForTheCatalogueThread()
+{
+    DataLoad data;
+    QVERIFY2(data.seed.isValid(), qPrintable(data.seed.errorText()));
+    QVERIFY(data.load());
+    const int records = THarData::instance().recordCount;
+    forgetHarmony();
+
+    // A first login's list A, whose catalogue thread is still at work.
+    RecordingStartup firstLogin;
+    switchOffAuralProductSteps(firstLogin);
+    QVERIFY(firstLogin.loadStartupDataA(data.seed.database()));
+    firstLogin.retranslateCatalogues(&data.session);
+    QCOMPARE(THarData::instance().recordCount, records);
+    QVERIFY(!THarData::instance().chords.isEmpty());
+    firstLogin.finishStartupDataA(true);
+    QCOMPARE(firstLogin.steps.mid(firstLogin.steps.size() - listASide.size()), listASide);
+    QCOMPARE(data.boxes.count(), 0);
 }
 
 void TestProgramStartupData::laterLoadsReplaceTheContentStore()
@@ -208,7 +289,7 @@ void TestProgramStartupData::laterLoadsReplaceTheContentStore()
 
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, laterLoad);
     QVERIFY(contentFileStore() != first.data());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(first.isNull());
@@ -278,7 +359,7 @@ void TestProgramStartupData::flagsLeaveTheirStepsOut()
     TimeLines timeLines;
 
     QVERIFY(data.load());
-    QStringList expected = listA + listB;
+    QStringList expected = everyList;
     for (const QString &step : missing)
         expected.removeAll(step);
     QCOMPARE(data.startup.steps, expected);
@@ -286,7 +367,8 @@ void TestProgramStartupData::flagsLeaveTheirStepsOut()
     if (flag == TProgramStartupBase::LoadTopicManager) {
         // The text shows, but nothing loads, and no time is written for it.
         QVERIFY(!data.startup.dataLoadedBefore());
-        QCOMPARE(timeLines.lines().size(), expected.size() - 1);
+        // The wait for the catalogue thread has a line in its place.
+        QCOMPARE(timeLines.lines().size(), expected.size());
     }
 }
 
@@ -300,19 +382,19 @@ void TestProgramStartupData::ltiLaunchLoadsThePlatformsTasks()
 
     settings->cloudHasLtiData = true;
     QVERIFY(data.load());
-    QStringList expected = listA + listB;
-    expected.append(QStringLiteral("Loading Moodle Tasks"));
+    QStringList expected = everyList;
+    expected.insert(listA.size() + listB.size(), QStringLiteral("Loading Moodle Tasks"));
     QCOMPARE(data.startup.steps, expected);
 
     // A login without a launch switches the step off for the rest of the run.
     settings->cloudHasLtiData = false;
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, laterLoad);
     settings->cloudHasLtiData = true;
     data.startup.steps.clear();
     QVERIFY(data.load());
-    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, laterLoad);
     QCOMPARE(data.boxes.count(), 0);
 }
 
@@ -361,7 +443,7 @@ void TestProgramStartupData::everyStepRunsWithoutABox()
         qWarning("%s: %s", qPrintable(box.caption), qPrintable(box.detail));
     QVERIFY(loaded);
     QCOMPARE(data.boxes.count(), 0);
-    QCOMPARE(data.startup.steps, everyFlag ? allSteps() : listA + listB);
+    QCOMPARE(data.startup.steps, everyFlag ? allSteps() : everyList);
     QCOMPARE(reportTypeList().isEmpty(), emptyTables);
 }
 
@@ -380,7 +462,7 @@ void TestProgramStartupData::failingReportStepShowsOneBoxAndGoesOn()
     QVERIFY2(data.boxes.last().detail.contains(QStringLiteral("C_POLRHY_PATTERN"), Qt::CaseInsensitive),
              qPrintable(data.boxes.last().detail));
     // The load went on to its end.
-    QCOMPARE(data.startup.steps, listA + listB);
+    QCOMPARE(data.startup.steps, everyList);
     QVERIFY(polyRhythmPatterns().isEmpty());
 }
 

@@ -44,6 +44,7 @@ private slots:
     void titlesFollowTheLanguage();
     void everyPageIdHasItsPictures();
     void aPageIsMadeOnceAndRelaysItsNotice();
+    void aPageIsMadeInItsContainer();
     void aRefusingPageKeepsItsButtonChecked();
     void pagesThatCannotBeShownAreReported_data();
     void pagesThatCannotBeShownAreReported();
@@ -155,6 +156,21 @@ void keepPageTimeLines(QtMsgType type, const QMessageLogContext &context, const 
     if (type == QtDebugMsg && qstrcmp(context.category, "main_pages") == 0)
         pageTimeLines.append(text);
 }
+
+// Counts the pages that are moved to another parent once made.
+class PageMoves : public QObject
+{
+public:
+    PageMoves() { qApp->installEventFilter(this); }
+    ~PageMoves() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange && qobject_cast<TAdminPage *>(watched))
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace
 
@@ -449,6 +465,25 @@ void TestMainPages::aPageIsMadeOnceAndRelaysItsNotice()
     const QRegularExpression line(QStringLiteral("^Time: \\d+ms - Showing the Page '(\\w+)'$"));
     QCOMPARE(line.match(pageTimeLines.at(0)).captured(1), QStringLiteral("practise"));
     QCOMPARE(line.match(pageTimeLines.at(1)).captured(1), QStringLiteral("people"));
+}
+
+// A page is made in its container on the stack: moved there afterwards,
+// every widget of it would take the style sheet again.
+void TestMainPages::aPageIsMadeInItsContainer()
+{
+    const StyleSheetInForce styleSheet;
+    TAppSession session(true);
+    TMainPages pages(&session, nullptr);
+    pages.setPagesEnabled(true);
+    pages.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pages));
+    const PageMoves moves;
+    QTest::mouseClick(toolButton(pages, TMainPages::practisePageKey), Qt::LeftButton);
+    // A boxed page too, which its container holds between spaces.
+    QVERIFY(pages.showPage(boxedKey));
+    QCOMPARE(pages.pageStack()->count(), 2);
+    QCOMPARE(moves.count, 0);
+    QCOMPARE(pages.currentPage()->parentWidget(), pages.pageStack()->currentWidget());
 }
 
 void TestMainPages::aRefusingPageKeepsItsButtonChecked()
