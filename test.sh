@@ -248,9 +248,9 @@ fi
 
 # Estimates from this run's own figures, for a cache that missed as often as
 # the sanitizer build's: clang's fuzz build of the library costs 1.2 times
-# the sanitizer build, the fuzz targets alone in the sanitizer build a
-# twentieth of it (they need the library it already holds; a sixteenth
-# keeps a margin), the release build (-O2) 1.4 times, and the release suite
+# the sanitizer build, the fuzz targets alone in the sanitizer build about
+# a tenth of it (they need the library it already holds; 3:31 after 38:50
+# in unity batches on 2 cores; an eighth keeps a margin), the release build (-O2) 1.4 times, and the release suite
 # runs a third of the tests (measured with an empty cache on 8 and 2 cores).
 # Each round of fuzz targets takes about two seconds more than they run:
 # their start and the seeds, and with libFuzzer the seeds once more alone,
@@ -274,7 +274,7 @@ elif ! fits $((release_build + release_tests)); then
 fi
 
 fuzz_build=$((sanitizer_build * 12 / 10))
-own_driver_build=$((sanitizer_build / 16))
+own_driver_build=$((sanitizer_build / 8))
 fuzz_targets=$(ls tests/fuzz/fuzz_*.cpp | wc -l)
 fuzz_rounds=$(((fuzz_targets + $(nproc) - 1) / $(nproc)))
 
