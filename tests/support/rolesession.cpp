@@ -9,15 +9,29 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+bool openRoleConnection(QSqlDatabase &database, const RoleSchool &school,
+                        const QString &connectionName, const QString &loginName,
+                        const QString &password)
+{
+    TDatabase::addCloudConnection(database, connectionName, RoleSchool::code, loginName, password,
+                                  1, false,
+                                  QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
+    return database.open();
+}
+
+bool openStudentConnection(QSqlDatabase &database, const RoleSchool &school,
+                           const QString &connectionName)
+{
+    return openRoleConnection(database, school, connectionName, QStringLiteral("anna"),
+                              RoleSchool::studentPassword);
+}
+
 std::unique_ptr<TAppSession> roleSession(const RoleSchool &school, const QString &loginName,
                                          const QString &password, int userNum)
 {
     closeRoleSession();
     QSqlDatabase database;
-    TDatabase::addCloudConnection(
-        database, mainConnectionName, RoleSchool::code, loginName, password, 1, false,
-        QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-    if (!database.open()) {
+    if (!openRoleConnection(database, school, mainConnectionName, loginName, password)) {
         qWarning("%s: %s", qPrintable(loginName), qPrintable(database.lastError().text()));
         return nullptr;
     }
@@ -60,10 +74,7 @@ QVariant roleUserValue(const RoleSchool &school, const QString &loginName,
     QVariant value;
     {
         QSqlDatabase database;
-        TDatabase::addCloudConnection(database, name, RoleSchool::code, loginName, password, 1,
-                                      false,
-                                      QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-        if (database.open()) {
+        if (openRoleConnection(database, school, name, loginName, password)) {
             QSqlQuery query(database);
             if (query.exec(select) && query.next())
                 value = query.value(0);

@@ -9,6 +9,16 @@
 class RoleSchool;
 class TAppSession;
 
+class QSqlDatabase;
+
+// A cloud connection of that name to the role school for one of its users,
+// added in database and opened; false with the reason in database's error.
+bool openRoleConnection(QSqlDatabase &database, const RoleSchool &school,
+                        const QString &connectionName, const QString &loginName,
+                        const QString &password);
+// The same for the school's student, anna.
+bool openStudentConnection(QSqlDatabase &database, const RoleSchool &school,
+                           const QString &connectionName);
 // The program's main connection to a role school, opened for one of its
 // users: a session with the classes and users read and that user logged
 // in; null (with a warning) when a step fails. The connection before is

@@ -5,9 +5,9 @@
 #include "data/session/practicejournalstore.h"
 #include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
-#include "data/db/database.h"
 #include "support/databasescripts.h"
 #include "support/roleschool.h"
+#include "support/rolesession.h"
 #include "support/seeddatabase.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -384,11 +384,7 @@ void TestPracticeJournal::journalKeptAfterItsCommitStoresOnceThroughTheService()
     const QString connection = QStringLiteral("practiceJournalCloud");
     {
         QSqlDatabase database;
-        TDatabase::addCloudConnection(
-            database, connection, RoleSchool::code, QStringLiteral("anna"),
-            RoleSchool::studentPassword, 1, false,
-            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        QVERIFY2(openStudentConnection(database, school, connection), qPrintable(database.lastError().text()));
         const QStringList before = queryRows(database, statsQuery);
         QVERIFY2(before.isEmpty(), qPrintable(before.join(QLatin1Char(' '))));
 
@@ -465,11 +461,7 @@ void TestPracticeJournal::storeThroughTheServiceOnItsThread()
     {
         auto session = std::make_unique<TAppSession>(false);
         QSqlDatabase &database = session->database();
-        TDatabase::addCloudConnection(
-            database, connection, RoleSchool::code, QStringLiteral("anna"),
-            RoleSchool::studentPassword, 1, false,
-            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        QVERIFY2(openStudentConnection(database, school, connection), qPrintable(database.lastError().text()));
         const QSqlDatabase main = database;
         TPracticeResultsWriter *writer = session->practiceResults();
         QList<TTaskResult> failures;

@@ -1,5 +1,4 @@
 #include "core/base/applicationidentity.h"
-#include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/session/practicejournal.h"
 #include "data/session/practiceresultswriter.h"
@@ -14,6 +13,7 @@
 #include "support/courserunnerfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/roleschool.h"
+#include "support/rolesession.h"
 #include "support/sampletopic.h"
 #include "support/temporaryhome.h"
 
@@ -145,11 +145,7 @@ void BenchPracticeResults::levelEndThroughTheService()
     {
         TAppSession session(false);
         QSqlDatabase &database = session.database();
-        TDatabase::addCloudConnection(
-            database, connection, RoleSchool::code, QStringLiteral("anna"),
-            RoleSchool::studentPassword, 1, false,
-            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        QVERIFY2(openStudentConnection(database, school, connection), qPrintable(database.lastError().text()));
         const QSqlDatabase main = database;
         const auto student = QSharedPointer<TUser>::create();
         student->USER_NUM = school.student.userNum;

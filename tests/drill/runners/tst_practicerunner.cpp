@@ -20,6 +20,7 @@
 #include "support/databasescripts.h"
 #include "support/messageboxrecorder.h"
 #include "support/roleschool.h"
+#include "support/rolesession.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
 #include "support/sampletopic.h"
@@ -643,11 +644,7 @@ void TestPracticeRunner::levelEndsBeforeItsStoreIsWritten()
     QSqlDatabase database = fixture().database();
     if (cloud) {
         QVERIFY2(school.start(), qPrintable(school.errorText()));
-        TDatabase::addCloudConnection(
-            database, cloudConnection, RoleSchool::code, QStringLiteral("anna"),
-            RoleSchool::studentPassword, 1, false,
-            QStringLiteral("//127.0.0.1:%1/httpibase/").arg(school.port()));
-        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+        QVERIFY2(openStudentConnection(database, school, cloudConnection), qPrintable(database.lastError().text()));
         session.database() = database;
         session.currentUser()->USER_NUM = school.student.userNum;
     }
