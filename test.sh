@@ -355,7 +355,7 @@ elif fits $((release_build + release_tests)); then
     stage_done
   fi
   # The Debian package of the release build, checked and run unpacked:
-  # about 35 s to make (mostly its compression, on one core) and 20 s to
+  # about 15 s to make (a third of it its compression, on one core) and 20 s to
   # check on the 15-core machine, whatever the cores; the estimate keeps a
   # margin.
   package_estimate=150

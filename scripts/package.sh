@@ -89,5 +89,7 @@ CONTROL
 chmod 0644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 
 package="velmora_${version}_${architecture}.deb"
-dpkg-deb --root-owner-group -Zxz --build "$root" "$package" >/dev/null
+# xz at level 3: 5 s where the default level 6 took 18 s on one core, for a
+# package 3 % larger (23.0 MB against 22.4).
+dpkg-deb --root-owner-group -Zxz -z3 --build "$root" "$package" >/dev/null
 echo "$package"
