@@ -295,10 +295,10 @@ fuzz_seconds() {
   done
 }
 
-# With libFuzzer the stage keeps to about two and a half minutes, so that a
-# warm run on 8 cores stays within CI's 15 minutes: 10 s a target on 15
-# cores, 5 s on 8.
-libfuzzer_stage_limit=150
+# With libFuzzer the stage keeps to about two minutes, so that a warm run
+# on 8 cores stays within CI's 15 minutes: 10 s a target on 15 cores, 2 s
+# on 8 (5 s there took 2:14 to 2:40, and the run 15:13 in all).
+libfuzzer_stage_limit=110
 libfuzzer_seconds=$(fuzz_seconds "$fuzz_build" "$libfuzzer_stage_limit" 10 5 2)
 own_driver_seconds=$(fuzz_seconds "$own_driver_build" 0 10 5 2 0)
 if [ "$one_build" -eq 0 ]; then
