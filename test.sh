@@ -138,6 +138,12 @@ run_tests() {
   return "$status"
 }
 
+# The packages come first: the layer check reads the toolkit's headers to
+# tell its signals from the project's.
+stage "Dependencies"
+./scripts/install-deps.sh
+stage_done
+
 stage "Layer check"
 python3 scripts/check-layers.py
 stage_done
@@ -148,10 +154,6 @@ stage_done
 
 stage "Screen SQL check"
 python3 scripts/check-screen-sql.py
-stage_done
-
-stage "Dependencies"
-./scripts/install-deps.sh
 stage_done
 
 # On a small machine whose compiler cache holds next to nothing, every build
