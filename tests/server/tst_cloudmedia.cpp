@@ -8,6 +8,7 @@
 #include "cloud/mediaserveruploadparams.h"
 #include "core/base/taskresult.h"
 #include "data/content/cloudcontentfilestore.h"
+#include "data/content/mediarequest.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/db/sqlquery.h"
@@ -43,6 +44,7 @@ const QString mediaConnection = QStringLiteral("cloudmedia");
 const int mediaLimitKb = 12 * 1024;
 const qint64 mediaLimitBytes = qint64(mediaLimitKb) * 1024;
 const int oneMiB = 1024 * 1024;
+const int kTransferTimeoutMs = 10 * 60 * 1000;
 const QUuid builtInItem = QUuid::fromString(QStringLiteral("{5e0a9c1e-7c1f-4d0e-9a61-0000000000a1}"));
 const QByteArray builtInBytes = QByteArrayLiteral("OggS built-in cadence recording");
 const QByteArray multipartBoundary = QByteArrayLiteral("MediaTestBoundary42");
@@ -208,6 +210,10 @@ private:
 void TestCloudMedia::initTestCase()
 {
     QVERIFY(m_home.isValid());
+    // The service stores a 50 MB item before it answers, which a sanitizer
+    // build on a machine loaded several times over took past the program's
+    // 30 s for a link that carries nothing; no test here is of that time.
+    TMediaRequest::setTransferTimeoutMs(kTransferTimeoutMs);
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     QVERIFY(m_service.initSchool(mediaSchool));

@@ -8,9 +8,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,24 +25,52 @@ public:
 
     int timerCallback() override
     {
-        ++started;
+        const int call = started++;
+        if (call < kKeptStarts)
+            starts[call] = Clock::now();
         if (m_callMs > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(m_callMs));
         ++finished;
         return m_waitMs;
     }
 
+    // The gaps between the starts of the first calls, shortest first.
+    std::vector<std::chrono::microseconds> sortedGaps(int calls) const
+    {
+        std::vector<std::chrono::microseconds> gaps;
+        for (int call = 1; call < calls && call < kKeptStarts; ++call)
+            gaps.push_back(std::chrono::duration_cast<std::chrono::microseconds>(starts[call]
+                                                                                 - starts[call - 1]));
+        std::sort(gaps.begin(), gaps.end());
+        return gaps;
+    }
+
+    Clock::time_point nextCallTime(Clock::time_point callStart, int waitMs) override
+    {
+        const Clock::time_point next = TTimerCallback::nextCallTime(callStart, waitMs);
+        const int call = finished - 1;
+        if (call < kKeptStarts)
+            deadlines[call] = next;
+        return next;
+    }
+
+    static constexpr int kKeptStarts = 64;
     std::atomic<int> started{0};
     std::atomic<int> finished{0};
+    // Written by the timer's thread before it counts the call finished, and
+    // the deadline each call was given.
+    std::array<Clock::time_point, kKeptStarts> starts{};
+    std::array<Clock::time_point, kKeptStarts> deadlines{};
 
 private:
     const int m_waitMs;
     const int m_callMs;
 };
 
-// Sanitizer builds and a busy machine run slowly: the limits allow for it
-// and still tell a joined stop from a 60-second sleep or a killed call.
-constexpr int kGenerousMs = 1500;
+// Sanitizer builds on a machine loaded several times over run slowly: the
+// limits allow for it and still tell a joined stop from a 60-second sleep.
+// How closely the timer keeps its times is the benchmarks' to measure.
+constexpr int kGenerousMs = 15000;
 
 } // namespace
 
@@ -103,11 +134,11 @@ void TestHiResTimer::idleTimerNeverCalls()
     QTRY_VERIFY(callback.started > 0);
     timer.halt();
     QVERIFY(!timer.isRunning());
-    // At most the call already under way ends after the halt.
-    QTest::qWait(50);
+    // At most the call that had passed its look at the flag starts after
+    // the halt, however late the thread runs.
     const int calls = callback.started;
     QTest::qWait(250);
-    QCOMPARE(callback.started.load(), calls);
+    QVERIFY2(callback.started <= calls + 1, qPrintable(QString::number(callback.started - calls)));
 }
 
 void TestHiResTimer::answerZeroCallsAgainAtOnce()
@@ -116,23 +147,29 @@ void TestHiResTimer::answerZeroCallsAgainAtOnce()
     THiResTimer timer;
     timer.start(&callback);
     timer.setRunning(true);
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(callback.finished >= CountingCallback::kKeptStarts, kGenerousMs);
     timer.stop();
-    // A sleep between the calls would allow one or two in that time.
-    QVERIFY2(callback.started > 50, qPrintable(QString::number(callback.started)));
+    // A thread that slept between the calls, even a millisecond, would part
+    // every two of them by that; one that is taken off its core now and then
+    // still makes most of them back to back.
+    const auto gaps = callback.sortedGaps(CountingCallback::kKeptStarts);
+    QVERIFY2(gaps[gaps.size() / 2] < std::chrono::milliseconds(1),
+             qPrintable(QString::number(gaps[gaps.size() / 2].count())));
 }
 
 void TestHiResTimer::answerIsFollowed()
 {
+    constexpr int calls = 4;
     CountingCallback callback(20, 0);
     THiResTimer timer;
     timer.start(&callback);
     timer.setRunning(true);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(callback.finished >= calls, kGenerousMs);
     timer.stop();
-    // About fifteen calls, 20 ms apart; never one at once after another.
-    QVERIFY2(callback.started >= 3 && callback.started <= 16,
-             qPrintable(QString::number(callback.started)));
+    // Every call waits for the deadline its answer set, however late the
+    // thread runs: 20 ms after the call before began.
+    for (int call = 1; call < calls; ++call)
+        QVERIFY2(callback.starts[call] >= callback.deadlines[call - 1], qPrintable(QString::number(call)));
 }
 
 void TestHiResTimer::stopWaitsForTheCallUnderWay()
