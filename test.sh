@@ -46,23 +46,57 @@ budget=$((${KORVEL_TEST_MINUTES:-80} * 60))
 started=$(date +%s)
 table=""
 
+# CPU seconds, whole, that the run's finished children have used, into
+# run_cpu_now: the second line of the shell's times ("1m2.50s 0m3.25s",
+# user and system), which only the shell itself can give (a subshell
+# starts from nothing), so through a file.
+cpu_file="${TMPDIR:-/tmp}/korvel-test-times.$$"
+read_run_cpu() {
+  times >"$cpu_file"
+  run_cpu_now=$(awk 'NR == 2 { total = 0
+    for (i = 1; i <= 2; i++) { split($i, part, "m"); total += part[1] * 60 + part[2] }
+    printf "%d\n", total }' "$cpu_file")
+}
+
+# CPU seconds, whole, that the whole machine has used since it started, the
+# run's own and every other process's: what /proc/stat counts busy.
+machine_cpu() {
+  awk -v tick="$(getconf CLK_TCK)" '$1 == "cpu" {
+    printf "%d\n", ($2 + $3 + $4 + $7 + $8 + $9) / tick }' /proc/stat
+}
+
+started_machine_cpu=$(machine_cpu)
+
 stage() {
   printf '\n=== %s\n' "$1"
   stage_name="$1"
   stage_started=$(date +%s)
+  read_run_cpu
+  stage_run_cpu=$run_cpu_now
+  stage_machine_cpu=$(machine_cpu)
 }
 
 minutes() {
   printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
 }
 
+# A stage's row: its wall time, the CPU seconds of the run's processes that
+# ended in it (a build made beside the tests counts in the stage that waits
+# for it) and those of the whole machine. A machine busy with other work
+# shows more machine than run seconds; a slow one, long times for both.
+table_row() {
+  printf '%-46s %8s %9s %9s' "$1" "$2" "$3" "$4"
+}
+
 stage_done() {
-  table="$table$(printf '%-46s %8s' "$stage_name" "$(minutes $(($(date +%s) - stage_started)))")
+  read_run_cpu
+  table="$table$(table_row "$stage_name" "$(minutes $(($(date +%s) - stage_started)))" \
+    $((run_cpu_now - stage_run_cpu)) $(($(machine_cpu) - stage_machine_cpu)))
 "
 }
 
 skipped() {
-  table="$table$(printf '%-46s %8s  %s' "$1" "-" "left out: $2")
+  table="$table$(table_row "$1" "-" "-" "-")  left out: $2
 "
 }
 
@@ -83,7 +117,12 @@ fits() {
 }
 
 print_table() {
-  printf '\n=== Stages (wall time, %s cores)\n%s%-46s %8s\n' "$(nproc)" "$table" "Total" "$(minutes "$(elapsed)")"
+  read_run_cpu
+  rm -f "$cpu_file"
+  printf '\n=== Stages (%s cores)\n%s\n%s%s\n' "$(nproc)" \
+    "$(table_row "" "wall" "run CPU s" "all CPU s")" "$table" \
+    "$(table_row "Total" "$(minutes "$(elapsed)")" "$run_cpu_now" \
+      $(($(machine_cpu) - started_machine_cpu)))"
 }
 # A run that ends early still waits for the builds made beside the tests
 # (see below), so that none goes on after it.
@@ -380,4 +419,21 @@ else
   stage "Benchmarks in the sanitizer build"
   run_tests build-test -L benchmark "$@"
   stage_done
+fi
+
+# Last, on a machine with cores to spare, the sanitizer build's suite once
+# more, twice, at four times as many tests as cores beside a disk and
+# memory load of its own (scripts/busy-suite.sh): a test that holds a busy
+# machine to a quiet one's times fails there. Each run took about as long
+# as the stage of these tests (measured on 15 cores); up to 8 cores it is
+# left out, to keep a warm run within CI's 15 minutes there.
+busy_suite=$((sanitizer_tests * 2 * 3 / 2))
+if [ "$(nproc)" -le "$medium_machine_cores" ]; then
+  skipped "Tests on a busy machine" "$(nproc) cores"
+elif fits "$busy_suite"; then
+  stage "Tests on a busy machine (2 runs, $(($(nproc) * 4)) at once)"
+  ./scripts/busy-suite.sh build-test -LE "benchmark|school-server" "$@"
+  stage_done
+else
+  skipped "Tests on a busy machine" "estimated $(minutes "$busy_suite"), $(left) left"
 fi

@@ -26,7 +26,7 @@ PACKAGES="
   python3 python3-mido sox
   fluidr3mono-gm-soundfont
   aubio-tools
-  xvfb xauth xdotool poppler-utils
+  xvfb xauth xdotool poppler-utils stress-ng
   dpkg-dev lintian desktop-file-utils appstream x11-utils
   musescore3 lilypond
 "
