@@ -1,7 +1,7 @@
 #include "data/db/userpassword.h"
 #include "support/testregistry.h"
+#include "support/threadcputimer.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
@@ -161,11 +161,10 @@ void TestUserPassword::costlyHashesAreRefused()
     parts[3] = cost;
     const QString stored = parts.join(QLatin1Char('$'));
 
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTimer timer;
     QCOMPARE(TUserPassword::create()->check(QStringLiteral("SECRET"), stored),
              int(TUserPassword::MalformedHash));
-    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsedMs() < 1000, qPrintable(QString::number(timer.elapsedMs())));
 }
 
 void TestUserPassword::newHashesAreSaltedArgon2i()

@@ -2,9 +2,9 @@
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
 #include "support/testregistry.h"
+#include "support/threadcputimer.h"
 #include "support/ziparchive.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 class TestMusicMxlReader : public QObject
@@ -121,12 +121,11 @@ void TestMusicMxlReader::zipBombIsRefusedAtOnce()
     const QByteArray bomb = zipArchive(entries);
     QVERIFY(bomb.size() < huge.size() / 100);
     TNotationScore target;
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTimer timer;
     const QString name = inManifest ? containerName : QStringLiteral("score.xml");
     QCOMPARE(TNotationDocument::readCompressedMusicXmlData(target, bomb, noKey),
              QStringLiteral("Compressed MusicXml file %1 is larger than 64 MiB.").arg(name));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsedMs() < 1000);
 }
 
 KORVEL_TEST_MAIN(TestMusicMxlReader)

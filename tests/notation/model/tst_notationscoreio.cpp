@@ -14,9 +14,9 @@
 #include "support/notationelement.h"
 #include "support/notationscores.h"
 #include "support/testregistry.h"
+#include "support/threadcputimer.h"
 
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -670,12 +670,11 @@ void TestNotationScoreIo::hugeBlobRefusedAtOnce()
     QByteArray length(4, '\0');
     qToBigEndian<quint32>(quint32(2) << 30, length.data());
     blob += length + qCompress(QByteArray(1000, 'x')).mid(4);
-    QElapsedTimer timer;
-    timer.start();
+    const ThreadCpuTimer timer;
     QVERIFY(TNotationDocument::uncompressedData(blob).isEmpty());
     TNotationScore score;
     QCOMPARE(TNotationDocument::loadFromData(score, blob), QStringLiteral("Invalid XML format."));
-    QVERIFY(timer.elapsed() < 1000);
+    QVERIFY(timer.elapsedMs() < 1000);
 
     // A small stream that expands past the length it announces.
     QByteArray bomb = qCompress(QByteArray(8 * 1024 * 1024, ' '));

@@ -422,14 +422,15 @@ void TestMidiPlay::pauseKeepsThePosition()
     QTest::qWait(200);
     QVERIFY(!m_output->shortWords().contains(noteOnMessage(1, 64, 80)));
 
-    // E is due half a second after D; from the kept position it comes
-    // about then, from the beginning it would take two and a half seconds.
-    QElapsedTimer clock;
-    clock.start();
+    // From the kept position E comes next; from the beginning C and D
+    // would sound again before it.
+    const int cs = m_output->shortWords().count(noteOnMessage(1, 60, 80));
+    const int ds = m_output->shortWords().count(noteOnMessage(1, 62, 80));
     player.resume();
     QVERIFY(!player.isPaused());
     QTRY_VERIFY_WITH_TIMEOUT(m_output->shortWords().contains(noteOnMessage(1, 64, 80)), 10000);
-    QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(m_output->shortWords().count(noteOnMessage(1, 60, 80)), cs);
+    QCOMPARE(m_output->shortWords().count(noteOnMessage(1, 62, 80)), ds);
     player.stop();
 }
 
