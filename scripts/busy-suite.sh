@@ -14,11 +14,11 @@ folder="$1"
 shift
 runs="${KORVEL_BUSY_RUNS:-2}"
 # Four tests a core, or as many as the memory free now holds at some
-# 400 MB a test (a sanitized test program with the service or Xvfb it
-# starts): 60 tests on 15 cores took 22 of a 23 GB machine's memory, and a
-# test the kernel kills for memory tells nothing of its waits.
+# 500 MB a test (a sanitized test program with the service or Xvfb it
+# starts; the largest take 700): a test the kernel kills for memory tells
+# nothing of its waits.
 jobs=$(($(nproc) * 4))
-memory_jobs=$(awk '$1 == "MemAvailable:" { printf "%d\n", $2 / (400 * 1024) }' /proc/meminfo)
+memory_jobs=$(awk '$1 == "MemAvailable:" { printf "%d\n", $2 / (500 * 1024) }' /proc/meminfo)
 if [ "$memory_jobs" -lt "$jobs" ]; then
   jobs=$memory_jobs
 fi

@@ -4,7 +4,11 @@
 # fails the run and is kept, byte for byte, under the artifact prefix.
 file(REMOVE_RECURSE "${OUTPUT}")
 
-function(run_driver case)
+# run_driver(<case> <time-out in seconds> <seeds...>). The inputs that end
+# on their own get a minute: a sanitizer's report, with its stack
+# symbolized, took past a second on a loaded machine, and the time-out
+# then kept the input as a hang.
+function(run_driver case timeout)
   set(seeds "${OUTPUT}/${case}/seeds")
   set(artifacts "${OUTPUT}/${case}/artifacts/")
   file(MAKE_DIRECTORY "${seeds}" "${artifacts}")
@@ -14,7 +18,7 @@ function(run_driver case)
     file(WRITE "${seeds}/seed-${count}" "${seed}")
   endforeach()
   execute_process(
-    COMMAND "${FIXTURE}" -timeout=1 "-artifact_prefix=${artifacts}" -print_final_stats=1 "${seeds}"
+    COMMAND "${FIXTURE}" "-timeout=${timeout}" "-artifact_prefix=${artifacts}" -print_final_stats=1 "${seeds}"
     RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_VARIABLE output)
   set(result "${result}" PARENT_SCOPE)
   set(output "${output}" PARENT_SCOPE)
@@ -39,25 +43,25 @@ endfunction()
 set(ENV{ASAN_OPTIONS} "detect_leaks=0:abort_on_error=1")
 set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
 
-run_driver(clean "a" "bb" "ccc")
+run_driver(clean 60 "a" "bb" "ccc")
 if(NOT result EQUAL 0 OR NOT output MATCHES "stat::number_of_executed_units: 3\n")
   message(FATAL_ERROR "clean: result ${result}\n${output}")
 endif()
 
-run_driver(abort "a" "abort here")
+run_driver(abort 60 "a" "abort here")
 expect_kept(abort crash-2 "abort here")
 
-run_driver(overflow "overflow")
+run_driver(overflow 60 "overflow")
 expect_kept(overflow crash-1 "overflow")
 if(NOT output MATCHES "AddressSanitizer")
   message(FATAL_ERROR "overflow: no AddressSanitizer report\n${output}")
 endif()
 
-run_driver(signed "signed")
+run_driver(signed 60 "signed")
 expect_kept(signed crash-1 "signed")
 if(NOT output MATCHES "signed integer overflow")
   message(FATAL_ERROR "signed: no UndefinedBehaviorSanitizer report\n${output}")
 endif()
 
-run_driver(hang "a" "b" "hang on")
+run_driver(hang 1 "a" "b" "hang on")
 expect_kept(hang timeout-3 "hang on")
