@@ -133,6 +133,7 @@ private slots:
     void refusesDocumentTypesInAnyEncoding_data();
     void refusesDocumentTypesInAnyEncoding();
     void refusesADeepRequestAndServesOn();
+    void refusesAnAttributeFloodAndServesOn();
     void startRefusals_data();
     void startRefusals();
     void studentLogsIn();
@@ -332,6 +333,22 @@ void TestCloudService::refusesADeepRequestAndServesOn()
         deep += "</a>";
     deep += "</start>\n";
     const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(deep);
+    QVERIFY(reply.connected);
+    QCOMPARE(errorCode(reply.body), int(CloudProtocol::MalformedRequest));
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
+}
+
+// A megabyte of attributes on one element is refused before the stream
+// reader's check of each name against the others, which took a worker
+// half a minute.
+void TestCloudService::refusesAnAttributeFloodAndServesOn()
+{
+    QByteArray flood = "<?xml version=\"1.0\"?>\n<start";
+    for (int attribute = 0; attribute < 100000; ++attribute)
+        flood += " a" + QByteArray::number(attribute) + "=\"\"";
+    flood += "/>\n";
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(flood);
     QVERIFY(reply.connected);
     QCOMPARE(errorCode(reply.body), int(CloudProtocol::MalformedRequest));
     QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
