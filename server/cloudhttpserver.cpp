@@ -94,6 +94,7 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
 
     const std::string path = CloudProtocol::servicePath.toStdString();
     const std::string contentType = CloudProtocol::contentType.toStdString();
+    m_server->readWholeBodies(path, bodyLimit);
     // Runs before the body is read.
     m_server->set_pre_routing_handler([this, path, contentType](const httplib::Request &request,
                                                                 httplib::Response &response) {
@@ -226,7 +227,12 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
     TMediaUpload upload(
         QByteArray::fromStdString(request.get_header_value(uploadFormTypeHeader)), contentLength,
         [this](const QByteArray &token, TMediaUploadTokens::Slot &slot) {
-            return m_media->claimUpload(token, slot);
+            const bool claimed = m_media->claimUpload(token, slot);
+            // Only a client the school let upload gets the time a large
+            // body takes.
+            if (claimed)
+                TDeadlineHttpServer::grantBodyAllowance();
+            return claimed;
         },
         [this](const TMediaUploadTokens::Slot &slot, const QByteArray &bytes) {
             return m_media->storeUpload(slot, bytes);

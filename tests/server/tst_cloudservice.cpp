@@ -129,6 +129,8 @@ private slots:
     void refusesOtherHostsAndRequests_data();
     void refusesOtherHostsAndRequests();
     void refusesAnOversizedBodyUnread();
+    void servesALargeBodyWhole();
+    void refusesABodyWithoutALength();
     void refusesDocumentTypes();
     void refusesDocumentTypesInAnyEncoding_data();
     void refusesDocumentTypesInAnyEncoding();
@@ -282,6 +284,36 @@ void TestCloudService::refusesAnOversizedBodyUnread()
     const CloudTestClient::Reply reply = client.send(request);
     QCOMPARE(reply.status, 413);
     QVERIFY(timer.elapsed() < 10000);
+}
+
+// A body larger than the front holds for any client is read whole there
+// too, and answered.
+void TestCloudService::servesALargeBodyWhole()
+{
+    const QDomElement session = login(QStringLiteral("anna"), studentPassword).documentElement();
+    QByteArray body = sqlDocument(school, QStringLiteral("1"), session.attribute(QStringLiteral("userNum")),
+                                  session.attribute(QStringLiteral("sessionId")));
+    // Three megabytes of comment in the statement.
+    body.replace("</query>", "/* " + QByteArray(3 * 1024 * 1024, 'x') + " */</query>");
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(answerDocument(reply.body).documentElement().tagName(),
+             QStringLiteral("sqlResponse"));
+}
+
+// The front reads a service request whole by its length: a chunked body,
+// which none of the program's requests is, reads as empty and is refused
+// at once, not read by its worker.
+void TestCloudService::refusesABodyWithoutALength()
+{
+    const CloudTestClient client(m_service.port());
+    const QByteArray request = "POST /httpibase/ HTTP/1.1\r\nHost: " + client.serviceHost()
+                               + "\r\nContent-Type: application/octet-stream\r\n"
+                                 "Transfer-Encoding: chunked\r\n\r\n10\r\n<?xml version=";
+    std::unique_ptr<QTcpSocket> socket = client.begin(request);
+    QVERIFY(socket);
+    const CloudTestClient::Reply reply = CloudTestClient::answer(*socket);
+    QCOMPARE(reply.status, 400);
 }
 
 void TestCloudService::refusesDocumentTypes()
