@@ -139,9 +139,6 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
             return;
         }
         const TCloudAnswer answer = m_handler(body);
-        // A held answer keeps only this worker waiting.
-        if (answer.delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         response.set_content(answer.body.toStdString(), contentType.c_str());
     });
     if (!m_media)

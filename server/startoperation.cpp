@@ -56,6 +56,9 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     }
     if (!TSchoolRegistry::exists(code))
         return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
+    // A held user's guesses cost neither a password check nor a read.
+    if (!tokenLogin && m_throttle.isHeld(code, loginName))
+        return refuse(code, loginName, CloudProtocol::WrongLogin, TLoginThrottle::heldMessage);
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (!config.enabled)
@@ -123,9 +126,8 @@ bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &sc
 
 TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName)
 {
-    TCloudAnswer answer = refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
-    answer.delayMs = m_throttle.recordFailure(school, loginName);
-    return answer;
+    m_throttle.recordFailure(school, loginName);
+    return refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
 }
 
 TCloudAnswer TStartOperation::refuse(const QString &school, const QString &loginName, int code,

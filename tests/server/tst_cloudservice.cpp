@@ -143,7 +143,7 @@ private slots:
     void sessionChecks_data();
     void sessionChecks();
     void sessionsOutliveARestart();
-    void holdsRepeatedWrongPasswordsOnly();
+    void refusesAHeldUserUnchecked();
     void clientValuesLeaveOneShortLogLine_data();
     void clientValuesLeaveOneShortLogLine();
     void emptySessionRefusalIsQuick();
@@ -572,31 +572,26 @@ void TestCloudService::sessionsOutliveARestart()
     QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(otherUser).body), 24);
 }
 
-void TestCloudService::holdsRepeatedWrongPasswordsOnly()
+void TestCloudService::refusesAHeldUserUnchecked()
 {
     const int port = m_service.port();
     const QByteArray wrongLogin = startDocument(school, QStringLiteral("tess"),
                                                 QStringLiteral("Viola#23"));
     for (int failure = 1; failure <= 5; ++failure)
-        QCOMPARE(errorCode(CloudTestClient(port).post(wrongLogin).body), 12);
+        QCOMPARE(answerDocument(CloudTestClient(port).post(wrongLogin).body)
+                     .documentElement()
+                     .text(),
+                 QStringLiteral("Wrong user name or password."));
 
-    QElapsedTimer sixthTimer;
-    sixthTimer.start();
-    QFuture<QByteArray> sixth = QtConcurrent::run(
-        [port, wrongLogin] { return CloudTestClient(port).post(wrongLogin).body; });
-    QTest::qWait(300);
-    // Another client is answered while the sixth failure is held.
-    const QByteArray other = CloudTestClient(port)
-                                 .post(sqlDocument(school, QStringLiteral("1"),
-                                                   QStringLiteral("-2"), QString()))
-                                 .body;
-    QCOMPARE(errorCode(other), 24);
-    QVERIFY(!sixth.isFinished());
-    QCOMPARE(errorCode(sixth.result()), 12);
-    QVERIFY2(sixthTimer.elapsed() >= 1000, qPrintable(QString::number(sixthTimer.elapsed())));
-
-    // The right password still logs in.
-    QCOMPARE(login(QStringLiteral("tess"), teacherPassword).documentElement().tagName(),
+    // Past the free failures even the right password is refused, unchecked:
+    // guessing goes no further. (A hold answered a second late, and the
+    // right guess at once.)
+    const QDomElement held = login(QStringLiteral("tess"), teacherPassword).documentElement();
+    QCOMPARE(held.tagName(), QStringLiteral("error"));
+    QCOMPARE(held.attribute(QStringLiteral("type")).toInt(), 12);
+    QCOMPARE(held.text(), QStringLiteral("Too many wrong passwords: try again in a few minutes."));
+    // Another user logs in.
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
              QStringLiteral("startResponse"));
 }
 
