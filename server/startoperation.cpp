@@ -72,7 +72,14 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     TTaskResult result;
     const TCloudSchool *school = m_schools.school(result, code);
     TLoginAccount account;
-    if (!school || !account.read(result, school->database(), loginName)) {
+    bool read = school && account.read(result, school->database(), loginName);
+    // A server that restarted since the last login: its school anew.
+    if (!read && school && m_schools.dropIfLost(code)) {
+        result = TTaskResult();
+        school = m_schools.school(result, code);
+        read = school && account.read(result, school->database(), loginName);
+    }
+    if (!read) {
         log(QStringLiteral("start %1 %2: %3")
                 .arg(TServiceLog::value(code), TServiceLog::value(loginName), result.message()));
         return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
