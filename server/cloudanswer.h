@@ -5,8 +5,7 @@
 #include <QDomDocument>
 #include <QString>
 
-// The service's answer to one request: the document's bytes, and how long
-// the transport holds them back before sending (a throttled login).
+// The service's answer to one request: the document's bytes.
 class TCloudAnswer
 {
 public:
@@ -19,7 +18,6 @@ public:
     static TCloudAnswer error(int code, const QString &text);
 
     QByteArray body;
-    int delayMs = 0;
     // An error answer's type and text, kept for the service's log; the
     // type is 0 for every other answer.
     int errorType = 0;

@@ -94,6 +94,7 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
 
     const std::string path = CloudProtocol::servicePath.toStdString();
     const std::string contentType = CloudProtocol::contentType.toStdString();
+    m_server->readWholeBodies(path, bodyLimit);
     // Runs before the body is read.
     m_server->set_pre_routing_handler([this, path, contentType](const httplib::Request &request,
                                                                 httplib::Response &response) {
@@ -138,9 +139,6 @@ TCloudHttpServer::TCloudHttpServer(Handler handler, TMediaRequestHandler *media,
             return;
         }
         const TCloudAnswer answer = m_handler(body);
-        // A held answer keeps only this worker waiting.
-        if (answer.delayMs > 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(answer.delayMs));
         response.set_content(answer.body.toStdString(), contentType.c_str());
     });
     if (!m_media)
@@ -226,7 +224,12 @@ void TCloudHttpServer::serveMediaUpload(const httplib::Request &request,
     TMediaUpload upload(
         QByteArray::fromStdString(request.get_header_value(uploadFormTypeHeader)), contentLength,
         [this](const QByteArray &token, TMediaUploadTokens::Slot &slot) {
-            return m_media->claimUpload(token, slot);
+            const bool claimed = m_media->claimUpload(token, slot);
+            // Only a client the school let upload gets the time a large
+            // body takes.
+            if (claimed)
+                TDeadlineHttpServer::grantBodyAllowance();
+            return claimed;
         },
         [this](const TMediaUploadTokens::Slot &slot, const QByteArray &bytes) {
             return m_media->storeUpload(slot, bytes);

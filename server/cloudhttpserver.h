@@ -24,9 +24,12 @@
 // and POST of a multipart form to "/media/upload", whose body the media
 // upload reads piece by piece. A connection carries one request. Its head
 // must arrive within 2 seconds, read apart from the workers, and only a
-// complete head waits for a worker; the body must arrive within the read
-// deadline (10 seconds unless set, a second more for each 256 KiB
-// received), or the client is dropped. At most 512 connections are held,
+// complete head waits for a worker; a service request waits there until its
+// body has come too, within the read deadline from the accept (10 seconds
+// unless set, a second more for each 256 KiB its length declares). An
+// upload's body must arrive within the read deadline from the moment a
+// worker takes it, a second more for each 256 KiB received once its token
+// is checked. A client past its deadline is dropped. At most 512 connections are held,
 // the oldest still sending its head giving way to a new one. No answer
 // carries cross-origin headers.
 namespace httplib {

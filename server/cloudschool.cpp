@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QSqlError>
+#include <QSqlQuery>
 
 TCloudSchool::TCloudSchool(const QString &code, const QString &connectionTag)
     : m_code(code)
@@ -39,6 +40,12 @@ bool TCloudSchool::open(TTaskResult &result)
         return TRunningService::setAlreadyRunning(result);
     return result.setDatabaseError(TServiceLog::withoutFilePaths(db.lastError().text()),
                                    QString());
+}
+
+bool TCloudSchool::answers() const
+{
+    QSqlQuery probe(database());
+    return probe.exec(QStringLiteral("SELECT 1 FROM RDB$DATABASE")) && probe.next();
 }
 
 QSqlDatabase TCloudSchool::database() const

@@ -29,6 +29,10 @@ public:
     // Where the school is, read by open.
     const TSchoolConnection &connection() const { return m_connection; }
     QSqlDatabase database() const;
+    // Whether the connection still answers a statement: after a failure,
+    // tells a connection the server dropped (it restarted) from a failing
+    // statement.
+    bool answers() const;
 
 private:
     QString m_code;

@@ -134,6 +134,7 @@ bool TCloudSessionFile::readLive(TTaskResult &result, const QDateTime &idleBefor
     if (!removeIdle(result, idleBefore))
         return false;
     return run(result, [&rows](TFbStatement &statement) {
+        rows.clear();
         statement.prepare(selectSql);
         statement.execute();
         while (statement.fetch())
@@ -227,15 +228,31 @@ bool TCloudSessionFile::run(TTaskResult &result,
     if (!m_database)
         return result.setDatabaseError(notOpenMessage, QString());
     try {
-        TFbTransaction transaction(*m_database);
-        transaction.start();
-        {
-            TFbStatement statement(*m_database, transaction);
-            work(statement);
-        }
-        transaction.commit();
+        runOnce(work);
+        return true;
+    } catch (const TFbError &error) {
+        // A server that restarted: attached anew, the work runs once more.
+        if (m_server.isEmpty() || !error.isConnectionLost())
+            return fail(result, error);
+    }
+    m_database.reset();
+    if (!open(result))
+        return false;
+    try {
+        runOnce(work);
         return true;
     } catch (const TFbError &error) {
         return fail(result, error);
     }
+}
+
+void TCloudSessionFile::runOnce(const std::function<void(TFbStatement &)> &work)
+{
+    TFbTransaction transaction(*m_database);
+    transaction.start();
+    {
+        TFbStatement statement(*m_database, transaction);
+        work(statement);
+    }
+    transaction.commit();
 }

@@ -64,8 +64,11 @@ public:
 
 private:
     // Runs the statement that work prepares and binds in a transaction of
-    // its own, committed when work returns.
+    // its own, committed when work returns; on a server, once more on a new
+    // attachment when the server lost the one before.
     bool run(TTaskResult &result, const std::function<void(TFbStatement &)> &work);
+    // Throws the engine's error.
+    void runOnce(const std::function<void(TFbStatement &)> &work);
     bool readOne(TTaskResult &result, const QString &sql, const QByteArray &digest, Row &row,
                  bool &found);
     void makeTable();

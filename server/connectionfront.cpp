@@ -1,5 +1,6 @@
 #include "server/connectionfront.h"
 
+#include "server/requesthead.h"
 #include "server/servedconnection.h"
 #include "server/tlscontext.h"
 
@@ -17,7 +18,6 @@ namespace {
 const char headEnd[] = "\r\n\r\n";
 const size_t headEndLength = sizeof(headEnd) - 1;
 const size_t receiveChunk = 4096;
-
 } // namespace
 
 TConnectionFront::TConnectionFront(int workerCount, Serve serve, const TTlsContext *tls)
@@ -35,6 +35,12 @@ TConnectionFront::~TConnectionFront()
     stop();
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
+}
+
+void TConnectionFront::readWholeBodies(const std::string &path, size_t limit)
+{
+    m_wholeBodyPath = path;
+    m_wholeBodyLimit = limit;
 }
 
 void TConnectionFront::add(int socket)
@@ -86,11 +92,13 @@ void TConnectionFront::readHeads()
         entries.assign(1, pollfd{m_wakeFd, POLLIN, 0});
         for (const Pending &connection : pending)
             entries.push_back(pollfd{connection.connection->socket(), connection.events, 0});
-        // The oldest connection's deadline comes first.
         int waitMs = -1;
         if (!pending.empty()) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                pending.front().accepted + headDeadline - Clock::now());
+            Clock::time_point first = pending.front().deadline;
+            for (const Pending &connection : pending)
+                first = std::min(first, connection.deadline);
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(first - Clock::now());
             waitMs = int(std::max<long long>(0, left.count()));
         }
         if (::poll(entries.data(), entries.size(), waitMs) < 0 && errno != EINTR)
@@ -110,12 +118,20 @@ void TConnectionFront::readHeads()
         for (size_t index = 0; index < pending.size(); ++index) {
             Pending &connection = pending[index];
             const short events = entries[index + 1].revents;
-            if (events != 0 && !receive(connection))
-                continue;
-            if (headComplete(connection.received) || connection.received.size() >= maxHeadBytes)
+            bool going = events != 0 && !receive(connection);
+            if (!going && connection.wanted == 0
+                && (headComplete(connection.received)
+                    || connection.received.size() >= maxHeadBytes))
+                going = !sizeRequest(connection);
+            if (!going && connection.wanted != 0
+                && connection.received.size() >= connection.wanted) {
+                release(connection);
                 handOver(std::move(connection));
-            else if (now < connection.accepted + headDeadline)
+            } else if (!going && now < connection.deadline) {
                 kept.push_back(std::move(connection));
+            } else {
+                release(connection);
+            }
         }
         // What is not kept or handed over is dropped with its connection.
         pending.swap(kept);
@@ -139,11 +155,19 @@ void TConnectionFront::takeIncoming(std::vector<Pending> &pending)
                 drop(socket);
                 continue;
             }
+            // The oldest still sending its head or body gives way.
+            release(pending.front());
             pending.erase(pending.begin());
         }
         std::unique_ptr<TServedConnection> connection = connectionOf(socket);
-        if (connection)
-            pending.push_back(Pending{std::move(connection), now, std::string(), POLLIN});
+        if (connection) {
+            Pending added;
+            added.connection = std::move(connection);
+            added.accepted = now;
+            added.deadline = now + headDeadline;
+            added.events = POLLIN;
+            pending.push_back(std::move(added));
+        }
     }
 }
 
@@ -159,9 +183,11 @@ bool TConnectionFront::receive(Pending &connection)
     // Read until the socket has nothing more: bytes TLS has decrypted
     // already would wake no poll.
     std::array<char, receiveChunk> buffer = {};
-    while (connection.received.size() < maxHeadBytes) {
+    const size_t limit = connection.wanted == 0 ? maxHeadBytes : connection.wanted;
+    while (connection.received.size() < limit) {
         size_t count = 0;
-        switch (connection.connection->receive(buffer.data(), buffer.size(), count)) {
+        switch (connection.connection->receive(
+            buffer.data(), std::min(buffer.size(), limit - connection.received.size()), count)) {
         case TServedConnection::Io::Done:
             connection.received.append(buffer.data(), count);
             break;
@@ -176,6 +202,39 @@ bool TConnectionFront::receive(Pending &connection)
         }
     }
     return true;
+}
+
+bool TConnectionFront::sizeRequest(Pending &connection)
+{
+    const std::string &received = connection.received;
+    const size_t headEndAt = received.find(headEnd, 0, headEndLength);
+    // A head that does not end goes to its worker unfinished, as does a
+    // request the front does not read whole.
+    connection.wanted = received.size();
+    if (headEndAt == std::string::npos)
+        return true;
+    const size_t headLength = headEndAt + headEndLength;
+    const long long length =
+        TRequestHead::bodyLength(received.substr(0, headLength), "POST", m_wholeBodyPath);
+    if (length < 0 || size_t(length) > m_wholeBodyLimit)
+        return true;
+    if (size_t(length) > heldBodyBytes) {
+        if (m_heldRoom + size_t(length) > heldBodyRoom)
+            return false;
+        connection.held = size_t(length);
+        m_heldRoom += connection.held;
+    }
+    connection.wanted = headLength + size_t(length);
+    connection.whole = true;
+    connection.deadline = connection.accepted + std::chrono::seconds(m_readDeadlineSecs)
+                          + std::chrono::milliseconds(length * 1000 / bodyBytesPerSecond);
+    return true;
+}
+
+void TConnectionFront::release(Pending &connection)
+{
+    m_heldRoom -= connection.held;
+    connection.held = 0;
 }
 
 bool TConnectionFront::headComplete(const std::string &received)
@@ -205,7 +264,8 @@ void TConnectionFront::serveRequests()
             m_waiting.pop_front();
             ++m_busy;
         }
-        m_serve(std::move(connection.connection), std::move(connection.received));
+        m_serve(std::move(connection.connection), std::move(connection.received),
+                connection.whole);
         const std::lock_guard<std::mutex> lock(m_mutex);
         --m_busy;
     }

@@ -8,8 +8,10 @@
 TDatabaseWorker::TDatabaseWorker(const QByteArray &programSeedDigest, const QString &name)
     : m_schools(std::make_unique<TSchoolRegistry>(programSeedDigest, QLatin1Char('-') + name))
     , m_connections(std::make_unique<TSessionConnections>(*m_schools))
-    , m_thread([this] { serve(); })
+    , m_thread(QThread::create([this] { serve(); }))
 {
+    m_thread->setStackSize(stackSize);
+    m_thread->start();
 }
 
 TDatabaseWorker::~TDatabaseWorker()
@@ -19,7 +21,7 @@ TDatabaseWorker::~TDatabaseWorker()
         m_stopping = true;
     }
     m_wake.notify_all();
-    m_thread.join();
+    m_thread->wait();
 }
 
 void TDatabaseWorker::run(const Job &job)

@@ -3,13 +3,13 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QThread>
 
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 class TSchoolRegistry;
 class TSessionConnections;
@@ -17,12 +17,19 @@ class TSessionConnections;
 // A thread that owns database attachments: its own connections to the
 // schools and the session connections of the users it serves, opened and
 // closed on it, since a connection may be used only on the thread that
-// opened it. Jobs run one at a time, in the order they came.
+// opened it. Jobs run one at a time, in the order they came. The embedded
+// engine runs a statement on the calling thread, recursing once for each
+// level of its expressions: the stack is set here, not left to the
+// limit of whatever started the service.
 class TDatabaseWorker
 {
     Q_DISABLE_COPY(TDatabaseWorker)
 
 public:
+    // Room for every statement the statement gate lets through, the
+    // deepest with margin to spare.
+    static constexpr uint stackSize = 64 * 1024 * 1024;
+
     using Job = std::function<void(TSchoolRegistry &schools, TSessionConnections &connections)>;
 
     // The name tells this worker's connections apart from other threads'.
@@ -45,7 +52,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_jobs;
     bool m_stopping = false;
-    std::thread m_thread;
+    std::unique_ptr<QThread> m_thread;
 };
 
 #endif // SERVER_DATABASEWORKER_H

@@ -54,9 +54,11 @@ bool socketReady(int socket, short events, std::chrono::milliseconds wait)
 class DeadlineSocketStream : public httplib::Stream
 {
 public:
-    DeadlineSocketStream(TServedConnection &connection, std::string received,
+    // whole: the received bytes are all there is to read.
+    DeadlineSocketStream(TServedConnection &connection, std::string received, bool whole,
                          std::chrono::seconds readDeadline, std::chrono::milliseconds writeTimeout)
         : m_connection(connection)
+        , m_whole(whole)
         , m_start(DeadlineClock::now())
         , m_readDeadline(readDeadline)
         , m_writeTimeout(writeTimeout)
@@ -65,9 +67,13 @@ public:
     {
     }
 
+    void grantAllowance() { m_allowance = true; }
+
     bool is_readable() const override
     {
-        if (m_readFrom < m_buffer.size() || m_connection.hasBuffered())
+        if (m_readFrom < m_buffer.size() || m_whole)
+            return true;
+        if (m_connection.hasBuffered())
             return true;
         return socketReady(m_connection.socket(), POLLIN, readTimeLeft());
     }
@@ -79,6 +85,8 @@ public:
 
     ssize_t read(char *ptr, size_t size) override
     {
+        if (m_readFrom == m_buffer.size() && m_whole)
+            return 0;
         if (m_readFrom == m_buffer.size()) {
             m_buffer.resize(socketReadChunk);
             m_readFrom = 0;
@@ -128,7 +136,9 @@ private:
     std::chrono::milliseconds readTimeLeft() const
     {
         const auto allowance = std::chrono::milliseconds(
-            static_cast<long long>(m_received) * 1000 / TDeadlineHttpServer::bodyBytesPerSecond);
+            m_allowance ? static_cast<long long>(m_received) * 1000
+                              / TDeadlineHttpServer::bodyBytesPerSecond
+                        : 0);
         // Rounded up, so the connection is never dropped before its deadline.
         return std::chrono::ceil<std::chrono::milliseconds>(m_start + m_readDeadline + allowance
                                                             - DeadlineClock::now());
@@ -152,6 +162,8 @@ private:
     }
 
     TServedConnection &m_connection;
+    const bool m_whole;
+    bool m_allowance = false;
     DeadlineClock::time_point m_start;
     std::chrono::seconds m_readDeadline;
     std::chrono::milliseconds m_writeTimeout;
@@ -159,6 +171,9 @@ private:
     size_t m_readFrom = 0;
     size_t m_received = 0;
 };
+
+// The stream of the request the thread serves, for its handler's grant.
+thread_local DeadlineSocketStream *servedStream = nullptr;
 
 // The library's queue of accepted sockets, which hands each to the front
 // at once; its end stops the front.
@@ -182,9 +197,8 @@ private:
 TDeadlineHttpServer::TDeadlineHttpServer(int workerCount, const TTlsContext *tls)
     : m_front(std::make_unique<TConnectionFront>(
           workerCount,
-          [this](std::unique_ptr<TServedConnection> connection, std::string received) {
-              serve(std::move(connection), std::move(received));
-          },
+          [this](std::unique_ptr<TServedConnection> connection, std::string received,
+                 bool whole) { serve(std::move(connection), std::move(received), whole); },
           tls))
 {
     // The library owns and deletes the queue it is given.
@@ -194,6 +208,23 @@ TDeadlineHttpServer::TDeadlineHttpServer(int workerCount, const TTlsContext *tls
 TDeadlineHttpServer::~TDeadlineHttpServer()
 {
     m_front->stop();
+}
+
+void TDeadlineHttpServer::setReadDeadlineSecs(int secs)
+{
+    m_readDeadlineSecs = secs;
+    m_front->setReadDeadlineSecs(secs);
+}
+
+void TDeadlineHttpServer::readWholeBodies(const std::string &path, size_t limit)
+{
+    m_front->readWholeBodies(path, limit);
+}
+
+void TDeadlineHttpServer::grantBodyAllowance()
+{
+    if (servedStream)
+        servedStream->grantAllowance();
 }
 
 bool TDeadlineHttpServer::widenBacklog()
@@ -209,12 +240,14 @@ bool TDeadlineHttpServer::process_and_close_socket(socket_t sock)
 }
 
 void TDeadlineHttpServer::serve(std::unique_ptr<TServedConnection> connection,
-                                std::string received)
+                                std::string received, bool whole)
 {
     const auto writeTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::seconds(write_timeout_sec_) + std::chrono::microseconds(write_timeout_usec_));
-    DeadlineSocketStream stream(*connection, std::move(received),
+    DeadlineSocketStream stream(*connection, std::move(received), whole,
                                 std::chrono::seconds(m_readDeadlineSecs), writeTimeout);
+    servedStream = &stream;
     bool closed = false;
     process_request(stream, true, closed, nullptr);
+    servedStream = nullptr;
 }

@@ -1,14 +1,30 @@
 #include "server/loginthrottle.h"
 
+const QString TLoginThrottle::heldMessage =
+    QStringLiteral("Too many wrong passwords: try again in a few minutes.");
+
 TLoginThrottle::TLoginThrottle(Clock clock)
     : m_clock(std::move(clock))
 {
 }
 
-int TLoginThrottle::recordFailure(const QString &school, const QString &loginName)
+bool TLoginThrottle::isHeld(const QString &school, const QString &loginName)
 {
     const QDateTime current = now();
     const std::lock_guard<std::mutex> lock(m_mutex);
+    return failures(school, loginName, current).size() >= freeFailures;
+}
+
+void TLoginThrottle::recordFailure(const QString &school, const QString &loginName)
+{
+    const QDateTime current = now();
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    failures(school, loginName, current).append(current);
+}
+
+QList<QDateTime> &TLoginThrottle::failures(const QString &school, const QString &loginName,
+                                           const QDateTime &current)
+{
     // Entries of other names age out here too, so the table stays small.
     for (auto entry = m_failures.begin(); entry != m_failures.end();) {
         QList<QDateTime> &times = entry.value();
@@ -16,9 +32,7 @@ int TLoginThrottle::recordFailure(const QString &school, const QString &loginNam
             times.removeFirst();
         entry = times.isEmpty() ? m_failures.erase(entry) : std::next(entry);
     }
-    QList<QDateTime> &times = m_failures[school + QLatin1Char('\n') + loginName.toUpper()];
-    times.append(current);
-    return times.size() > freeFailures ? delayMs : 0;
+    return m_failures[school + QLatin1Char('\n') + loginName.toUpper()];
 }
 
 QDateTime TLoginThrottle::now() const

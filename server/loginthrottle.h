@@ -9,11 +9,13 @@
 #include <functional>
 #include <mutex>
 
-// Slows the guessing of passwords: after five failed checks of one
+// Stops the guessing of passwords: after five failed checks of one
 // school's user within five minutes (logins, and the user's own checks of
-// its current password in a session), each further failure is answered a
-// second late. Names are compared in upper case, as logins are. Failures
-// may be recorded from any thread.
+// its current password in a session), the user is held: every further
+// check is refused unchecked, at once, until the oldest of those failures
+// is five minutes old. A hold answered with a delay only slowed the guesses
+// and kept a worker asleep for each. Names are compared in upper case, as
+// logins are. Failures may be recorded from any thread.
 class TLoginThrottle
 {
     Q_DISABLE_COPY(TLoginThrottle)
@@ -21,18 +23,22 @@ class TLoginThrottle
 public:
     static constexpr int freeFailures = 5;
     static constexpr qint64 windowSecs = 5 * 60;
-    static constexpr int delayMs = 1000;
+    static const QString heldMessage;
 
     using Clock = std::function<QDateTime()>;
 
     // The clock tells the current time; without one, the system's.
     explicit TLoginThrottle(Clock clock = Clock());
 
-    // Records a failure; the milliseconds by which its answer is held.
-    int recordFailure(const QString &school, const QString &loginName);
+    // Whether the user's password may not be checked now.
+    bool isHeld(const QString &school, const QString &loginName);
+    void recordFailure(const QString &school, const QString &loginName);
 
 private:
     QDateTime now() const;
+    // The user's failures within the window; under the mutex.
+    QList<QDateTime> &failures(const QString &school, const QString &loginName,
+                               const QDateTime &current);
 
     Clock m_clock;
     std::mutex m_mutex;

@@ -63,9 +63,12 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
                                CloudProtocol::NotAuthorised, QString());
     if (own && !replacement.isEmpty() && current.isEmpty())
         return result.setError(currentNeededMessage, TTaskResult::WrongPassword, QString());
+    if (own && guesses.throttle.isHeld(guesses.school, loginName))
+        return result.setError(TLoginThrottle::heldMessage, TTaskResult::WrongPassword,
+                               QString());
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
     if (own && !checker->matches(current, stored)) {
-        guesses.delayMs = guesses.throttle.recordFailure(guesses.school, loginName);
+        guesses.throttle.recordFailure(guesses.school, loginName);
         return result.setError(wrongPasswordMessage, TTaskResult::WrongPassword, QString());
     }
     if (replacement.isEmpty())

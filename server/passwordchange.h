@@ -15,7 +15,8 @@ class TTaskResult;
 // password only verifies it, any other must meet the school's password
 // rules (G_SETTINGS) and is stored as the Argon2i hash of its normalised
 // form with MUST_CHANGE_PASSWORD cleared. A wrong one counts in the login
-// throttle, as a failed login of the user does. From teacher upwards a
+// throttle, as a failed login of the user does, and a held user's is
+// refused unchecked. From teacher upwards a
 // session sets a new password for a user whose access level is not above
 // its own, without a current password: another user's password is never
 // checked, so that no session can guess at it.
@@ -25,13 +26,11 @@ public:
     static const QString wrongPasswordMessage;
 
     // Where a wrong current password is counted: the throttle of the
-    // logins, under the session's school. delayMs is how long the answer
-    // is to be held back.
+    // logins, under the session's school.
     struct Guesses
     {
         TLoginThrottle &throttle;
         QString school;
-        int delayMs = 0;
     };
 
     TPasswordChange() = delete;
@@ -39,7 +38,7 @@ public:
     // False with the reason in the result: 6 for a malformed element, an
     // unknown user or a password the rules refuse, 21 for a user the
     // session may not change or a check of another user's password, 12
-    // for a wrong or missing current password, the engine's code for a
+    // for a wrong or missing current password or a held user, the engine's code for a
     // failed read or write.
     static bool apply(TTaskResult &result, const TSessionConnection &connection,
                       const QDomElement &element, Guesses &guesses);

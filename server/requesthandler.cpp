@@ -186,10 +186,7 @@ TCloudAnswer TCloudRequestHandler::operationAnswer(const QDomElement &request,
     TDbTransaction transaction(connection.database());
     if (!TPasswordChange::apply(result, connection, request, guesses)
         || !transaction.commit(result)) {
-        TCloudAnswer refusal =
-            TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
-        refusal.delayMs = guesses.delayMs;
-        return refusal;
+        return TCloudAnswer::error(result.code(), TServiceLog::withoutFilePaths(result.message()));
     }
     return TCloudAnswer::fromDocument(TCloudAnswer::newResponse(operation));
 }

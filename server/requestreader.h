@@ -13,12 +13,17 @@ class QXmlStreamReader;
 // declaration (which can define entities that expand without end), in
 // whatever encoding, and one that is not well-formed are refused. Comments,
 // processing instructions and white space between elements are left out,
-// as the service reads none of them.
+// as the service reads none of them. An element of more than
+// attributeLimit attributes is refused by a scan of the text before the
+// stream reader sees it, since the reader checks each attribute's name
+// against all the element's others before it hands the element over.
 class TRequestReader
 {
 public:
     // The protocol's documents nest a few levels deep.
     static constexpr int depthLimit = 64;
+    // Their elements carry at most about ten attributes.
+    static constexpr int attributeLimit = 256;
 
     TRequestReader() = delete;
 

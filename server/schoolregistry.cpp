@@ -23,6 +23,15 @@ bool TSchoolRegistry::exists(const QString &code)
            && QFile::exists(TServicePaths::schoolSettings(code));
 }
 
+bool TSchoolRegistry::dropIfLost(const QString &code)
+{
+    const auto open = m_schools.find(code);
+    if (open == m_schools.end() || open->second->answers())
+        return false;
+    m_schools.erase(open);
+    return true;
+}
+
 TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
 {
     const auto open = m_schools.find(code);

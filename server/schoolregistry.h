@@ -15,7 +15,8 @@ class TTaskResult;
 // kept open. A school whose database was made from another seed than the
 // program's is not served until it is made again. A registry's connections
 // belong to the thread that opened them; the registries of several threads
-// name their connections apart by their tags.
+// name their connections apart by their tags. A school whose connection
+// was lost is opened again (dropIfLost).
 class TSchoolRegistry
 {
     Q_DISABLE_COPY(TSchoolRegistry)
@@ -31,6 +32,11 @@ public:
     // The open school; null with code 18 in the result when its seed is
     // stale or its database does not open.
     TCloudSchool *school(TTaskResult &result, const QString &code);
+    // After a failure on the open school's connection: when the connection
+    // no longer answers (its server restarted), the school is closed, to be
+    // opened anew by the next school(), and true is returned. A caller
+    // tries its work once more then, on the connections opened anew.
+    bool dropIfLost(const QString &code);
     const QByteArray &programSeedDigest() const { return m_programSeedDigest; }
 
 private:

@@ -61,6 +61,9 @@ const QCommandLineOption tlsCertificateOption(
 const QCommandLineOption tlsKeyOption(QStringLiteral("tls-key"),
                                       QStringLiteral("PEM private key of the certificate."),
                                       QStringLiteral("F"));
+const QCommandLineOption readableKeyOption(
+    QStringLiteral("allow-readable-tls-key"),
+    QStringLiteral("Serve with a TLS private key that other users may read."));
 const QCommandLineOption hostOption(QStringLiteral("host"),
                                     QStringLiteral("Name the program reaches the service by."),
                                     QStringLiteral("NAME"));
@@ -163,7 +166,8 @@ int TServiceCommands::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The cloud service of the program's schools."));
     parser.addHelpOption();
-    parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption, hostOption,
+    parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption,
+                       readableKeyOption, hostOption,
                        tlsOption, caCertificateOption, portFileOption, statementLimitOption,
                        readDeadlineOption,
                        studentStatementLimitOption,
@@ -246,6 +250,19 @@ bool TServiceCommands::readTls(const QCommandLineParser &parser, TTlsContext &tl
     if (certificate.isEmpty() || key.isEmpty()) {
         error = QStringLiteral("TLS needs both a certificate and its private key.");
         return false;
+    }
+    // Whoever reads the key can pose as the service to every computer of
+    // the school.
+    if (QFileInfo(key).permissions().testFlag(QFileDevice::ReadOther)) {
+        const QString warning =
+            QStringLiteral("The TLS private key %1 can be read by every user of this computer")
+                .arg(key);
+        if (!parser.isSet(readableKeyOption)) {
+            error = warning + QStringLiteral(": make it readable by its owner alone (chmod 600), "
+                                             "or serve with --allow-readable-tls-key.");
+            return false;
+        }
+        std::fprintf(stderr, "%s.\n", qPrintable(warning));
     }
     return tls.load(certificate, key, error);
 }

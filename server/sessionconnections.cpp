@@ -21,7 +21,16 @@ TSessionConnection *TSessionConnections::connection(TTaskResult &result,
 {
     const TCloudSchool *school = m_schools.school(result, session.school);
     int access = 0;
-    if (!school || !readAccess(result, *school, session, access))
+    bool read = school && readAccess(result, *school, session, access);
+    // A server that restarted: the school's connections here are gone,
+    // and are opened anew.
+    if (!read && school && m_schools.dropIfLost(session.school)) {
+        dropSchool(session.school);
+        result = TTaskResult();
+        school = m_schools.school(result, session.school);
+        read = school && readAccess(result, *school, session, access);
+    }
+    if (!read)
         return nullptr;
     const auto key = std::make_pair(session.school, session.userNum);
     auto found = m_connections.find(key);
@@ -38,6 +47,12 @@ TSessionConnection *TSessionConnections::connection(TTaskResult &result,
     TSessionConnection *opened = connection.get();
     m_connections.emplace(key, std::move(connection));
     return opened;
+}
+
+void TSessionConnections::dropSchool(const QString &school)
+{
+    for (auto entry = m_connections.begin(); entry != m_connections.end();)
+        entry = entry->first.first == school ? m_connections.erase(entry) : std::next(entry);
 }
 
 bool TSessionConnections::readAccess(TTaskResult &result, const TCloudSchool &school,

@@ -33,6 +33,7 @@ public:
                                    bool keepPageCursor = false);
 
 private:
+    void dropSchool(const QString &school);
     bool readAccess(TTaskResult &result, const TCloudSchool &school,
                     const TCloudSession &session, int &access);
 

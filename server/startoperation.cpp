@@ -56,6 +56,9 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     }
     if (!TSchoolRegistry::exists(code))
         return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
+    // A held user's guesses cost neither a password check nor a read.
+    if (!tokenLogin && m_throttle.isHeld(code, loginName))
+        return refuse(code, loginName, CloudProtocol::WrongLogin, TLoginThrottle::heldMessage);
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (!config.enabled)
@@ -69,7 +72,14 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     TTaskResult result;
     const TCloudSchool *school = m_schools.school(result, code);
     TLoginAccount account;
-    if (!school || !account.read(result, school->database(), loginName)) {
+    bool read = school && account.read(result, school->database(), loginName);
+    // A server that restarted since the last login: its school anew.
+    if (!read && school && m_schools.dropIfLost(code)) {
+        result = TTaskResult();
+        school = m_schools.school(result, code);
+        read = school && account.read(result, school->database(), loginName);
+    }
+    if (!read) {
         log(QStringLiteral("start %1 %2: %3")
                 .arg(TServiceLog::value(code), TServiceLog::value(loginName), result.message()));
         return TCloudAnswer::error(CloudProtocol::SchoolUnavailable,
@@ -123,9 +133,8 @@ bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &sc
 
 TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName)
 {
-    TCloudAnswer answer = refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
-    answer.delayMs = m_throttle.recordFailure(school, loginName);
-    return answer;
+    m_throttle.recordFailure(school, loginName);
+    return refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
 }
 
 TCloudAnswer TStartOperation::refuse(const QString &school, const QString &loginName, int code,

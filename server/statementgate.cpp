@@ -1,5 +1,6 @@
 #include "server/statementgate.h"
 
+#include "data/session/user.h"
 #include "server/sqltokens.h"
 
 #include <QStringList>
@@ -15,10 +16,13 @@ const QString sequenceDraw = QStringLiteral("GEN_ID");
 // The key sources of the tables are selectable procedures named ID_<table>.
 const QString keySourcePrefix = QStringLiteral("ID_");
 const QString allColumns = QStringLiteral("*");
+// SELECT * FROM ID_<table>.
+constexpr int keySourceReadTokens = 4;
 // The namespaces of the variables a session sets for itself; the others
 // (SYSTEM above all) tell of the server.
 const QStringList ownContexts{QStringLiteral("USER_SESSION"), QStringLiteral("USER_TRANSACTION")};
 const QString openingBracket = QStringLiteral("(");
+const QString closingBracket = QStringLiteral(")");
 const QString comma = QStringLiteral(",");
 const QString sequenceMessage =
     QStringLiteral("A statement may not draw from a sequence (GEN_ID, NEXT VALUE FOR): new rows "
@@ -26,16 +30,30 @@ const QString sequenceMessage =
 
 } // namespace
 
-QString TStatementGate::refusal(const QString &sql)
+const TStatementGate::Bounds &TStatementGate::bounds(int access)
+{
+    return access < TUser::Teacher ? studentBounds : staffBounds;
+}
+
+QString TStatementGate::refusal(const QString &sql, int access)
 {
     if (sql.contains(QChar(0)))
         return QStringLiteral("A statement may not hold a NUL character.");
     if (sql.contains(contextSetter, Qt::CaseInsensitive))
         return QStringLiteral("A statement may not set context variables.");
 
-    const TSqlTokens tokens(sql, TSqlTokens::allTokens);
+    const Bounds &limits = bounds(access);
+    // One token past the cap tells a statement over it.
+    const TSqlTokens tokens(sql, limits.tokens + 1);
+    if (tokens.count() > limits.tokens)
+        return QStringLiteral("The statement is longer than the service runs: at most %1 "
+                              "words and signs.")
+            .arg(limits.tokens);
     if (!tokens.isValid())
         return QStringLiteral("The statement has an unclosed comment or quote.");
+    const QString depth = depthRefusal(tokens, limits.depth);
+    if (!depth.isEmpty())
+        return depth;
     const QString kind = kindRefusal(tokens);
     if (!kind.isEmpty())
         return kind;
@@ -49,8 +67,24 @@ QString TStatementGate::refusal(const QString &sql)
 
 QString TStatementGate::batchRefusal(const QString &sql)
 {
-    if (isKeySourceRead(TSqlTokens(sql, TSqlTokens::allTokens)))
+    // One token past a key source read tells any longer statement.
+    if (isKeySourceRead(TSqlTokens(sql, keySourceReadTokens + 1)))
         return QStringLiteral("A key source is read in a request of its own.");
+    return QString();
+}
+
+QString TStatementGate::depthRefusal(const TSqlTokens &tokens, int limit)
+{
+    int depth = 0;
+    for (int index = 0; index < tokens.count(); ++index) {
+        const QString symbol = tokens.symbol(index);
+        if (symbol == openingBracket && ++depth > limit)
+            return QStringLiteral("The statement nests deeper than the service runs: at most %1 "
+                                  "brackets deep.")
+                .arg(limit);
+        if (symbol == closingBracket)
+            --depth;
+    }
     return QString();
 }
 
@@ -106,7 +140,7 @@ QString TStatementGate::nameRefusal(const TSqlTokens &tokens, int index)
 
 bool TStatementGate::isKeySourceRead(const TSqlTokens &tokens)
 {
-    return tokens.count() == 4 && tokens.word(0) == QLatin1String("SELECT")
+    return tokens.count() == keySourceReadTokens && tokens.word(0) == QLatin1String("SELECT")
            && tokens.symbol(1) == allColumns && tokens.word(2) == QLatin1String("FROM")
            && tokens.identifier(3).startsWith(keySourcePrefix);
 }

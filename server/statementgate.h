@@ -19,13 +19,32 @@ class TSqlTokens;
 // context variables, which tell of other sessions and of the server's
 // files. The gate is half of the service's boundary: the rights of the
 // session's role in the school database are the other.
+//
+// It also bounds a statement's size, before the engine parses it: the
+// engine walks an expression by recursion, one level for each operator or
+// bracket, so a long enough chain (1+1+...+1) or a deep enough nesting
+// would overflow the stack of the thread running it, or of a Firebird
+// server's, and end every school's service there. The program's own
+// statements reach about 300 tokens and three brackets deep; the caps keep
+// a wide margin above that, lower for students, whose screens send the
+// smallest statements.
 class TStatementGate
 {
 public:
+    struct Bounds
+    {
+        int tokens;
+        int depth;
+    };
+    static constexpr Bounds studentBounds{2000, 32};
+    static constexpr Bounds staffBounds{5000, 64};
+
     TStatementGate() = delete;
 
-    // Empty when the statement may run; otherwise why it may not.
-    static QString refusal(const QString &sql);
+    // Empty when the statement may run for a session of the access level;
+    // otherwise why it may not.
+    static QString refusal(const QString &sql, int access);
+    static const Bounds &bounds(int access);
     // Empty when a statement the gate lets run may also run among others
     // of one request (a read batch, a transaction); otherwise why it may
     // not: a key source is read in a request of its own, so that one
@@ -33,6 +52,8 @@ public:
     static QString batchRefusal(const QString &sql);
 
 private:
+    // Why the statement's brackets nest deeper than the limit, or empty.
+    static QString depthRefusal(const TSqlTokens &tokens, int limit);
     static QString kindRefusal(const TSqlTokens &tokens);
     // The refusal of a name, the first token of a call, among the
     // statement's tokens.

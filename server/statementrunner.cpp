@@ -69,7 +69,7 @@ bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connec
 bool TStatementRunner::execute(TTaskResult &result, const TSessionConnection &connection,
                                const TSqlRequest &statement, QSqlQuery &query)
 {
-    const QString refusal = TStatementGate::refusal(statement.query);
+    const QString refusal = TStatementGate::refusal(statement.query, connection.access());
     if (!refusal.isEmpty())
         return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
     if (!statement.prepare(result, query))

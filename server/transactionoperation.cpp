@@ -56,10 +56,8 @@ TCloudAnswer TTransactionOperation::answer(const QDomElement &request,
          child = child.nextSiblingElement()) {
         ++number;
         if (!runChild(result, child, connection, guesses)) {
-            TCloudAnswer refusal = TCloudAnswer::error(
+            return TCloudAnswer::error(
                 result.code(), QStringLiteral("statement %1: %2").arg(number).arg(result.message()));
-            refusal.delayMs = guesses.delayMs;
-            return refusal;
         }
     }
     if (!transaction.commit(result))

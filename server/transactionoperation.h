@@ -14,8 +14,8 @@ class TTaskResult;
 // order, in one transaction, all or nothing: a select among them is read
 // to its end, so that its error fails the transaction too. A failure names
 // the child by its number, counted from 1; a lock conflict answers 2. A
-// wrong current password is counted in the login throttle and its answer
-// held back as a failed login's. A transaction
+// wrong current password is counted in the login throttle as a failed
+// login is, and a held user's is refused unchecked. A transaction
 // whose transId equals the session's last one is not run again: its stored
 // answer goes out once more (the client repeats a commit whose answer it
 // did not receive).

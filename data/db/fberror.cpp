@@ -36,6 +36,18 @@ bool TFbError::isDatabaseInUse() const
     return m_engineCodes.contains(long(isc_already_opened));
 }
 
+bool TFbError::isConnectionLost() const
+{
+    static const long lostCodes[] = {isc_network_error, isc_net_read_err,  isc_net_write_err,
+                                     isc_lost_db_connection, isc_shutdown, isc_att_shutdown,
+                                     isc_bad_db_handle};
+    for (const long code : lostCodes) {
+        if (m_engineCodes.contains(code))
+            return true;
+    }
+    return false;
+}
+
 void TFbError::check(const QString &operation, const std::intptr_t *status)
 {
     if (status[0] == isc_arg_gds && status[1] != 0)

@@ -29,6 +29,9 @@ public:
     // Whether the engine refused the database because another program's
     // engine holds it open (a second copy of a program on the same file).
     bool isDatabaseInUse() const;
+    // Whether the attachment is gone (the server restarted, or the
+    // network or the database was shut down): only a new one will serve.
+    bool isConnectionLost() const;
     // The SQL code the engine maps its status to; 0 for the layer's own errors.
     int sqlCode() const { return m_sqlCode; }
     // The operation, then the engine's message lines or the layer's message.

@@ -47,6 +47,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(root.attribute(CloudProtocol::versionAttribute) == CloudProtocol::version,
               "an answer carries the protocol version");
     fuzzCheck(root.tagName() == CloudProtocol::errorRoot, "without a school every answer is an error");
-    fuzzCheck(answer.delayMs == 0, "no login fails at an unknown school's throttle");
     return 0;
 }

@@ -1,9 +1,11 @@
 // A statement as any session may send it to the cloud service: the gate
 // lets it through only when its first word is one of the kinds it serves,
 // never with a NUL character, never drawing from a sequence or naming a
-// key source but as the one read of it, and the same text always gets the
-// same answer.
+// key source but as the one read of it, never over a student's bounds of
+// tokens and bracket depth when a student sends it, and the same text
+// always gets the same answer.
 
+#include "data/session/user.h"
 #include "fuzzinput.h"
 #include "server/sqltokens.h"
 #include "server/statementgate.h"
@@ -17,8 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                     QStringLiteral("MERGE"), QStringLiteral("EXECUTE")};
     const TFuzzInput input(data, size);
     const QString sql = input.text();
-    const QString refusal = TStatementGate::refusal(sql);
-    fuzzCheck(refusal == TStatementGate::refusal(sql), "the gate answers alike every time");
+    const int access = input.bytes().size() % 2 == 0 ? TUser::Student : TUser::Administrator;
+    const QString refusal = TStatementGate::refusal(sql, access);
+    fuzzCheck(refusal == TStatementGate::refusal(sql, access), "the gate answers alike every time");
     if (!refusal.isEmpty())
         return 0;
     fuzzCheck(!sql.contains(QChar(0)), "no statement with a NUL passes");
@@ -26,6 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(tokens.isValid(), "a statement that passes has its comments closed");
     const TSqlTokens all(sql, TSqlTokens::allTokens);
     fuzzCheck(all.isValid(), "a statement that passes has its comments and quotes closed");
+    const TStatementGate::Bounds &bounds = TStatementGate::bounds(access);
+    fuzzCheck(all.count() <= bounds.tokens, "no statement that passes is over the token cap");
+    int depth = 0;
+    for (int index = 0; index < all.count(); ++index) {
+        depth += all.symbol(index) == QLatin1String("(") ? 1 : 0;
+        fuzzCheck(depth <= bounds.depth, "no statement that passes nests over the depth cap");
+        depth -= all.symbol(index) == QLatin1String(")") ? 1 : 0;
+    }
     for (int index = 0; index < all.count(); ++index) {
         const QString name = all.identifier(index);
         fuzzCheck(name != QLatin1String("GEN_ID")

@@ -355,13 +355,15 @@ void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld_data()
     QTest::newRow("idle") << SlowClients::Kind::Idle << false;
     QTest::newRow("trickling their heads") << SlowClients::Kind::TrickleHead << false;
     QTest::newRow("reconnecting when cut") << SlowClients::Kind::Idle << true;
+    QTest::newRow("trickling their bodies") << SlowClients::Kind::TrickleBody << false;
 }
 
 // Connections that have sent no complete request hold no worker: a login
 // is answered at once beside a hundred of them, which connect again when
 // cut, so that they are held however long the login takes. (Workers that
 // read the heads kept the login until the connections ahead of it reached
-// the read deadline, 12 to 15 s here.)
+// the read deadline, 12 to 15 s here; workers that read the bodies held it
+// until the read deadline cut the first of those.)
 void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
 {
     QFETCH(SlowClients::Kind, kind);
@@ -377,6 +379,9 @@ void TestCloudConcurrency::logsInWhileSlowConnectionsAreHeld()
     QVERIFY(logsIn());
     const qint64 loginMs = answered.elapsed();
     qInfo("login answered in %lld ms", loginMs);
+    // Far within the read deadline, which cuts a trickled body: none was.
+    if (kind == SlowClients::Kind::TrickleBody)
+        QCOMPARE(clients.cuts(), 0);
     QVERIFY2(loginMs < loginBoundMs, qPrintable(QString::number(loginMs)));
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/settings/programsettings.h"
 #include "server/ltiresultoperation.h"
+#include "server/loginthrottle.h"
 #include "support/cloudtestclient.h"
 #include "support/roleschool.h"
 #include "support/testregistry.h"
@@ -709,34 +710,41 @@ void TestCloudRights::ownPasswordChecksCountAsLogins()
                                                    QStringLiteral("Viola#23"), QString());
     for (int failure = 1; failure <= 5; ++failure)
         QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
-    QElapsedTimer held;
-    held.start();
-    QCOMPARE(m_school.login(QStringLiteral("tess"), QStringLiteral("Viola#23")).userNum, 0);
-    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
-    held.start();
-    QCOMPARE(errorCode(rootOf(client.post(wrongCheck).body)), 12);
-    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
+    const QString held = TLoginThrottle::heldMessage;
+    // The user is held: neither a login nor a check of the current
+    // password is tried, the right password's no more than a wrong one's.
+    const QDomElement login = rootOf(
+        client
+            .post(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start "
+                                 "version=\"1023\" school=\"%1\" programid=\"1\" userNum=\"-2\" "
+                                 "sessionId=\"\" loginName=\"tess\" password=\"%2\"/>\n")
+                      .arg(RoleSchool::code, teacherPassword)
+                      .toUtf8())
+            .body);
+    QCOMPARE(login.attribute(QStringLiteral("type")).toInt(), 12);
+    QCOMPARE(login.text(), held);
+    const QDomElement check = rootOf(client.post(passwordDocument(m_school.teacher,
+                                                                   m_school.teacher.userNum,
+                                                                   teacherPassword, QString()))
+                                         .body);
+    QCOMPARE(errorCode(check), 12);
+    QCOMPARE(check.text(), held);
 
     // Inside a transaction too.
     const QByteArray transaction =
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
-                       "transId=\"000901\"><changepassword userNum=\"%2\" password=\"x\" "
+                       "transId=\"000901\"><changepassword userNum=\"%2\" password=\"%3\" "
                        "newpassword=\"\"/></transaction>\n")
             .arg(RoleSchool::requestAttributes(m_school.teacher, m_school.teacher.userNum))
             .arg(m_school.teacher.userNum)
+            .arg(teacherPassword)
             .toUtf8();
-    held.start();
-    QCOMPARE(errorCode(rootOf(client.post(transaction).body)), 12);
-    QVERIFY2(held.elapsed() >= 1000, qPrintable(QString::number(held.elapsed())));
-
-    // The right password is still checked, and still logs in.
-    QCOMPARE(errorCode(rootOf(client.post(passwordDocument(m_school.teacher,
-                                                            m_school.teacher.userNum,
-                                                            teacherPassword, QString()))
-                                  .body)),
-             0);
-    QCOMPARE(m_school.login(QStringLiteral("tess"), teacherPassword).userNum,
-             m_school.teacher.userNum);
+    const QDomElement inTransaction = rootOf(client.post(transaction).body);
+    QCOMPARE(errorCode(inTransaction), 12);
+    QVERIFY2(inTransaction.text().contains(held), qPrintable(inTransaction.text()));
+    // The session itself serves on.
+    QCOMPARE(m_school.sql(m_school.teacher, QStringLiteral("SELECT 1 FROM RDB$DATABASE")).tagName(),
+             QStringLiteral("sqlResponse"));
 }
 
 void TestCloudRights::resultsOnlyForTheLaunchedLink()

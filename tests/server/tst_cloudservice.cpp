@@ -129,10 +129,13 @@ private slots:
     void refusesOtherHostsAndRequests_data();
     void refusesOtherHostsAndRequests();
     void refusesAnOversizedBodyUnread();
+    void servesALargeBodyWhole();
+    void refusesABodyWithoutALength();
     void refusesDocumentTypes();
     void refusesDocumentTypesInAnyEncoding_data();
     void refusesDocumentTypesInAnyEncoding();
     void refusesADeepRequestAndServesOn();
+    void refusesAnAttributeFloodAndServesOn();
     void startRefusals_data();
     void startRefusals();
     void studentLogsIn();
@@ -140,7 +143,7 @@ private slots:
     void sessionChecks_data();
     void sessionChecks();
     void sessionsOutliveARestart();
-    void holdsRepeatedWrongPasswordsOnly();
+    void refusesAHeldUserUnchecked();
     void clientValuesLeaveOneShortLogLine_data();
     void clientValuesLeaveOneShortLogLine();
     void emptySessionRefusalIsQuick();
@@ -283,6 +286,36 @@ void TestCloudService::refusesAnOversizedBodyUnread()
     QVERIFY(timer.elapsed() < 10000);
 }
 
+// A body larger than the front holds for any client is read whole there
+// too, and answered.
+void TestCloudService::servesALargeBodyWhole()
+{
+    const QDomElement session = login(QStringLiteral("anna"), studentPassword).documentElement();
+    QByteArray body = sqlDocument(school, QStringLiteral("1"), session.attribute(QStringLiteral("userNum")),
+                                  session.attribute(QStringLiteral("sessionId")));
+    // Three megabytes of comment in the statement.
+    body.replace("</query>", "/* " + QByteArray(3 * 1024 * 1024, 'x') + " */</query>");
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(body);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(answerDocument(reply.body).documentElement().tagName(),
+             QStringLiteral("sqlResponse"));
+}
+
+// The front reads a service request whole by its length: a chunked body,
+// which none of the program's requests is, reads as empty and is refused
+// at once, not read by its worker.
+void TestCloudService::refusesABodyWithoutALength()
+{
+    const CloudTestClient client(m_service.port());
+    const QByteArray request = "POST /httpibase/ HTTP/1.1\r\nHost: " + client.serviceHost()
+                               + "\r\nContent-Type: application/octet-stream\r\n"
+                                 "Transfer-Encoding: chunked\r\n\r\n10\r\n<?xml version=";
+    std::unique_ptr<QTcpSocket> socket = client.begin(request);
+    QVERIFY(socket);
+    const CloudTestClient::Reply reply = CloudTestClient::answer(*socket);
+    QCOMPARE(reply.status, 400);
+}
+
 void TestCloudService::refusesDocumentTypes()
 {
     const QByteArray entities = "<?xml version=\"1.0\"?>\n<!DOCTYPE start [\n"
@@ -332,6 +365,22 @@ void TestCloudService::refusesADeepRequestAndServesOn()
         deep += "</a>";
     deep += "</start>\n";
     const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(deep);
+    QVERIFY(reply.connected);
+    QCOMPARE(errorCode(reply.body), int(CloudProtocol::MalformedRequest));
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
+             QStringLiteral("startResponse"));
+}
+
+// A megabyte of attributes on one element is refused before the stream
+// reader's check of each name against the others, which took a worker
+// half a minute.
+void TestCloudService::refusesAnAttributeFloodAndServesOn()
+{
+    QByteArray flood = "<?xml version=\"1.0\"?>\n<start";
+    for (int attribute = 0; attribute < 100000; ++attribute)
+        flood += " a" + QByteArray::number(attribute) + "=\"\"";
+    flood += "/>\n";
+    const CloudTestClient::Reply reply = CloudTestClient(m_service.port()).post(flood);
     QVERIFY(reply.connected);
     QCOMPARE(errorCode(reply.body), int(CloudProtocol::MalformedRequest));
     QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
@@ -523,31 +572,26 @@ void TestCloudService::sessionsOutliveARestart()
     QCOMPARE(errorCode(CloudTestClient(m_service.port()).post(otherUser).body), 24);
 }
 
-void TestCloudService::holdsRepeatedWrongPasswordsOnly()
+void TestCloudService::refusesAHeldUserUnchecked()
 {
     const int port = m_service.port();
     const QByteArray wrongLogin = startDocument(school, QStringLiteral("tess"),
                                                 QStringLiteral("Viola#23"));
     for (int failure = 1; failure <= 5; ++failure)
-        QCOMPARE(errorCode(CloudTestClient(port).post(wrongLogin).body), 12);
+        QCOMPARE(answerDocument(CloudTestClient(port).post(wrongLogin).body)
+                     .documentElement()
+                     .text(),
+                 QStringLiteral("Wrong user name or password."));
 
-    QElapsedTimer sixthTimer;
-    sixthTimer.start();
-    QFuture<QByteArray> sixth = QtConcurrent::run(
-        [port, wrongLogin] { return CloudTestClient(port).post(wrongLogin).body; });
-    QTest::qWait(300);
-    // Another client is answered while the sixth failure is held.
-    const QByteArray other = CloudTestClient(port)
-                                 .post(sqlDocument(school, QStringLiteral("1"),
-                                                   QStringLiteral("-2"), QString()))
-                                 .body;
-    QCOMPARE(errorCode(other), 24);
-    QVERIFY(!sixth.isFinished());
-    QCOMPARE(errorCode(sixth.result()), 12);
-    QVERIFY2(sixthTimer.elapsed() >= 1000, qPrintable(QString::number(sixthTimer.elapsed())));
-
-    // The right password still logs in.
-    QCOMPARE(login(QStringLiteral("tess"), teacherPassword).documentElement().tagName(),
+    // Past the free failures even the right password is refused, unchecked:
+    // guessing goes no further. (A hold answered a second late, and the
+    // right guess at once.)
+    const QDomElement held = login(QStringLiteral("tess"), teacherPassword).documentElement();
+    QCOMPARE(held.tagName(), QStringLiteral("error"));
+    QCOMPARE(held.attribute(QStringLiteral("type")).toInt(), 12);
+    QCOMPARE(held.text(), QStringLiteral("Too many wrong passwords: try again in a few minutes."));
+    // Another user logs in.
+    QCOMPARE(login(QStringLiteral("anna"), studentPassword).documentElement().tagName(),
              QStringLiteral("startResponse"));
 }
 

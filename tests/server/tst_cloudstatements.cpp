@@ -7,7 +7,10 @@
 #include "cloud/topiclevelsanswer.h"
 #include "core/base/taskresult.h"
 #include "data/db/databaseconstants.h"
+#include "data/session/user.h"
+#include "server/statementgate.h"
 #include "support/cloudtestclient.h"
+#include "support/deepstatements.h"
 #include "support/roleschool.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
@@ -104,6 +107,10 @@ private slots:
     void personalDataOfOthersIsClosedToStudents_data();
     void personalDataOfOthersIsClosedToStudents();
     void largeSelectStopsAtTheLimit();
+    void oversizedStatementsAreRefused_data();
+    void oversizedStatementsAreRefused();
+    void statementsAtTheBoundsRun_data();
+    void statementsAtTheBoundsRun();
     void repeatedTopicTablesAreAnsweredOnce();
     void benchmarkSelectOverHttp();
 
@@ -740,6 +747,70 @@ void TestCloudStatements::largeSelectStopsAtTheLimit()
 }
 
 // A table named thousands of times is read once.
+// Statements that would overflow the engine's stack are refused before it
+// sees them, and the service serves on.
+void TestCloudStatements::oversizedStatementsAreRefused_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("messagePart");
+
+    const QString longer = QStringLiteral("longer than the service runs");
+    QTest::newRow("30,000 terms") << "student" << DeepStatements::sumOfTerms(30000) << longer;
+    QTest::newRow("100,000 terms") << "student" << DeepStatements::sumOfTerms(100000) << longer;
+    QTest::newRow("30,000 terms from the administrator")
+        << "admin" << DeepStatements::sumOfTerms(30000) << longer;
+    QTest::newRow("10,000 brackets") << "student" << DeepStatements::brackets(10000) << longer;
+    QTest::newRow("deeper than the cap")
+        << "admin" << DeepStatements::brackets(TStatementGate::staffBounds.depth + 1)
+        << "nests deeper than the service runs";
+}
+
+void TestCloudStatements::oversizedStatementsAreRefused()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+    QFETCH(QString, messagePart);
+
+    const QDomElement root = m_school.sql(m_school.sessionOf(who), query);
+    QCOMPARE(root.tagName(), QStringLiteral("error"));
+    QCOMPARE(root.attribute(QStringLiteral("type")).toInt(), int(TTaskResult::InvalidAnswerData));
+    QVERIFY2(root.text().contains(messagePart), qPrintable(root.text()));
+    QVERIFY(m_school.service().isRunning());
+    QCOMPARE(m_school.login(QStringLiteral("anna"), studentPassword).userNum,
+             m_school.student.userNum);
+    QCOMPARE(count(QStringLiteral("select count(*) from RDB$DATABASE")), 1);
+}
+
+// The largest statements the gate lets through, of the shapes the engine
+// recurses deepest on, run to their answer: the database workers' stack
+// holds them (and, with the school on a Firebird server, the server's).
+void TestCloudStatements::statementsAtTheBoundsRun_data()
+{
+    QTest::addColumn<QString>("who");
+    QTest::addColumn<QString>("query");
+
+    for (const QString &who : {QStringLiteral("student"), QStringLiteral("teacher")}) {
+        const TStatementGate::Bounds &bounds = TStatementGate::bounds(
+            who == QLatin1String("student") ? TUser::Student : TUser::Teacher);
+        const QByteArray name = who.toUtf8();
+        QTest::newRow(name + ": sum") << who << DeepStatements::sumOfTokens(bounds.tokens);
+        QTest::newRow(name + ": signs") << who << DeepStatements::signsOfTokens(bounds.tokens);
+        QTest::newRow(name + ": brackets") << who << DeepStatements::brackets(bounds.depth);
+        QTest::newRow(name + ": subselects") << who << DeepStatements::subselects(bounds.depth);
+    }
+}
+
+void TestCloudStatements::statementsAtTheBoundsRun()
+{
+    QFETCH(QString, who);
+    QFETCH(QString, query);
+
+    const QDomElement root = m_school.sql(m_school.sessionOf(who), query);
+    QVERIFY2(root.tagName() == QLatin1String("sqlResponse"), qPrintable(root.text()));
+    QVERIFY(m_school.service().isRunning());
+}
+
 void TestCloudStatements::repeatedTopicTablesAreAnsweredOnce()
 {
     const QDomElement levels =

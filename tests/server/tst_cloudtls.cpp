@@ -59,6 +59,7 @@ private slots:
     void serveRefuses_data();
     void serveRefuses();
     void loginOverTls();
+    void keyOthersMayReadOnlyWhenAllowed();
     void untrustedCertificateRefused_data();
     void untrustedCertificateRefused();
 
@@ -148,6 +149,11 @@ void TestCloudTls::initTestCase()
     QVERIFY(makeCertificate(QStringLiteral("elsewhere"),
                             QStringLiteral("DNS:music.school.example"), true));
     QVERIFY(makeCertificate(QStringLiteral("selfsigned"), QStringLiteral("IP:127.0.0.1"), false));
+    // As a school keeps them.
+    for (const QString &name : {QStringLiteral("service"), QStringLiteral("elsewhere"),
+                                QStringLiteral("selfsigned")})
+        QVERIFY(QFile::setPermissions(file(name + QStringLiteral(".key")),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
     QVERIFY(m_service.initSchool(school));
     QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
@@ -249,6 +255,31 @@ void TestCloudTls::serveRefuses()
                                   &errorText),
              1);
     QVERIFY2(errorText.contains(message), qPrintable(errorText));
+}
+
+// A key every user of the computer may read is refused, as the one a
+// careless copy leaves, unless the service is told to serve with it.
+void TestCloudTls::keyOthersMayReadOnlyWhenAllowed()
+{
+    const QString readable = file(QStringLiteral("readable.key"));
+    QVERIFY(QFile::copy(file(QStringLiteral("service.key")), readable));
+    QVERIFY(QFile::setPermissions(readable, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QStringList options{QStringLiteral("--tls-certificate"),
+                              file(QStringLiteral("service.pem")), QStringLiteral("--tls-key"),
+                              readable};
+    QString errorText;
+    QCOMPARE(m_service.runCommand(QStringList{QStringLiteral("serve")} + options, QByteArray(),
+                                  &errorText),
+             1);
+    QVERIFY2(errorText.contains(QStringLiteral("The TLS private key %1 can be read by every user "
+                                               "of this computer: make it readable by its owner "
+                                               "alone (chmod 600), or serve with "
+                                               "--allow-readable-tls-key.")
+                                    .arg(readable)),
+             qPrintable(errorText));
+    QVERIFY2(m_service.start(0, options + QStringList{QStringLiteral("--allow-readable-tls-key")}),
+             qPrintable(m_service.errorText()));
 }
 
 void TestCloudTls::loginOverTls()

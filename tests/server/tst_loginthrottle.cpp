@@ -8,52 +8,60 @@ class TestLoginThrottle : public QObject
     Q_OBJECT
 
 private slots:
-    void sixthFailureWithinFiveMinutesIsHeld();
+    void heldAfterFiveFailuresWithinFiveMinutes();
     void countsPerSchoolAndName_data();
     void countsPerSchoolAndName();
 };
 
-void TestLoginThrottle::sixthFailureWithinFiveMinutesIsHeld()
+void TestLoginThrottle::heldAfterFiveFailuresWithinFiveMinutes()
 {
     QDateTime now(QDate(2026, 12, 15), QTime(8, 0), Qt::UTC);
     TLoginThrottle throttle([&now] { return now; });
+    const QString school = QStringLiteral("DEMO");
+    const QString anna = QStringLiteral("anna");
     for (int failure = 1; failure <= 5; ++failure) {
-        QCOMPARE(throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("anna")), 0);
+        QVERIFY(!throttle.isHeld(school, anna));
+        throttle.recordFailure(school, anna);
         now = now.addSecs(50);
     }
-    // 250 seconds after the first.
-    QCOMPARE(throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("anna")), 1000);
-    QCOMPARE(throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("anna")), 1000);
-    // The first two failures leave the window: five remain before this one.
+    // 250 seconds after the first: held until the first is five minutes old.
+    QVERIFY(throttle.isHeld(school, anna));
+    now = now.addSecs(49);
+    QVERIFY(throttle.isHeld(school, anna));
+    now = now.addSecs(1);
+    QVERIFY(!throttle.isHeld(school, anna));
+    // One failure more holds the user again, until the second is as old.
+    throttle.recordFailure(school, anna);
+    QVERIFY(throttle.isHeld(school, anna));
     now = now.addSecs(50);
-    QCOMPARE(throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("anna")), 1000);
+    QVERIFY(!throttle.isHeld(school, anna));
     now = now.addSecs(5 * 60);
-    QCOMPARE(throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("anna")), 0);
+    QVERIFY(!throttle.isHeld(school, anna));
 }
 
 void TestLoginThrottle::countsPerSchoolAndName_data()
 {
     QTest::addColumn<QString>("school");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("delayMs");
+    QTest::addColumn<bool>("held");
 
-    QTest::newRow("same") << QStringLiteral("DEMO") << QStringLiteral("anna") << 1000;
+    QTest::newRow("same") << QStringLiteral("DEMO") << QStringLiteral("anna") << true;
     QTest::newRow("name in upper case") << QStringLiteral("DEMO") << QStringLiteral("ANNA")
-                                        << 1000;
-    QTest::newRow("other name") << QStringLiteral("DEMO") << QStringLiteral("tess") << 0;
-    QTest::newRow("other school") << QStringLiteral("OTHER") << QStringLiteral("anna") << 0;
+                                        << true;
+    QTest::newRow("other name") << QStringLiteral("DEMO") << QStringLiteral("tess") << false;
+    QTest::newRow("other school") << QStringLiteral("OTHER") << QStringLiteral("anna") << false;
 }
 
 void TestLoginThrottle::countsPerSchoolAndName()
 {
     QFETCH(QString, school);
     QFETCH(QString, name);
-    QFETCH(int, delayMs);
+    QFETCH(bool, held);
 
     TLoginThrottle throttle;
     for (int failure = 1; failure <= 5; ++failure)
         throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("Anna"));
-    QCOMPARE(throttle.recordFailure(school, name), delayMs);
+    QCOMPARE(throttle.isHeld(school, name), held);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestLoginThrottle)

@@ -10,6 +10,7 @@
 #include "data/db/resourcesearchpaths.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionstore.h"
+#include "server/loginthrottle.h"
 #include "server/requesthandler.h"
 #include "server/requestreader.h"
 #include "server/schoolregistry.h"
@@ -153,7 +154,6 @@ void TestRequestHandler::cleanupTestCase()
 void TestRequestHandler::startOpensASession()
 {
     const TCloudAnswer answer = m_handler->handle(startDocument(QStringLiteral("Bea"), password));
-    QCOMPARE(answer.delayMs, 0);
     QVERIFY(answer.body.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<startResponse"));
     const QDomDocument document = documentOf(answer.body);
     const QDomElement root = document.documentElement();
@@ -245,16 +245,17 @@ void TestRequestHandler::scrambledRequestGetsScrambledAnswer()
 
 void TestRequestHandler::wrongLoginsAreHeldAfterFive()
 {
+    const auto answerText = [this](const QString &loginName, const QString &tried = password) {
+        return documentOf(m_handler->handle(startDocument(loginName, tried)).body)
+            .documentElement()
+            .text();
+    };
     // An unknown name counts as a wrong password does.
-    for (int failure = 1; failure <= 5; ++failure) {
-        const TCloudAnswer answer = m_handler->handle(startDocument(QStringLiteral("nobody"),
-                                                                    password));
-        QCOMPARE(documentOf(answer.body).documentElement().attribute(QStringLiteral("type")).toInt(), 12);
-        QCOMPARE(answer.delayMs, 0);
-    }
-    QCOMPARE(m_handler->handle(startDocument(QStringLiteral("NOBODY"), password)).delayMs, 1000);
-    QCOMPARE(m_handler->handle(startDocument(QStringLiteral("bea"), QStringLiteral("x"))).delayMs,
-             0);
+    for (int failure = 1; failure <= 5; ++failure)
+        QCOMPARE(answerText(QStringLiteral("nobody")), QStringLiteral("Wrong user name or password."));
+    QCOMPARE(answerText(QStringLiteral("NOBODY")), TLoginThrottle::heldMessage);
+    QCOMPARE(answerText(QStringLiteral("bea"), QStringLiteral("x")),
+             QStringLiteral("Wrong user name or password."));
 }
 
 // Another attachment holds the user's row while a transaction writes it:

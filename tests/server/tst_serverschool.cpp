@@ -90,6 +90,7 @@ private slots:
     void refusedWithoutLeftovers_data();
     void refusedWithoutLeftovers();
     void madeAgainWhereItIs();
+    void servesOnAfterTheServerRestarts();
     // Last: it stops the service and ends the school's sessions.
     void backupRestoresOverTheServersSchool();
 
@@ -412,6 +413,29 @@ void TestServerSchool::madeAgainWhereItIs()
         QFAIL(qPrintable(engineError.text()));
     }
     QVERIFY2(service.start(), qPrintable(service.errorText()));
+}
+
+// The Firebird server restarts under the serving service, as an update or
+// a reboot restarts it: the next login is answered, and the sessions opened
+// before serve on. (Every login failed until the service was restarted.)
+void TestServerSchool::servesOnAfterTheServerRestarts()
+{
+    const QString count = QStringLiteral("SELECT COUNT(*) FROM V_USER");
+    QCOMPARE(m_school.sql(m_school.teacher, count).tagName(), QStringLiteral("sqlResponse"));
+    QVERIFY2(m_server->restart(), qPrintable(m_server->errorText()));
+
+    const RoleSchool::Session student =
+        m_school.login(QStringLiteral("anna"), RoleSchool::studentPassword);
+    QVERIFY(student.userNum > 0);
+    const QDomElement studentAnswer = m_school.sql(student, count);
+    QVERIFY2(studentAnswer.tagName() == QLatin1String("sqlResponse"),
+             qPrintable(studentAnswer.text()));
+    const QDomElement teacher = m_school.sql(m_school.teacher, count);
+    QVERIFY2(teacher.tagName() == QLatin1String("sqlResponse"), qPrintable(teacher.text()));
+    // Several database workers served the teacher before: each opens the
+    // school anew in its turn.
+    for (int request = 0; request < 16; ++request)
+        QCOMPARE(m_school.sql(m_school.teacher, count).tagName(), QStringLiteral("sqlResponse"));
 }
 
 void TestServerSchool::backupRestoresOverTheServersSchool()

@@ -1,7 +1,9 @@
 // The statement gate of the cloud service and the tokens it reads.
 
+#include "data/session/user.h"
 #include "server/sqltokens.h"
 #include "server/statementgate.h"
+#include "support/deepstatements.h"
 #include "support/testregistry.h"
 
 #include <QTest>
@@ -13,6 +15,8 @@ class TestStatementGate : public QObject
 private slots:
     void gate_data();
     void gate();
+    void bounds_data();
+    void bounds();
     void keySourceReadsStandAlone_data();
     void keySourceReadsStandAlone();
     void tokens_data();
@@ -170,11 +174,64 @@ void TestStatementGate::gate()
 {
     QFETCH(QString, sql);
     QFETCH(QString, refused);
-    const QString refusal = TStatementGate::refusal(sql);
+    const QString refusal = TStatementGate::refusal(sql, TUser::Administrator);
     if (refused.isEmpty())
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     else
         QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+}
+
+// A statement's tokens and bracket depth up to the caps of the session's
+// access level, and one past them.
+void TestStatementGate::bounds_data()
+{
+    QTest::addColumn<int>("access");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("refused");
+
+    const QString longer = QStringLiteral("at most %1 words");
+    const QString deeper = QStringLiteral("at most %1 brackets");
+    for (const int access : {int(TUser::Student), int(TUser::Teacher), int(TUser::Administrator)}) {
+        const TStatementGate::Bounds &bounds = TStatementGate::bounds(access);
+        const QByteArray role = QByteArray::number(access);
+        QTest::newRow(role + ": a sum at the cap")
+            << access << DeepStatements::sumOfTokens(bounds.tokens) << "";
+        QTest::newRow(role + ": a sum past it")
+            << access << DeepStatements::sumOfTokens(bounds.tokens + 2)
+            << longer.arg(bounds.tokens);
+        QTest::newRow(role + ": signs at the cap")
+            << access << DeepStatements::signsOfTokens(bounds.tokens) << "";
+        QTest::newRow(role + ": signs past it")
+            << access << DeepStatements::signsOfTokens(bounds.tokens + 1)
+            << longer.arg(bounds.tokens);
+        QTest::newRow(role + ": brackets at the depth")
+            << access << DeepStatements::brackets(bounds.depth) << "";
+        QTest::newRow(role + ": brackets past it")
+            << access << DeepStatements::brackets(bounds.depth + 1) << deeper.arg(bounds.depth);
+        QTest::newRow(role + ": brackets closed and opened again")
+            << access
+            << QStringLiteral("SELECT (1)%1 FROM RDB$DATABASE")
+                   .arg(QStringLiteral("+(1)").repeated(bounds.depth))
+            << "";
+        QTest::newRow(role + ": a hundred thousand terms")
+            << access << DeepStatements::sumOfTerms(100000) << longer.arg(bounds.tokens);
+        QTest::newRow(role + ": ten thousand brackets")
+            << access << DeepStatements::brackets(10000) << longer.arg(bounds.tokens);
+    }
+    QVERIFY(TStatementGate::studentBounds.tokens < TStatementGate::staffBounds.tokens);
+    QVERIFY(TStatementGate::studentBounds.depth < TStatementGate::staffBounds.depth);
+}
+
+void TestStatementGate::bounds()
+{
+    QFETCH(int, access);
+    QFETCH(QString, sql);
+    QFETCH(QString, refused);
+    const QString refusal = TStatementGate::refusal(sql, access);
+    if (refused.isEmpty())
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    else
+        QVERIFY2(refusal.contains(refused), qPrintable(refusal));
 }
 
 // Among the statements of one request, a key source read is refused.
@@ -193,7 +250,7 @@ void TestStatementGate::keySourceReadsStandAlone()
 {
     QFETCH(QString, sql);
     QFETCH(bool, inBatch);
-    QCOMPARE(TStatementGate::refusal(sql), QString());
+    QCOMPARE(TStatementGate::refusal(sql, TUser::Student), QString());
     QCOMPARE(TStatementGate::batchRefusal(sql).isEmpty(), inBatch);
 }
 

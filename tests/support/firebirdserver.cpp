@@ -49,6 +49,11 @@ FirebirdServer::FirebirdServer()
 
 FirebirdServer::~FirebirdServer()
 {
+    stop();
+}
+
+void FirebirdServer::stop()
+{
     if (m_process.state() == QProcess::NotRunning)
         return;
     m_process.terminate();
@@ -108,6 +113,17 @@ QProcessEnvironment FirebirdServer::serverEnvironment() const
     environment.insert(QStringLiteral("FIREBIRD_LOCK"), path(QStringLiteral("lock")));
     environment.insert(QStringLiteral("FIREBIRD_TMP"), path(QStringLiteral("lock")));
     return environment;
+}
+
+bool FirebirdServer::restart()
+{
+    stop();
+    m_process.start(serverProgram, QStringList());
+    if (!m_process.waitForStarted()) {
+        m_errorText = QStringLiteral("The Firebird server does not start again.");
+        return false;
+    }
+    return waitUntilListening();
 }
 
 bool FirebirdServer::start()

@@ -32,6 +32,9 @@ public:
     // Starts the server and waits until it takes connections; false with
     // the reason in errorText().
     bool start();
+    // Stops the server, as an update or a reboot does, and starts it again
+    // on its port with its databases; false with the reason in errorText().
+    bool restart();
     const QString &errorText() const { return m_errorText; }
 
     // "127.0.0.1/PORT", as a connection string or a service's server names it.
@@ -43,6 +46,7 @@ public:
     QString adminPasswordFile() const;
 
 private:
+    void stop();
     bool setUpRoot();
     bool setAdminPassword();
     bool waitUntilListening();

@@ -19,6 +19,9 @@ namespace {
 
 const char requestLine[] = "POST /httpibase/ HTTP/1.1\r\n";
 const char trickleLine[] = "X-Trickle: 1\r\n";
+const char bodyByte[] = "x";
+// Far more than the body bytes trickled before the test ends.
+const int trickledBodyLength = 100000;
 const std::chrono::milliseconds tricklePause(200);
 // How often the thread looks at the stop flag.
 const int pollMs = 20;
@@ -80,6 +83,26 @@ void SlowClients::stop()
         m_thread.join();
 }
 
+std::string SlowClients::opening() const
+{
+    switch (m_kind) {
+    case Kind::Idle:
+        return std::string();
+    case Kind::TrickleHead:
+        return requestLine;
+    case Kind::TrickleBody:
+        return std::string(requestLine) + "Host: 127.0.0.1:" + std::to_string(m_port)
+               + "\r\nContent-Type: application/octet-stream\r\nContent-Length: "
+               + std::to_string(trickledBodyLength) + "\r\n\r\n";
+    }
+    return std::string();
+}
+
+const char *SlowClients::trickled() const
+{
+    return m_kind == Kind::TrickleBody ? bodyByte : trickleLine;
+}
+
 void SlowClients::run()
 {
     struct Client
@@ -96,8 +119,7 @@ void SlowClients::run()
             continue;
         ++m_connected;
         ++m_firstConnections;
-        if (m_kind == Kind::TrickleHead)
-            sendText(client.socket, requestLine);
+        sendText(client.socket, opening().c_str());
     }
     auto nextTrickle = std::chrono::steady_clock::now() + tricklePause;
     std::vector<pollfd> entries;
@@ -130,13 +152,12 @@ void SlowClients::run()
             if (client.socket < 0)
                 continue;
             ++m_connected;
-            if (m_kind == Kind::TrickleHead)
-                sendText(client.socket, requestLine);
+            sendText(client.socket, opening().c_str());
         }
-        if (m_kind == Kind::TrickleHead && std::chrono::steady_clock::now() >= nextTrickle) {
+        if (m_kind != Kind::Idle && std::chrono::steady_clock::now() >= nextTrickle) {
             for (const Client &client : clients) {
                 if (client.socket >= 0)
-                    sendText(client.socket, trickleLine);
+                    sendText(client.socket, trickled());
             }
             nextTrickle += tricklePause;
         }

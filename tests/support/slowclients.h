@@ -5,17 +5,19 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 // Connections to a loopback port that never finish a request, held on a
-// thread of their own until stop: each sits idle, or sends a request line
-// and then a header line every 200 ms; with reconnect it connects again as
+// thread of their own until stop: each sits idle, sends a request line
+// and then a header line every 200 ms, or sends a whole head of a service
+// request and then a byte of its body every 200 ms; with reconnect it connects again as
 // soon as the other end cuts it (at most maxReconnects times each, so the
 // loop is bounded).
 class SlowClients
 {
 public:
-    enum class Kind { Idle, TrickleHead };
+    enum class Kind { Idle, TrickleHead, TrickleBody };
 
     static constexpr int maxReconnects = 100;
 
@@ -40,6 +42,9 @@ public:
 
 private:
     void run();
+    // What a client sends first and every 200 ms; empty for none.
+    std::string opening() const;
+    const char *trickled() const;
 
     const int m_port;
     const int m_count;
