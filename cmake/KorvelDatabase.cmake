@@ -365,6 +365,14 @@ string(APPEND package_entries
   "    <file alias=\"${options_keys_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
   "    <file alias=\"${options_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
 
+# Content 11413 brings the delete rules that keep every entry number and
+# the check that knows them, then removes what names nothing.
+set(entry_numbers_package_folder "content_11413/upgrade_content/11413")
+string(APPEND package_entries
+  "    <file alias=\"${entry_numbers_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${entry_numbers_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n"
+  "    <file alias=\"${entry_numbers_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -109,7 +109,8 @@ public:
     // copy failed.
     static int copyCourse(TTaskResult &result, int courseNum, const QSqlDatabase &database);
     static bool clearResults(TTaskResult &result, int courseNum, const QSqlDatabase &database);
-    // Deletes the entries last first; later entries move down to close the gap.
+    // Deletes the entries last first with the results stored for them; later
+    // entries and their results move down to close the gap.
     static bool deleteEntries(TTaskResult &result, int courseNum, const QVector<int> &entryNums,
                               TSqlQuery &query);
     static bool moveEntryUp(TTaskResult &result, int courseNum, int entryNum,

@@ -46,7 +46,7 @@ bool TCourse::deleteEntries(TTaskResult &result, int courseNum, const QVector<in
                             TSqlQuery &query)
 {
     if (!query.prepare(result, QStringLiteral("execute procedure "
-                                              "COURSE_ENTRY_DELETE(:COURSE_NUM,:ENTRY_NUM)")))
+                                              "PROC_COURSE_ENTRY_REMOVE(:COURSE_NUM,:ENTRY_NUM)")))
         return false;
     query.bindInt(QStringLiteral(":COURSE_NUM"), courseNum);
     for (int i = entryNums.size() - 1; i >= 0; --i) {

@@ -3,7 +3,9 @@
    what they should name and how many rows do so. No rows: every course,
    test, lesson, level, syllabus, user, class, library item, question and
    drill-options row that a row names exists, every drill-options row has
-   an owner and every stored media blob belongs to an item. REPAIR is the
+   an owner and every stored media blob belongs to an item; a result's
+   entry, a test taken as a course entry and a place's resume position
+   name entries of the course or test that numbers them. REPAIR is the
    statement that removes those orphans: rows that belong to what is gone
    are deleted (a drill entry on a missing level as a whole entry), a
    reference that may be empty is emptied. The upgrade of an installed
@@ -53,6 +55,11 @@ BEGIN
         UNION ALL SELECT 'G_COURSE_TIMESLOT', 'COURSE_NUM', 'G_COURSE', 'COURSE_NUM', '', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_USER', 'COURSE_NUM', 'G_COURSE', 'COURSE_NUM', '', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_USER', 'TEST_NUM', 'G_COURSE', 'COURSE_NUM', '', 'D' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_COURSE_USER', 'COURSE_ENTRY_NUM', 'G_COURSE_ENTRY', '', 'R.COURSE_ENTRY_NUM IS NOT NULL AND NOT EXISTS (SELECT 1 FROM G_COURSE_ENTRY T WHERE T.COURSE_NUM = R.COURSE_NUM AND T.ENTRY_NUM = R.COURSE_ENTRY_NUM AND T.TEST_NUM = R.TEST_NUM)', 'D' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_COURSE_USER', 'LAST_ENTRY_NUM', 'G_COURSE_ENTRY', '', 'R.LAST_ENTRY_NUM > (SELECT COUNT(*) FROM G_COURSE_ENTRY T WHERE T.COURSE_NUM = COALESCE(R.TEST_NUM, R.COURSE_NUM))', 'L' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_COURSE_RESULT', 'ENTRY_NUM', 'G_COURSE_ENTRY', '', 'NOT EXISTS (SELECT 1 FROM G_COURSE_USER U JOIN G_COURSE_ENTRY T ON T.COURSE_NUM = COALESCE(U.TEST_NUM, U.COURSE_NUM) AND T.ENTRY_NUM = R.ENTRY_NUM WHERE U.COURSE_USER_NUM = R.COURSE_USER_NUM)', 'D' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_COURSE_RESULT_QUESTION', 'ENTRY_NUM', 'G_COURSE_ENTRY', '', 'NOT EXISTS (SELECT 1 FROM G_COURSE_USER U JOIN G_COURSE_ENTRY T ON T.COURSE_NUM = COALESCE(U.TEST_NUM, U.COURSE_NUM) AND T.ENTRY_NUM = R.ENTRY_NUM WHERE U.COURSE_USER_NUM = R.COURSE_USER_NUM)', 'D' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_LTI_RESULT', 'LTI_RESOURCE_LINK_ID', 'G_LTI_TASK', 'LTI_RESOURCE_LINK_ID', '', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE', 'DRILL_OPTIONS_NUM', 'G_DRILL_OPTIONS', '', 'R.DRILL_OPTIONS_NUM <> 0 AND NOT EXISTS (SELECT 1 FROM G_DRILL_OPTIONS T WHERE T.DRILL_OPTIONS_NUM = R.DRILL_OPTIONS_NUM)', 'N' FROM RDB$DATABASE
         UNION ALL SELECT 'G_SYLLABUS', 'DRILL_OPTIONS_NUM', 'G_DRILL_OPTIONS', '', 'R.DRILL_OPTIONS_NUM <> 0 AND NOT EXISTS (SELECT 1 FROM G_DRILL_OPTIONS T WHERE T.DRILL_OPTIONS_NUM = R.DRILL_OPTIONS_NUM)', 'N' FROM RDB$DATABASE
         UNION ALL SELECT 'G_USER', 'DRILL_OPTIONS_NUM', 'G_DRILL_OPTIONS', '', 'R.DRILL_OPTIONS_NUM <> 0 AND NOT EXISTS (SELECT 1 FROM G_DRILL_OPTIONS T WHERE T.DRILL_OPTIONS_NUM = R.DRILL_OPTIONS_NUM)', 'Z' FROM RDB$DATABASE
@@ -85,6 +92,11 @@ BEGIN
       REPAIR = 'UPDATE ' || TABLE_NAME || ' R SET ' || COLUMN_NAME || ' = NULL WHERE ' || ORPHAN_TEST;
     ELSE IF (ACTION = 'Z') THEN
       REPAIR = 'UPDATE ' || TABLE_NAME || ' R SET ' || COLUMN_NAME || ' = 0 WHERE ' || ORPHAN_TEST;
+    ELSE IF (ACTION = 'L') THEN
+      /* A place resumes at most on its course's last entry. */
+      REPAIR = 'UPDATE ' || TABLE_NAME || ' R SET ' || COLUMN_NAME || ' = (SELECT COUNT(*) FROM '
+        || 'G_COURSE_ENTRY T WHERE T.COURSE_NUM = COALESCE(R.TEST_NUM, R.COURSE_NUM)), '
+        || 'LAST_ENTRY_ATTEMPT_NUM = 1 WHERE ' || ORPHAN_TEST;
     ELSE IF (ACTION = 'E') THEN
       /* A drill entry on a missing level goes as a whole entry. */
       REPAIR = 'DELETE FROM G_COURSE_ENTRY E WHERE EXISTS (SELECT 1 FROM ' || TABLE_NAME

@@ -9,6 +9,8 @@
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/db/database.h"
+#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
@@ -21,6 +23,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 namespace {
@@ -55,6 +58,28 @@ const QString usedBytes = QStringLiteral("{00000000-0000-4000-8000-000000800000}
 const QString oldBytes = QStringLiteral("{00000000-0000-4000-8000-000000803000}");
 const QString newBytes = QStringLiteral("{00000000-0000-4000-8000-000000803001}");
 
+// A syllabus of three levels, each asked by a test of three entries (5, 4
+// and 4 questions) and the first and third by a course whose second entry
+// runs the test; the student's places in the test alone, in the course and
+// in the test inside the course, with results on every entry, and a
+// learning-platform task on the first level. A second test of two entries
+// on the Standard Syllabus, alone and inside a course of its own.
+constexpr int entrySyllabus = 1000700;
+constexpr int entryOptions = 1000700;
+constexpr int levelOne = 1000701;
+constexpr int levelTwo = 1000702;
+constexpr int levelThree = 1000703;
+constexpr int levelTest = 1000710;
+constexpr int levelCourse = 1000720;
+constexpr int aloneInTest = 1000731;
+constexpr int inCourseTest = 1000732;
+constexpr int ownCourse = 1000733;
+constexpr int editedTest = 1000740;
+constexpr int editedCourse = 1000741;
+constexpr int aloneInEdited = 1000742;
+constexpr int inCourseEdited = 1000743;
+const QString levelTask = QStringLiteral("task-on-level-one");
+
 } // namespace
 
 class TestCloudDeleteRules : public QObject
@@ -70,6 +95,9 @@ private slots:
     void levelGoesWithSettingsResultsAndEntries();
     void syllabusGoesWithLevelsResultsAndClassSettings();
     void libraryItemGoesWithItsBytesAndLinks();
+    void levelTakesTheResultsOfTestAndCourseEntries();
+    void testsFirstEntryTakesItsResults();
+    void syllabusTakesTheResultsOfEveryEntry();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -80,6 +108,15 @@ private:
     QStringList orphans() const;
     // The statement's error text, empty when it ran.
     QString exec(const QString &sql) const;
+    // "Test Results by Entry" for the student's latest attempts at the
+    // test, one "course entry|entry|correct marks|marks|percentage" a row.
+    QStringList testEntryRows(int testNum) const;
+    // Each place's resume position and test entry, one
+    // "place|course entry|last entry|last entry attempt" a row.
+    QStringList places(const QString &numbers) const;
+    QStringList rows(const QString &sql) const;
+    // The fixture of the entry deletes.
+    QStringList entryFixture() const;
 
     TemporaryHome m_home;
     CloudServiceProcess m_service;
@@ -214,7 +251,127 @@ void TestCloudDeleteRules::initTestCase()
             QStringLiteral("INSERT INTO C_CONTENT_FILE_DATA (UUID) VALUES ('%1')").arg(oldBytes),
         }),
         QString());
+    QCOMPARE(file.exec(entryFixture()), QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+}
+
+QStringList TestCloudDeleteRules::entryFixture() const
+{
+    const QString student = QString::number(m_studentNum);
+    QStringList sql{
+        QStringLiteral("INSERT INTO G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) VALUES (%1)")
+            .arg(entryOptions),
+        QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, DRILL_OPTIONS_NUM) "
+                       "VALUES (%1, 'Entry syllabus', %2)")
+            .arg(entrySyllabus)
+            .arg(entryOptions),
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 1, 1, 'Level test')")
+            .arg(levelTest),
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 0, 1, 'Level course')")
+            .arg(levelCourse),
+        QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) "
+                       "VALUES (%1, 2, 2, %2)")
+            .arg(levelCourse)
+            .arg(levelTest),
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 1, 1, 'Edited test')")
+            .arg(editedTest),
+        QStringLiteral("INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
+                       "VALUES (%1, 0, 1, 'Course of the edited test')")
+            .arg(editedCourse),
+        QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE, TEST_NUM) "
+                       "VALUES (%1, 1, 2, %2)")
+            .arg(editedCourse)
+            .arg(editedTest),
+    };
+    // A drill entry of a course or test on a level, with its questions.
+    const auto drill = [&sql](int course, int entry, int level, int questions) {
+        sql << QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
+                              "VALUES (%1, %2, 0)")
+                   .arg(course)
+                   .arg(entry)
+            << QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                              "LEVEL_DEF_NUM, QUESTIONS) VALUES (%1, %2, %3, %4)")
+                   .arg(course)
+                   .arg(entry)
+                   .arg(level)
+                   .arg(questions);
+    };
+    // A place, at its first attempt, resuming on an entry's run.
+    const auto place = [&sql, &student](int number, const QString &course, const QString &entry,
+                                        const QString &test, int lastEntry, int lastRun) {
+        sql << QStringLiteral("INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, "
+                              "COURSE_ENTRY_NUM, TEST_NUM, LAST_ATTEMPT_NUM, LAST_ENTRY_NUM, "
+                              "LAST_ENTRY_ATTEMPT_NUM) VALUES (%1, %2, %3, %4, %5, 1, %6, %7)")
+                   .arg(number)
+                   .arg(student, course, entry, test)
+                   .arg(lastEntry)
+                   .arg(lastRun);
+    };
+    // A run of an entry in the place's first attempt.
+    const auto result = [&sql](int number, int entry, int run, int attempted, int correct) {
+        sql << QStringLiteral("INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, "
+                              "ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, DRILL_ATTEMPTED, "
+                              "DRILL_CORRECT) VALUES (%1, 1, %2, %3, CURRENT_TIMESTAMP, %4, %5)")
+                   .arg(number)
+                   .arg(entry)
+                   .arg(run)
+                   .arg(attempted)
+                   .arg(correct);
+    };
+    int seq = 1;
+    for (const int level : {levelOne, levelTwo, levelThree})
+        sql << QStringLiteral("EXECUTE PROCEDURE PROC_LEVEL_COPY_TO_SYLLABUS(%1, %2, %3, %4, "
+                              "'Level %2')")
+                   .arg(standardLevel)
+                   .arg(seq++)
+                   .arg(level)
+                   .arg(entrySyllabus);
+    drill(levelTest, 1, levelOne, 5);
+    drill(levelTest, 2, levelTwo, 4);
+    drill(levelTest, 3, levelThree, 4);
+    drill(levelCourse, 1, levelOne, 5);
+    drill(levelCourse, 3, levelThree, 4);
+    drill(editedTest, 1, standardLevel, 5);
+    drill(editedTest, 2, standardLevel, 4);
+    const QString null = QStringLiteral("NULL");
+    place(aloneInTest, null, null, QString::number(levelTest), 3, 1);
+    result(aloneInTest, 1, 1, 5, 5);
+    result(aloneInTest, 2, 1, 4, 3);
+    result(aloneInTest, 3, 1, 4, 2);
+    sql << QStringLiteral("INSERT INTO G_COURSE_RESULT_QUESTION (COURSE_USER_NUM, "
+                          "COURSE_ATTEMPT_NUM, ENTRY_NUM, ENTRY_ATTEMPT_NUM, DRILL_QUESTION_NUM) "
+                          "VALUES (%1, 1, 3, 1, 1)")
+               .arg(aloneInTest);
+    place(inCourseTest, QString::number(levelCourse), QStringLiteral("2"),
+          QString::number(levelTest), 3, 1);
+    result(inCourseTest, 1, 1, 5, 4);
+    result(inCourseTest, 2, 1, 4, 4);
+    result(inCourseTest, 3, 1, 4, 1);
+    place(ownCourse, QString::number(levelCourse), null, null, 3, 1);
+    result(ownCourse, 1, 1, 5, 5);
+    result(ownCourse, 2, 1, 0, 0);
+    result(ownCourse, 3, 1, 4, 2);
+    place(aloneInEdited, null, null, QString::number(editedTest), 2, 1);
+    result(aloneInEdited, 1, 1, 5, 5);
+    result(aloneInEdited, 2, 1, 4, 3);
+    // Inside its course the test resumes on the second run of its first
+    // entry, which goes.
+    place(inCourseEdited, QString::number(editedCourse), QStringLiteral("1"),
+          QString::number(editedTest), 1, 2);
+    result(inCourseEdited, 1, 1, 5, 2);
+    result(inCourseEdited, 1, 2, 5, 4);
+    result(inCourseEdited, 2, 1, 4, 4);
+    sql << QStringLiteral("INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, LEVEL_DEF_NUM) VALUES "
+                          "('%1', %2)")
+               .arg(levelTask)
+               .arg(levelOne)
+        << QStringLiteral("INSERT INTO G_LTI_RESULT (USER_NUM, LTI_RESOURCE_LINK_ID, "
+                          "ATTEMPT_NUM) VALUES (%1, '%2', 1)")
+               .arg(student, levelTask);
+    return sql;
 }
 
 void TestCloudDeleteRules::cleanupTestCase()
@@ -266,6 +423,39 @@ QString TestCloudDeleteRules::exec(const QString &sql) const
 {
     QSqlQuery query(QSqlDatabase::database(connectionName));
     return query.exec(sql) ? QString() : query.lastError().text();
+}
+
+QStringList TestCloudDeleteRules::rows(const QString &sql) const
+{
+    QSqlQuery query(QSqlDatabase::database(connectionName));
+    if (!query.exec(sql))
+        return {QStringLiteral("the query failed: ") + query.lastError().text()};
+    QStringList found;
+    while (query.next()) {
+        QStringList values;
+        for (int column = 0; column < query.record().count(); ++column)
+            values << (query.isNull(column) ? QString() : query.value(column).toString());
+        found << values.join(QLatin1Char('|'));
+    }
+    return found;
+}
+
+QStringList TestCloudDeleteRules::testEntryRows(int testNum) const
+{
+    return rows(QStringLiteral("SELECT COURSE_ENTRY_NUM, ENTRY_NUM, CORRECT_MARKS, MARKS, "
+                               "CAST(RESULT_PERCENTAGE(CORRECT_MARKS, MARKS) AS INTEGER) FROM "
+                               "RES_TEST_ENTRY(%1, %2, 0, 1, 0, 0, 1, 1, 0, 0, 0, NULL, NULL, 0, "
+                               "'', '', 0, 0, 0, 0, 0, '', 0, 0)")
+                    .arg(m_studentNum)
+                    .arg(testNum));
+}
+
+QStringList TestCloudDeleteRules::places(const QString &numbers) const
+{
+    return rows(QStringLiteral("SELECT COURSE_USER_NUM, COURSE_ENTRY_NUM, LAST_ENTRY_NUM, "
+                               "LAST_ENTRY_ATTEMPT_NUM FROM G_COURSE_USER WHERE COURSE_USER_NUM "
+                               "IN (%1) ORDER BY 1")
+                    .arg(numbers));
 }
 
 void TestCloudDeleteRules::seedSchoolPassesTheCheck()
@@ -417,6 +607,89 @@ void TestCloudDeleteRules::libraryItemGoesWithItsBytesAndLinks()
                                   "%1 AND EXTRACT_NUM IS NULL")
                        .arg(usingQuestion)),
              1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+// The level's entries go from the test and the course, with the results
+// of every place on them; the later entries' results, the test's entry in
+// the course and the resume positions move down with their entries.
+void TestCloudDeleteRules::levelTakesTheResultsOfTestAndCourseEntries()
+{
+    connectAs(teacherLogin);
+    QCOMPARE(testEntryRows(levelTest),
+             (QStringList{"|1|5|5|100", "|2|3|4|75", "|3|2|4|50", "2|1|4|5|80", "2|2|4|4|100",
+                          "2|3|1|4|25"}));
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_LEVEL WHERE LEVEL_DEF_NUM = %1").arg(levelOne)),
+             QString());
+    QCOMPARE(testEntryRows(levelTest),
+             (QStringList{"|1|3|4|75", "|2|2|4|50", "1|1|4|4|100", "1|2|1|4|25"}));
+    QCOMPARE(places(QStringLiteral("%1, %2, %3").arg(aloneInTest).arg(inCourseTest).arg(ownCourse)),
+             (QStringList{"1000731||2|1", "1000732|1|2|1", "1000733||2|1"}));
+    QCOMPARE(rows(QStringLiteral("SELECT ENTRY_NUM, DRILL_ATTEMPTED, DRILL_CORRECT FROM "
+                                 "G_COURSE_RESULT WHERE COURSE_USER_NUM = %1 ORDER BY 1")
+                      .arg(ownCourse)),
+             (QStringList{"1|0|0", "2|4|2"}));
+    QCOMPARE(rows(QStringLiteral("SELECT ENTRY_NUM FROM G_COURSE_RESULT_QUESTION WHERE "
+                                 "COURSE_USER_NUM = %1")
+                      .arg(aloneInTest)),
+             QStringList{"2"});
+    // The platform's task on the level goes with its results.
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_LTI_TASK WHERE LTI_RESOURCE_LINK_ID = "
+                                  "'%1'")
+                       .arg(levelTask)),
+             0);
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_LTI_RESULT WHERE LTI_RESOURCE_LINK_ID = "
+                                  "'%1'")
+                       .arg(levelTask)),
+             0);
+    QCOMPARE(orphans(), QStringList());
+}
+
+// The tests page's editor deletes a test's first entry: its results go,
+// wherever the test was taken, and a place that was to resume on it
+// resumes on the entry now first, at that entry's latest run.
+void TestCloudDeleteRules::testsFirstEntryTakesItsResults()
+{
+    connectAs(teacherLogin);
+    QCOMPARE(testEntryRows(editedTest),
+             (QStringList{"|1|5|5|100", "|2|3|4|75", "1|1|4|5|80", "1|2|4|4|100"}));
+    const QSqlDatabase database = QSqlDatabase::database(connectionName);
+    TTaskResult result;
+    TDbTransaction transaction(database);
+    TSqlQuery query(database);
+    QVERIFY2(TCourse::deleteEntries(result, editedTest, {1}, query) && transaction.commit(result),
+             qPrintable(result.fullText()));
+    QCOMPARE(testEntryRows(editedTest), (QStringList{"|1|3|4|75", "1|1|4|4|100"}));
+    QCOMPARE(places(QStringLiteral("%1, %2").arg(aloneInEdited).arg(inCourseEdited)),
+             (QStringList{"1000742||1|1", "1000743|1|1|1"}));
+    QCOMPARE(orphans(), QStringList());
+}
+
+// The syllabus takes the two levels left, so the test has no entries and
+// no results; the course keeps the entry that runs the test, with its
+// result, and resumes on it.
+void TestCloudDeleteRules::syllabusTakesTheResultsOfEveryEntry()
+{
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_SYLLABUS WHERE SYLLABUS_NUM = %1")
+                      .arg(entrySyllabus)),
+             QString());
+    QCOMPARE(testEntryRows(levelTest), QStringList());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_RESULT WHERE COURSE_USER_NUM IN "
+                                  "(%1, %2)")
+                       .arg(aloneInTest)
+                       .arg(inCourseTest)),
+             0);
+    QCOMPARE(rows(QStringLiteral("SELECT ENTRY_NUM, ENTRY_TYPE FROM G_COURSE_ENTRY WHERE "
+                                 "COURSE_NUM = %1")
+                      .arg(levelCourse)),
+             QStringList{"1|2"});
+    QCOMPARE(rows(QStringLiteral("SELECT ENTRY_NUM, DRILL_ATTEMPTED FROM G_COURSE_RESULT WHERE "
+                                 "COURSE_USER_NUM = %1")
+                      .arg(ownCourse)),
+             QStringList{"1|0"});
+    QCOMPARE(places(QStringLiteral("%1, %2, %3").arg(aloneInTest).arg(inCourseTest).arg(ownCourse)),
+             (QStringList{"1000731||0|1", "1000732|1|0|1", "1000733||1|1"}));
     QCOMPARE(orphans(), QStringList());
 }
 

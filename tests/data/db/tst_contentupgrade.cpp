@@ -33,7 +33,8 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // the school's terminology, the one that brings the cadence pieces and the
 // one that brings the keys of the levels' settings, the one that brings
 // the key of a class level's level and the one that brings the keys of the
-// drill options their owners name.
+// drill options their owners name, and the one whose delete rules and
+// check keep every entry number.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -43,6 +44,7 @@ constexpr int cadencePiecesContent = 11409;
 constexpr int levelKeysContent = 11410;
 constexpr int classLevelKeyContent = 11411;
 constexpr int drillOptionsKeysContent = 11412;
+constexpr int entryNumbersContent = 11413;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -96,6 +98,7 @@ private slots:
     void schoolWithoutTheLevelKeysTakesThem();
     void classLevelsOfNoLevelTakeTheirKey();
     void ownersOfNoDrillOptionsTakeTheirKeys();
+    void resultsOfNoEntryAreRemovedAndLogged();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
@@ -819,7 +822,7 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
                                                  0, nullptr),
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(drillOptionsKeysContent)});
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     }
     QCOMPARE(queryRows(installed.database(), owners),
              (QStringList{"1000802|", "1000803|1000801", "1000804|", "1000805|", "1000806|",
@@ -838,6 +841,77 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
                        QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
                                       "'G_USER_AD_OPTIONS'")),
              QStringList{"1"});
+}
+
+// A school from before the entry deletes kept every entry number: its
+// entry delete took only a course's own results, and a test place holds a
+// result and a resume position past the test's one entry, a test place of
+// a course names an entry that runs no test and a platform result names no
+// task. Content 11413, run twice, brings the seed's delete rules and check,
+// and removes (or, for the resume position, moves) and logs each of those
+// once; every other table keeps its rows.
+void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QString removeProcedure = QStringLiteral(
+        "SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = "
+        "'PROC_COURSE_ENTRY_REMOVE'");
+    const QStringList seedRemove = queryRows(installed.database(), removeProcedure);
+    for (const char *sql :
+         {"CREATE OR ALTER PROCEDURE PROC_COURSE_ENTRY_REMOVE (COURSE_NUM INTEGER, ENTRY_NUM "
+          "INTEGER) AS BEGIN EXECUTE PROCEDURE COURSE_ENTRY_DELETE (:COURSE_NUM, :ENTRY_NUM); END",
+          "INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000850, 'TESTED')",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000851, "
+          "1, 1, 'Test')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000851, 1, 3)",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000852, "
+          "0, 1, 'Course')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000852, 1, 3)",
+          "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, TEST_NUM, LAST_ATTEMPT_NUM, "
+          "LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM) VALUES (1000853, 1000850, 1000851, 1, 3, 2)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM) VALUES (1000853, 1, 1, 1)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM) VALUES (1000853, 1, 2, 1)",
+          "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, COURSE_ENTRY_NUM, "
+          "TEST_NUM) VALUES (1000854, 1000850, 1000852, 1, 1000851)",
+          "INSERT INTO G_LTI_RESULT (USER_NUM, LTI_RESOURCE_LINK_ID, ATTEMPT_NUM) VALUES "
+          "(1000850, 'no-task', 1)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QMap<QString, int> expected = everyTableRowCount(installed.database());
+    expected["G_COURSE_RESULT"] -= 1;
+    expected["G_COURSE_USER"] -= 1;
+    expected["G_LTI_RESULT"] -= 1;
+    expected["G_ORPHAN_LOG"] += 4;
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(entryNumbersContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, entryNumbersContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+    }
+    QCOMPARE(everyTableRowCount(installed.database()), expected);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                      "G_ORPHAN_LOG ORDER BY 1, 2")),
+             (QStringList{"G_COURSE_RESULT|ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_COURSE_USER|COURSE_ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_COURSE_USER|LAST_ENTRY_NUM|G_COURSE_ENTRY|1",
+                          "G_LTI_RESULT|LTI_RESOURCE_LINK_ID|G_LTI_TASK|1"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COURSE_USER_NUM, LAST_ENTRY_NUM, "
+                                      "LAST_ENTRY_ATTEMPT_NUM FROM G_COURSE_USER WHERE "
+                                      "USER_NUM = 1000850")),
+             QStringList{"1000853|1|1"});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+    QCOMPARE(queryRows(installed.database(), removeProcedure), seedRemove);
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)
