@@ -2,7 +2,6 @@
 
 #include "support/solidpng.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -21,19 +20,6 @@ QString picture(const QString &source)
 QString dataAddress(const QByteArray &png)
 {
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
-// A red picture of side by side pixels at one bit a pixel: a few kilobytes.
-QByteArray largeRedPng(int side)
-{
-    QImage image(side, side, QImage::Format_Mono);
-    image.setColorTable({red.rgb(), red.rgb()});
-    image.fill(0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
 }
 
 } // namespace
@@ -55,7 +41,7 @@ void TOutsideRichText::addRows() const
         << picture(QUrl::fromLocalFile(outsidePicture()).toString()) << false;
     QTest::newRow("web address") << picture(QStringLiteral("http://127.0.0.1:9/red.png")) << false;
     QTest::newRow("data: picture over the bound")
-        << picture(dataAddress(largeRedPng(largeSide))) << false;
+        << picture(dataAddress(largeSolidPng(largeSide, red))) << false;
     QTest::newRow("data: picture within the bound")
         << picture(dataAddress(solidPng(pictureSide, pictureSide, red))) << true;
 }
