@@ -462,12 +462,14 @@ void TestLessonWidget::pageLoadsOnlyItsOwnFiles()
     TLessonWidget widget(nullptr);
     widget.resize(300, 200);
     widget.setHtml(html);
-    QCOMPARE(TOutsideRichText::showsRed(widget.grab().toImage()), shown);
+    const QString name = QStringLiteral("lesson-outside-") + QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(TOutsideRichText::showsRed(WidgetPicture(&widget, name).image()), shown);
     QTemporaryDir folder;
     const QString page = folder.filePath(QStringLiteral("lessons/xx-YY/html/page.html"));
     QVERIFY(writeFile(page, html.toUtf8()));
     widget.setSource(QStringLiteral("file://") + page);
-    QCOMPARE(TOutsideRichText::showsRed(widget.grab().toImage()), shown);
+    QCOMPARE(TOutsideRichText::showsRed(WidgetPicture(&widget, name + QStringLiteral("-file")).image()),
+             shown);
 }
 
 // A score object reads no device and no file beside the lesson folder.

@@ -458,6 +458,11 @@ void TestTextEditor::loadedAndPastedTextShowNoPictureFromOutside()
     click("actionPaste");
     QCOMPARE(TOutsideRichText::showsRed(m_text->viewport()->grab().toImage()), shown);
     QApplication::clipboard()->clear();
+    // The program's plain text fields too.
+    TTextEdit field;
+    field.resize(300, 200);
+    field.setHtml(html);
+    QCOMPARE(TOutsideRichText::showsRed(field.viewport()->grab().toImage()), shown);
 }
 
 void TestTextEditor::typedFontSizeApplies_data()
