@@ -128,7 +128,17 @@ run_target() {
   if [ "$own_driver" -eq 0 ] && [ "$seconds" -eq 0 ]; then
     limit="-runs=0"
   fi
-  if "$build/tests/fuzz/$target" "$limit" -timeout="$timeout" \
+  # libFuzzer's guides: inputs of every length up to the limit from the
+  # start (its length control kept them at a few kilobytes for minutes), and
+  # the target's dictionary of its reader's names where it has one.
+  guides=()
+  if [ "$own_driver" -eq 0 ]; then
+    guides+=(-len_control=0)
+    if [ -f "tests/fuzz/dictionaries/$reader.dict" ]; then
+      guides+=(-dict="$PWD/tests/fuzz/dictionaries/$reader.dict")
+    fi
+  fi
+  if "$build/tests/fuzz/$target" "$limit" "${guides[@]}" -timeout="$timeout" \
       -max_len="$max_len" -artifact_prefix="$artifacts/" -print_final_stats=1 \
       "$corpus" "$seeds" >"$logs/$target.log" 2>&1; then
     runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$logs/$target.log")"

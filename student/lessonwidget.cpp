@@ -1,6 +1,5 @@
 #include "student/lessonwidget.h"
 
-#include "core/base/filehelpers.h"
 #include "core/formutilities.h"
 #include "drill/instruments/guitartab.h"
 #include "notation/io/notationdocument.h"
@@ -43,16 +42,14 @@ Q_LOGGING_CATEGORY(lcLessonWidget, "lesson_widget")
 
 namespace {
 constexpr QSize lessonWidgetSizeHint(10, 10);
-// "qrc:/x" reads the resource ":/x"; "file:///x" the file "/x".
+// "qrc:/x" reads the resource ":/x"; "file:///x" the file "/x", by the
+// policy of its lesson folder.
 const QLatin1String lessonResourcePrefix("qrc:/");
-constexpr int lessonResourceSchemeLength = 3;
 const QLatin1String lessonFilePrefix("file:///");
-constexpr int lessonFileSchemeLength = 8;
 
 // A score file one folder up that the page's language lacks comes from the
 // "en-US" folder beside it.
 const QLatin1String fallbackLanguageCode("en-US");
-const QByteArray compressedScoreMagic("KSML");
 const QString placeholderMusic = QStringLiteral("L1C");
 constexpr int fullZoomPercent = 100;
 
@@ -142,10 +139,10 @@ TLessonWidget::TLessonWidget(QWidget *parent) : QFrame(parent), m_browser(new Te
 void TLessonWidget::setSource(const QString &source)
 {
     QByteArray bytes;
-    if (source.startsWith(lessonResourcePrefix))
-        bytes = readFileBytes(source.mid(lessonResourceSchemeLength));
-    else if (source.startsWith(lessonFilePrefix))
-        bytes = readFileBytes(source.mid(lessonFileSchemeLength));
+    if (source.startsWith(lessonResourcePrefix) || source.startsWith(lessonFilePrefix)) {
+        const QUrl page(source);
+        bytes = TextBrowser::pagePolicy(page).readFile(page);
+    }
     if (bytes.isEmpty()) {
         m_browser->setSource(QUrl(source));
         m_browser->setFocus(Qt::OtherFocusReason);
@@ -231,16 +228,21 @@ QWidget *TLessonWidget::createNotationObject(const QString &data, const QUrl &do
     notation->setViewMargin(0);
     notation->addPart(-1)->setVoiceMusicString(placeholderMusic, notation, 0, 0, true);
     notation->relayout();
+    QUrl address;
     QString path;
     if (documentUrl.isValid()) {
-        path = localPath(documentUrl.resolved(QUrl(data)));
+        address = documentUrl.resolved(QUrl(data));
+        path = localPath(address);
         if (TextBrowser::refersToParentFolder(data) && !path.contains(fallbackLanguageCode)
-            && !QFileInfo::exists(path))
-            path = localPath(TextBrowser::fallbackUrl(documentUrl, data));
+            && !QFileInfo::exists(path)) {
+            address = TextBrowser::fallbackUrl(documentUrl, data);
+            path = localPath(address);
+        }
     }
-    QByteArray bytes = path.isEmpty() ? QByteArray() : readFileBytes(path);
-    if (bytes.startsWith(compressedScoreMagic))
-        bytes = qUncompress(bytes.mid(compressedScoreMagic.size()));
+    // The page names the score: only a file of its lesson folder is read,
+    // and a compressed score only up to the bound of a stored one.
+    const QByteArray bytes = TNotationDocument::uncompressedData(
+        path.isEmpty() ? QByteArray() : TextBrowser::pagePolicy(documentUrl).readFile(address));
     if (!bytes.isEmpty())
         TNotationDocument::loadScoreData(*notation, expandDurationMarkupUtf8(bytes,
                                                                              m_noteValueNaming));

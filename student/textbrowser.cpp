@@ -1,6 +1,8 @@
 #include "student/textbrowser.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -8,7 +10,6 @@
 namespace {
 const QLatin1String parentFolder("../");
 const QLatin1String fallbackFolder("../../en-US/");
-const QLatin1String resourceScheme("qrc");
 const QLatin1String scrollBarStyle("fusion");
 } // namespace
 
@@ -65,14 +66,35 @@ QUrl TextBrowser::fallbackUrl(const QUrl &base, const QString &reference)
     return base.resolved(QUrl(fallbackFolder + reference.mid(parentFolder.size())));
 }
 
+QUrl TextBrowser::resolvedReference(const QString &reference) const
+{
+    const QUrl base = documentUrl();
+    const QUrl resolved = base.resolved(QUrl(reference));
+    if (refersToParentFolder(reference) && resolved.scheme() == TTextResourcePolicy::resourceScheme
+        && !QFile::exists(QLatin1Char(':') + resolved.path()))
+        return fallbackUrl(base, reference);
+    return resolved;
+}
+
+TTextResourcePolicy TextBrowser::pagePolicy(const QUrl &page)
+{
+    if (!page.isLocalFile())
+        return TTextResourcePolicy();
+    QDir lessons = QFileInfo(page.toLocalFile()).dir();
+    // Pages lie in <lessons>/<language>/<folder>/; a page nearer the root
+    // reaches no further than its own folder.
+    const QDir own = lessons;
+    if (!lessons.cdUp() || lessons.isRoot() || !lessons.cdUp() || lessons.isRoot())
+        lessons = own;
+    return TTextResourcePolicy(lessons.path());
+}
+
 QVariant TextBrowser::loadResource(int type, const QUrl &name)
 {
-    const QString path = name.path();
-    if (!refersToParentFolder(path))
-        return QTextBrowser::loadResource(type, name);
-    const QUrl base = documentUrl();
-    QUrl resolved = base.resolved(name);
-    if (resolved.scheme() == resourceScheme && !QFile::exists(QLatin1Char(':') + resolved.path()))
-        resolved = fallbackUrl(base, path);
-    return QTextBrowser::loadResource(type, resolved);
+    // A name the page gives, or the page itself, which setSource names.
+    const QUrl address = type == QTextDocument::HtmlResource && !name.isRelative()
+        ? name
+        : resolvedReference(name.toString());
+    return pagePolicy(type == QTextDocument::HtmlResource ? address : documentUrl())
+        .load(type, address);
 }

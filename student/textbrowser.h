@@ -1,12 +1,16 @@
 #ifndef STUDENT_TEXTBROWSER_H
 #define STUDENT_TEXTBROWSER_H
 
+#include "core/base/textresourcepolicy.h"
+
 #include <QTextBrowser>
 
 // The text browser of a lesson page: margins around the text settable as
 // properties, and a picture or file one folder up ("../") that the page's
 // language folder lacks taken from the "en-US" folder of the same resource
-// tree.
+// tree. A page loads by the resource policy of its lesson folder: the
+// program's resources, the files of the folder that holds the page's
+// language folder, and bounded data: pictures.
 class TextBrowser : public QTextBrowser
 {
     Q_OBJECT
@@ -35,9 +39,14 @@ public:
     // language folder, resolved against the page's address.
     static QUrl fallbackUrl(const QUrl &base, const QString &reference);
     QVariant loadResource(int type, const QUrl &name) override;
+    // The policy of a page at the address.
+    static TTextResourcePolicy pagePolicy(const QUrl &page);
 
 private:
     void applyMargins();
+    // The page's reference resolved against its address, from the "en-US"
+    // folder where the page's resource tree lacks it.
+    QUrl resolvedReference(const QString &reference) const;
 
     uint m_marginLeft = 0;
     uint m_marginRight = 0;

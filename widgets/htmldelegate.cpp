@@ -1,11 +1,11 @@
 #include "widgets/htmldelegate.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/delegatestyle.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QStyle>
-#include <QTextDocument>
 
 THtmlDelegate::THtmlDelegate(int documentMargin, QWidget *view)
     : QStyledItemDelegate(view),
@@ -41,7 +41,7 @@ void THtmlDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
         context.palette.setColor(QPalette::Inactive, QPalette::Text, textColor);
     }
 
-    QTextDocument document;
+    TBoundedTextDocument document;
     document.setDefaultFont(opt.font);
     document.setTextWidth(textRect.width());
     document.setDocumentMargin(documentMargin);
@@ -62,7 +62,7 @@ QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     if (levelRole > 0 && indentation > 0)
         width -= index.data(levelRole).toInt() * indentation;
 
-    QTextDocument document;
+    TBoundedTextDocument document;
     document.setDefaultFont(opt.font);
     document.setTextWidth(width);
     document.setDocumentMargin(documentMargin);

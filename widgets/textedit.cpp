@@ -1,5 +1,7 @@
 #include "widgets/textedit.h"
 
+#include "core/base/boundedtextdocument.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,6 +11,9 @@
 
 TTextEdit::TTextEdit(QWidget *parent) : QTextEdit(parent)
 {
+    // A text from outside (a licence page, a stored description) loads no
+    // picture from outside.
+    setDocument(new TBoundedTextDocument(this));
     if (QStyle *barStyle = QStyleFactory::create(QStringLiteral("fusion"))) {
         barStyle->setParent(this);
         verticalScrollBar()->setStyle(barStyle);

@@ -1,5 +1,7 @@
 #include "widgets/texteditor.h"
 
+#include "core/base/boundedtextdocument.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -19,6 +21,8 @@ TTextEditor::TTextEditor(QWidget *parent)
     // Lives inside its parent rather than as a window of its own.
     setWindowFlags(Qt::Widget);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    // What is opened or pasted here loads no picture from outside.
+    m_textEdit->setDocument(new TBoundedTextDocument(m_textEdit));
 
     setupEditActions();
     setupTextActions();

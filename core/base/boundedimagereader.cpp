@@ -40,13 +40,21 @@ QImage TBoundedImageReader::read()
 
 bool TBoundedImageReader::fits(const QSize &size)
 {
-    if (size.width() <= m_maximumSide && size.height() <= m_maximumSide)
-        return true;
-    m_error = tr("The picture of %1 by %2 pixels is larger than %3 pixels a side.")
-                  .arg(size.width())
-                  .arg(size.height())
-                  .arg(m_maximumSide);
-    return false;
+    if (size.width() > m_maximumSide || size.height() > m_maximumSide) {
+        m_error = tr("The picture of %1 by %2 pixels is larger than %3 pixels a side.")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(m_maximumSide);
+        return false;
+    }
+    if (qint64(size.width()) * size.height() > m_maximumArea) {
+        m_error = tr("The picture of %1 by %2 pixels has more than %3 pixels.")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(m_maximumArea);
+        return false;
+    }
+    return true;
 }
 
 QImage TBoundedImageReader::fromData(const QByteArray &bytes)

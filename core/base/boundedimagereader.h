@@ -9,9 +9,10 @@
 #include <QString>
 
 // Decodes a picture from outside (a library item, a saved result page, a
-// bank picture of a content pack) only when the size its header gives lies
-// within the maximum side: a few kilobytes of PNG may claim a picture of a
-// gigabyte, which is refused before any pixel memory is allocated. A
+// bank picture of a content pack, a picture inside rich text) only when the
+// size its header gives lies within the maximum side and the maximum area:
+// a few kilobytes of PNG may claim a picture of a gigabyte, which is
+// refused before any pixel memory is allocated. A
 // format whose header gives no size is refused too. The format is taken
 // from the content, never from a name, unless one is given, and then only
 // that one is read.
@@ -24,13 +25,18 @@ public:
     // The longest side of a picture from outside: a page scanned at 600
     // dots to the inch fits.
     static constexpr int defaultMaximumSide = 8192;
+    // The most pixels of a picture from outside, whatever its depth in the
+    // file: it is shown at four bytes a pixel, so 64 MB at most. A page
+    // scanned at 400 dots to the inch fits.
+    static constexpr qint64 defaultMaximumArea = qint64(4096) * 4096;
 
     explicit TBoundedImageReader(QIODevice *device, const QByteArray &format = QByteArray());
     explicit TBoundedImageReader(const QByteArray &bytes, const QByteArray &format = QByteArray());
 
     void setMaximumSide(int side) { m_maximumSide = side; }
+    void setMaximumArea(qint64 pixels) { m_maximumArea = pixels; }
     // The picture; a null image, with the reason in errorString(), when the
-    // bytes hold none, or one over the maximum side.
+    // bytes hold none, or one over the maximum side or area.
     QImage read();
     QString errorString() const { return m_error; }
 
@@ -44,6 +50,7 @@ private:
     QBuffer m_buffer;
     QImageReader m_reader;
     int m_maximumSide = defaultMaximumSide;
+    qint64 m_maximumArea = defaultMaximumArea;
     QString m_error;
 };
 

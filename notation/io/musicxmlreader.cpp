@@ -965,6 +965,10 @@ void TMusicXmlReader::addNote(const NoteValues &read)
             pitch = moved;
         }
     }
+    if (event->noteCount() >= notationMaxEventNotes) {
+        m_xml.raiseError(tr("More than %1 notes in a chord.").arg(notationMaxEventNotes));
+        return;
+    }
     event->notes.addNote(pitch.noteName, pitch.octave, values.tied);
 }
 

@@ -7,6 +7,7 @@
 #include "notation/model/notationnote.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
 #include "theory/catalogues/instrument.h"
 #include "theory/catalogues/instrumentdata.h"
@@ -293,7 +294,8 @@ void TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure &measure,
 
     const bool percussion = measure.clefType == TClefTypeClass::ctPercussion;
     QSet<int> tiedOut;
-    for (int n = 0; n < event.noteCount(); ++n) {
+    // No more notes than a chord the reader takes.
+    for (int n = 0; n < qMin(event.noteCount(), notationMaxEventNotes); ++n) {
         const TNotationNote *note = event.note(n);
         const QString step = QString(xwLetters.at(note->noteName / xwNoteNameSpan));
         const int alter = note->noteName % xwNoteNameSpan - xwNaturalOffset;

@@ -21,18 +21,13 @@ TNotationDivision *TNotationBarDivisionList::divisionAt(int kind, int time)
     TNotationDivision *division = kind == eventKind ? new TNotationBarEventDivision
                                                     : new TNotationDivision(kind);
     division->offset = time;
-    append(division);
+    m_index.append(*this, division);
     return division;
 }
 
 TNotationDivision *TNotationBarDivisionList::findDivision(int kind, int time) const
 {
-    for (int i = 0; i < count(); ++i) {
-        TNotationDivision *item = division(i);
-        if (item->kind == kind && item->offset == time)
-            return item;
-    }
-    return nullptr;
+    return static_cast<TNotationDivision *>(m_index.find(*this, keyOf(kind, time)));
 }
 
 TNotationDivision *TNotationBarDivisionList::firstEventDivision() const

@@ -2,6 +2,7 @@
 #define NOTATION_MODEL_NOTATIONBARDIVISIONLIST_H
 
 #include "notation/model/notationdivision.h"
+#include "notation/model/notationdivisionindex.h"
 
 // The columns of one bar, owned: the prefix (kinds 0 to 7), the event
 // columns (kind 8) and the columns after the events (kinds 9 to 12).
@@ -30,6 +31,13 @@ public:
     // The first column of the group that an event column continues.
     TNotationDivision *groupStart(TNotationDivision *start) const;
     static void shiftChildren(TNotationDivision *division, int dx);
+
+private:
+    // By kind and time.
+    static qint64 keyOf(int kind, int time) { return (qint64(kind) << 32) | quint32(time); }
+    mutable TNotationDivisionIndex m_index{[](const TNotationSymbol *symbol) {
+        return keyOf(static_cast<const TNotationDivision *>(symbol)->kind, symbol->offset);
+    }};
 };
 
 #endif // NOTATION_MODEL_NOTATIONBARDIVISIONLIST_H

@@ -512,7 +512,8 @@ void TNotationEvent::write(INotationWriter *writer, bool withBeams, bool full) c
     for (int i = 0; !writeNotes && i < notes.count(); ++i)
         writeNotes = notes.noteAt(i)->hasDisplayChanges();
     if (writeNotes) {
-        for (int i = 0; i < notes.count(); ++i)
+        // No more than the reader takes.
+        for (int i = 0; i < qMin(notes.count(), notationMaxEventNotes); ++i)
             notes.noteAt(i)->write(writer, full);
     }
     writer->writeEndElement(true);
@@ -534,6 +535,8 @@ QString TNotationEvent::read(INotationReader *reader)
     while (reader->readNextStartElement(child)) {
         if (child != QLatin1String("note"))
             return tr("Unexpected event element name %1").arg(child);
+        if (index >= notationMaxEventNotes)
+            return tr("More than %1 notes in an event").arg(notationMaxEventNotes);
         const QString error = notes.at(index)->read(reader);
         if (!error.isEmpty())
             return error;

@@ -14,23 +14,19 @@ TNotationEventDivision *TNotationEventDivisionList::divisionAt(int time)
         return found;
     auto *division = new TNotationEventDivision;
     division->offset = time;
-    append(division);
+    m_index.append(*this, division);
     return division;
 }
 
 TNotationEventDivision *TNotationEventDivisionList::findDivision(int time) const
 {
-    const int index = indexOfDivision(time);
-    return index >= 0 ? division(index) : nullptr;
+    return static_cast<TNotationEventDivision *>(m_index.find(*this, time));
 }
 
 int TNotationEventDivisionList::indexOfDivision(int time) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (division(i)->offset == time)
-            return i;
-    }
-    return -1;
+    const TNotationEventDivision *found = findDivision(time);
+    return found ? indexOf(found) : -1;
 }
 
 void TNotationEventDivisionList::layoutDivisions(bool skipAccidentals)

@@ -1,6 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONEVENTDIVISIONLIST_H
 #define NOTATION_MODEL_NOTATIONEVENTDIVISIONLIST_H
 
+#include "notation/model/notationdivisionindex.h"
 #include "notation/model/notationeventdivision.h"
 
 class TNotationBarDivisionList;
@@ -19,6 +20,7 @@ public:
     // The division of that time, appended when missing (the measure sorts).
     TNotationEventDivision *divisionAt(int time);
     TNotationEventDivision *findDivision(int time) const;
+    // Searches the list: for edits, not for layouts.
     int indexOfDivision(int time) const;
 
     // Lays every division out in order and links each to the one before.
@@ -32,6 +34,12 @@ public:
     // Between the first division's right edge and the last one's left edge;
     // half the width without divisions.
     int middleX(int width) const;
+
+private:
+    // By time.
+    mutable TNotationDivisionIndex m_index{[](const TNotationSymbol *symbol) {
+        return qint64(symbol->offset);
+    }};
 };
 
 #endif // NOTATION_MODEL_NOTATIONEVENTDIVISIONLIST_H

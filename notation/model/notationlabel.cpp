@@ -1,5 +1,6 @@
 #include "notation/model/notationlabel.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "notation/layout/canvas.h"
 #include "notation/layout/notationtextstyles.h"
 
@@ -64,7 +65,7 @@ int TNotationLabel::textStyle() const
 void TNotationLabel::ensureDocument()
 {
     if (!m_document)
-        m_document.reset(new QTextDocument);
+        m_document.reset(new TBoundedTextDocument);
 }
 
 void TNotationLabel::releaseDocument() { m_document.reset(); }

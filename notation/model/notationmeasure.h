@@ -145,6 +145,9 @@ public:
                const TNotationScore *score) const;
     QString read(INotationReader *reader, TNotationScore *score);
     QString readAttributes(INotationReader *reader);
+    // The next voice, refused past the measure's bounds of voices and of
+    // the events read since eventsBefore.
+    QString readVoice(INotationReader *reader, int eventsBefore);
 
     TNotationClef clef;
     TNotationEventDivisionList eventDivisions;

@@ -88,8 +88,12 @@ void TNotationMeasure::write(INotationWriter *writer, int index, bool voiceFlag,
     }
     if (edited)
         keySig.write(writer);
-    for (int v = 0; v < voiceCount(); ++v)
-        voiceAt(v)->write(writer, voiceFlag);
+    // Never more than the reader takes: what is saved opens again.
+    int eventsLeft = notationMaxMeasureEvents;
+    for (int v = 0; v < qMin(voiceCount(), notationMaxMeasureVoices); ++v) {
+        voiceAt(v)->write(writer, voiceFlag, eventsLeft);
+        eventsLeft -= qMin(voiceAt(v)->count(), eventsLeft);
+    }
     writeLabels(writer, labelsAbove);
     writeLabels(writer, labelsBelow);
     writer->writeEndElement(true);
@@ -104,7 +108,7 @@ void TNotationMeasure::writeLabels(INotationWriter *writer, const TNotationLabel
     if (&group == &labelsAbove)
         writer->writeAttribute(QStringLiteral("position"), QStringLiteral("Above"));
     writer->writeBoolAttribute(QStringLiteral("between"), group.between, false);
-    for (int i = 0; i < group.count(); ++i) {
+    for (int i = 0; i < qMin(group.count(), notationMaxMeasureLabels); ++i) {
         const TNotationLabel *label = group.at(i);
         writer->writeStartElement(measureLabelElement);
         writer->writeBoolAttribute(QStringLiteral("html"), label->html, false);
@@ -140,10 +144,11 @@ QString TNotationMeasure::read(INotationReader *reader, TNotationScore *score)
         minimumBelow = score->measureMinimumBelow;
     }
     QString error = readAttributes(reader);
+    const int eventsBefore = reader->eventCount;
     QString child;
     while (error.isEmpty() && reader->readNextStartElement(child)) {
         if (child == QLatin1String("voice"))
-            error = voice(voiceCount())->read(reader);
+            error = readVoice(reader, eventsBefore);
         else if (child == labelsElement)
             error = readLabels(reader);
         else if (child == QLatin1String("keySigEdit"))
@@ -151,6 +156,16 @@ QString TNotationMeasure::read(INotationReader *reader, TNotationScore *score)
         else
             error = tr("Unexpected measure element name %1").arg(child);
     }
+    return error;
+}
+
+QString TNotationMeasure::readVoice(INotationReader *reader, int eventsBefore)
+{
+    if (voiceCount() >= notationMaxMeasureVoices)
+        return tr("More than %1 voices in a measure").arg(notationMaxMeasureVoices);
+    const QString error = voice(voiceCount())->read(reader);
+    if (error.isEmpty() && reader->eventCount - eventsBefore > notationMaxMeasureEvents)
+        return tr("More than %1 events in a measure").arg(notationMaxMeasureEvents);
     return error;
 }
 
@@ -294,6 +309,10 @@ QString TNotationMeasure::readLabels(INotationReader *reader)
     while (reader->readNextStartElement(child)) {
         if (child != measureLabelElement)
             return tr("Unexpected measure labels element name %1").arg(child);
+        if (group.count() >= notationMaxMeasureLabels)
+            return (above ? tr("More than %1 labels above a measure")
+                          : tr("More than %1 labels below a measure"))
+                .arg(notationMaxMeasureLabels);
         TNotationLabel label;
         const QString error = readLabel(reader, label);
         if (!error.isEmpty())

@@ -1,10 +1,20 @@
 #include "notation/model/notationsymbollist.h"
 
+#include <atomic>
+
+namespace {
+
+std::atomic<quint64> lastMembersGeneration{0};
+
+} // namespace
+
 TNotationSymbolList::TNotationSymbolList(const TNotationSymbolList &other)
     : TNotationSymbol(other),
       owns(false),
       m_children(other.m_children)
-{}
+{
+    changeMembers();
+}
 
 TNotationSymbolList &TNotationSymbolList::operator=(const TNotationSymbolList &other)
 {
@@ -12,11 +22,14 @@ TNotationSymbolList &TNotationSymbolList::operator=(const TNotationSymbolList &o
         clear();
         owns = false;
         m_children = other.m_children;
+        changeMembers();
     }
     return *this;
 }
 
 TNotationSymbolList::~TNotationSymbolList() { clear(); }
+
+void TNotationSymbolList::changeMembers() { m_membersGeneration = ++lastMembersGeneration; }
 
 void TNotationSymbolList::setCurrentColour(const QColor &colour)
 {
@@ -37,6 +50,7 @@ void TNotationSymbolList::layout(bool children)
 
 int TNotationSymbolList::append(TNotationSymbol *child)
 {
+    changeMembers();
     m_children.append(child);
     uniteBounds(child->bounds);
     return m_children.size() - 1;
@@ -44,6 +58,7 @@ int TNotationSymbolList::append(TNotationSymbol *child)
 
 void TNotationSymbolList::insert(int i, TNotationSymbol *child)
 {
+    changeMembers();
     if (i >= m_children.size())
         m_children.append(child);
     else
@@ -59,6 +74,7 @@ void TNotationSymbolList::removeAt(int i)
 {
     if (i < 0 || i >= m_children.size())
         return;
+    changeMembers();
     TNotationSymbol *child = m_children.takeAt(i);
     if (owns)
         delete child;
@@ -66,6 +82,7 @@ void TNotationSymbolList::removeAt(int i)
 
 void TNotationSymbolList::clear()
 {
+    changeMembers();
     while (!m_children.isEmpty()) {
         TNotationSymbol *child = m_children.takeLast();
         if (owns)

@@ -31,7 +31,11 @@ public:
     int append(TNotationSymbol *child);
     void insert(int i, TNotationSymbol *child);
     int indexOf(const TNotationSymbol *child) const;
-    TNotationSymbol *takeAt(int i) { return m_children.takeAt(i); }
+    TNotationSymbol *takeAt(int i)
+    {
+        changeMembers();
+        return m_children.takeAt(i);
+    }
     // Deletes the child when owning; out of range does nothing otherwise.
     void removeAt(int i);
     // Deletes the children from the last to the first when owning.
@@ -52,9 +56,16 @@ public:
     bool indexAtXByGaps(int x, int &index, bool &insert, int tolerance) const;
     bool indexAtY(int y, int &index, bool &insert, int tolerance) const;
 
+    // Changes whenever the list takes or gives up a child (not when they are
+    // reordered), and differs between lists: an index of the children knows
+    // by it when it is stale.
+    quint64 membersGeneration() const { return m_membersGeneration; }
+
     bool owns = true;
 
 private:
+    void changeMembers();
+
     using Edge = int (TNotationSymbolList::*)(int) const;
 
     int leftEdge(int i) const;
@@ -70,6 +81,7 @@ private:
     void quickSort(int low, int high, const Compare &compare);
 
     QList<TNotationSymbol *> m_children;
+    quint64 m_membersGeneration = 0;
 };
 
 // A list that groups symbols owned elsewhere.

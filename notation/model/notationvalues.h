@@ -35,7 +35,16 @@ constexpr int notationMaxParts = 64;
 constexpr int notationMaxBars = 1000;
 constexpr int notationMaxMeasures = 16000;
 constexpr int notationMaxEvents = 50000;
+// How much one measure may hold: its layout grows with its events, and a
+// few bytes of empty voices or labels would otherwise fill the model. A
+// bar of 128th notes in four voices holds 512 events; a chord of every key
+// of a piano 88 notes.
+constexpr int notationMaxMeasureEvents = 1024;
+constexpr int notationMaxMeasureVoices = 16;
+constexpr int notationMaxMeasureLabels = 64;
+constexpr int notationMaxEventNotes = 128;
 // A voice's music string; one measure's voice needs a few hundred characters.
+// The writer writes a longer voice event by event.
 constexpr int notationMaxMusicStringLength = 16 * 1024;
 // The stem-direction attributes of parts and measures, one per voice.
 constexpr int notationStemDirectionVoices = 4;

@@ -113,8 +113,10 @@ public:
     // voice; breakX > 0 when a system break lies between them.
     void tieToNextVoice(TNotationVoice *next, int breakX);
 
-    // The "voice" element; empty on success, else the message.
-    void write(INotationWriter *writer, bool withBeams) const;
+    // The "voice" element with at most maxEvents of the events (what the
+    // measure's bound leaves), written as the music string when the reader
+    // takes it back whole; read returns empty on success, else the message.
+    void write(INotationWriter *writer, bool withBeams, int maxEvents) const;
     QString read(INotationReader *reader);
 
     QColor eventColour = Qt::black;

@@ -43,15 +43,29 @@ bool rebuildsFrom(const TNotationVoice &voice, const QString &text)
     return true;
 }
 
+// Whether no event holds more notes than the reader takes.
+bool notesWithinBound(const TNotationVoice &voice)
+{
+    for (int i = 0; i < voice.count(); ++i) {
+        if (voice.event(i)->noteCount() > notationMaxEventNotes)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
-void TNotationVoice::write(INotationWriter *writer, bool withBeams) const
+void TNotationVoice::write(INotationWriter *writer, bool withBeams, int maxEvents) const
 {
     // A voice whose tuplets are complete is its music string; events follow
-    // only for what the string cannot hold.
+    // only for what the string cannot hold. A voice over the bounds is
+    // written event by event, up to them.
     const bool tupletsComplete = hasCompleteTuplets();
-    const QString text = tupletsComplete ? musicString() : QString();
-    const bool compact = tupletsComplete && rebuildsFrom(*this, text);
+    const bool bounded = count() <= maxEvents && notesWithinBound(*this);
+    const QString text = tupletsComplete && bounded ? musicString() : QString();
+    const bool compact = tupletsComplete && bounded
+                         && text.size() <= notationMaxMusicStringLength
+                         && rebuildsFrom(*this, text);
     writer->writeStartElement(voiceElement);
     if (compact && !text.isEmpty())
         writer->writeAttribute(QStringLiteral("midiplay"), text);
@@ -65,7 +79,7 @@ void TNotationVoice::write(INotationWriter *writer, bool withBeams) const
     for (int i = 0; i < count() && !withEvents; ++i)
         withEvents = !event(i)->isDefaultForWriting();
     if (withEvents) {
-        for (int i = 0; i < count(); ++i)
+        for (int i = 0; i < qMin(count(), maxEvents); ++i)
             event(i)->write(writer, withBeams, !compact);
     }
     writer->writeEndElement(true);
@@ -137,6 +151,8 @@ QString TNotationVoice::checkStorableEvents() const
             return tr("Unexpected event duration %1").arg(current->duration);
         if (current->tupletBase != -1 && !TNotationEvent::storableDuration(current->tupletBase))
             return tr("Unexpected event tuplet-base %1").arg(current->tupletBase);
+        if (current->noteCount() > notationMaxEventNotes)
+            return tr("More than %1 notes in an event").arg(notationMaxEventNotes);
         for (int n = 0; n < current->noteCount(); ++n) {
             const int octave = current->note(n)->octave;
             if (current->note(n)->noteName != TNoteNameClass::nnNone

@@ -34,11 +34,25 @@ public:
     void stop() { m_clock.stop(); }
 
     bool exceeded() const { return m_exceeded; }
-    static QString message()
+    // Why the evaluator refuses its scripts.
+    QString message() const { return m_message; }
+    static QString stepsMessage()
     {
         return tr("An expression ran past its limit of %1 steps or %2 ms.")
             .arg(NCReportEvaluator::MostSteps)
             .arg(NCReportEvaluator::MostMilliseconds);
+    }
+    static QString elementsMessage()
+    {
+        return tr("An expression handed more than %1 array elements or characters to the "
+                  "script's functions.")
+            .arg(NCReportEvaluator::MostElements);
+    }
+    // Stops the script for the native calls' bound.
+    void exceedElements()
+    {
+        m_exceeded = true;
+        m_message = elementsMessage();
     }
 
     // Asked again at every later statement: a script may catch the abort.
@@ -54,13 +68,64 @@ private:
     void exceed()
     {
         m_exceeded = true;
-        engine()->abortEvaluation(QScriptValue(message()));
+        engine()->abortEvaluation(QScriptValue(m_message));
     }
 
     QTimer m_clock;
     qint64 m_steps = 0;
     bool m_exceeded = false;
+    QString m_message = stepsMessage();
 };
+
+// Wraps the natives that go through what they are given in one call: each
+// call spends the length of its object and of its arguments from a budget
+// that every script starts afresh; past it, every such call throws. The
+// returned object, which no script can reach, starts the budget again and
+// tells whether a script passed it.
+const char *const nativeGuardScript = R"script(
+(function (most, message) {
+    var spent = 0;
+    var apply = Function.prototype.apply;
+    function lengthOf(value) {
+        if (value === null || value === undefined || typeof value == "function")
+            return 0;
+        var n = Number(value.length);
+        return n > 0 ? n : 0;
+    }
+    function guarded(native, countsThis) {
+        return function () {
+            spent += countsThis ? lengthOf(this) : 0;
+            for (var i = 0; i < arguments.length; ++i)
+                spent += lengthOf(arguments[i]);
+            if (spent > most)
+                throw new RangeError(message);
+            return apply.call(native, this, arguments);
+        };
+    }
+    function guard(object, names, countsThis) {
+        for (var i = 0; i < names.length; ++i) {
+            if (typeof object[names[i]] == "function")
+                object[names[i]] = guarded(object[names[i]], countsThis);
+        }
+    }
+    guard(Array.prototype, ["concat", "every", "filter", "forEach", "indexOf", "join",
+        "lastIndexOf", "map", "pop", "push", "reduce", "reduceRight", "reverse", "shift",
+        "slice", "some", "sort", "splice", "toLocaleString", "toString", "unshift"], true);
+    guard(String.prototype, ["charAt", "charCodeAt", "concat", "indexOf", "lastIndexOf",
+        "localeCompare", "match", "replace", "search", "slice", "split", "substr",
+        "substring", "toLocaleLowerCase", "toLocaleUpperCase", "toLowerCase", "toUpperCase",
+        "trim"], true);
+    guard(RegExp.prototype, ["exec", "test"], false);
+    guard(String, ["fromCharCode"], false);
+    guard(Function.prototype, ["apply"], false);
+    if (typeof JSON == "object")
+        guard(JSON, ["parse", "stringify"], false);
+    return {
+        start: function () { spent = 0; },
+        passed: function () { return spent > most; }
+    };
+})
+)script";
 
 } // namespace
 
@@ -74,27 +139,40 @@ public:
         engine.globalObject().setProperty(QStringLiteral("P"), engine.newObject());
         totals = engine.newObject();
         engine.globalObject().setProperty(QStringLiteral("T"), totals);
+        nativeGuard = engine.evaluate(QString::fromLatin1(nativeGuardScript))
+                          .call(QScriptValue(),
+                                {QScriptValue(double(NCReportEvaluator::MostElements)),
+                                 QScriptValue(EvaluationLimit::elementsMessage())});
     }
 
     QScriptValue scriptValue(const QVariant &value);
-    // The script's value, or an invalid value when the limit stopped this
-    // or an earlier script.
-    QScriptValue evaluate(const QString &script);
+    // The script's value and its text (made while the limits hold, since a
+    // script's own toString runs then), or an invalid value when the limit
+    // stopped this or an earlier script.
+    QScriptValue evaluate(const QString &script, QString *text = nullptr);
 
     QScriptEngine engine;
     QScriptValue row;
     QScriptValue totals;
+    QScriptValue nativeGuard;
     // Destroyed before the engine, from which it takes itself off.
     EvaluationLimit limit{&engine};
 };
 
-QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script)
+QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString *text)
 {
     if (limit.exceeded())
         return QScriptValue();
+    nativeGuard.property(QStringLiteral("start")).call(nativeGuard);
     limit.start();
     const QScriptValue value = engine.evaluate(script);
+    if (text && !value.isUndefined())
+        *text = value.toString();
     limit.stop();
+    // An aborted engine answers no call: the steps stopped it first.
+    if (!limit.exceeded()
+        && nativeGuard.property(QStringLiteral("passed")).call(nativeGuard).toBool())
+        limit.exceedElements();
     return limit.exceeded() ? QScriptValue() : value;
 }
 
@@ -130,18 +208,18 @@ NCReportEvaluator::~NCReportEvaluator() = default;
 bool NCReportEvaluator::evaluate(const QString &script, QString &result)
 {
     QScriptEngine &engine = m_engine->engine;
-    const QScriptValue value = m_engine->evaluate(script);
+    QString text;
+    const QScriptValue value = m_engine->evaluate(script, &text);
     if (!value.isValid()) {
         engine.clearExceptions();
-        result = EvaluationLimit::message();
+        result = m_engine->limit.message();
         return false;
     }
+    result = text;
     if (engine.hasUncaughtException()) {
-        result = value.toString();
         engine.clearExceptions();
         return false;
     }
-    result = value.isUndefined() ? QString() : value.toString();
     return true;
 }
 

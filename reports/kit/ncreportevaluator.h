@@ -19,12 +19,18 @@
 // that reaches more than MostSteps statements or runs longer than
 // MostMilliseconds is stopped, and every later script of the evaluator
 // fails at once; while a script runs, the thread's events are processed
-// every tenth of a second, which the time limit needs.
+// every tenth of a second, which the time limit needs. One native call is
+// one statement and runs to its end whatever the limits (Array(1e9).join()
+// for one), so the methods of arrays and strings, JSON, regular
+// expressions and apply count the elements and characters they are given:
+// a script that hands them more than MostElements in all is stopped the
+// same way.
 class NCReportEvaluator
 {
 public:
     static constexpr qint64 MostSteps = 100000;
     static constexpr qint64 MostMilliseconds = 1000;
+    static constexpr qint64 MostElements = 1000000;
 
     NCReportEvaluator();
     virtual ~NCReportEvaluator();

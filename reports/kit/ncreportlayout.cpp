@@ -1,4 +1,5 @@
 #include "reports/kit/ncreportlayout.h"
+#include "core/base/boundedtextdocument.h"
 
 #include "reports/kit/ncreportband.h"
 #include "reports/kit/ncreportdatasource.h"
@@ -10,7 +11,6 @@
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
-#include <QTextDocument>
 
 namespace {
 
@@ -274,7 +274,7 @@ void NCReportLayout::drawItem(const NCReportItem &item, double top, const Row &r
     const QFont itemFont = font(item);
     m_painter->setPen(Qt::black);
     if (item.dataType == NCReportItem::RichTextType) {
-        QTextDocument document;
+        TBoundedTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(itemFont);
         document.setHtml(text);

@@ -4,6 +4,7 @@
 #include "fuzzinput.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
 
 #include <QBuffer>
@@ -25,7 +26,7 @@ QByteArray writeVoiceOf(const TNotationVoice &voice)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TNotationXmlWriter writer(&buffer);
-    voice.write(&writer, true);
+    voice.write(&writer, true, notationMaxMeasureEvents);
     return buffer.data();
 }
 

@@ -1,8 +1,8 @@
 // A report definition as the database holds it: the text read into a
 // definition and, when it reads, run into a preview output, its expressions
-// in the evaluator with its limit. A refused definition says why; one that
-// reads runs to pages or to an error, and every text it draws lies on its
-// page.
+// in the product's evaluator (its script library installed) with its
+// limits. A refused definition says why; one that reads runs to pages or to
+// an error, and every text it draws lies on its page.
 
 #include "fuzzapplication.h"
 #include "fuzzinput.h"
@@ -10,6 +10,7 @@
 #include "reports/kit/ncreportdef.h"
 #include "reports/kit/ncreportdefreader.h"
 #include "reports/kit/ncreportpreviewoutput.h"
+#include "reports/ncreportevaluatorks.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(errorText.isEmpty(), "a definition that reads leaves no error");
     fuzzCheck(definition.detail.height > 0.0, "a definition that reads has a detail band");
     NCReport report;
+    NCReportEvaluatorKS evaluator;
+    report.setEvaluator(&evaluator);
     NCReportPreviewOutput output;
     output.setAutoDelete(false);
     report.setReportDefinition(xml);

@@ -10,6 +10,7 @@
 #include "student/printdialog.h"
 #include "support/modalwidget.h"
 #include "support/notationscores.h"
+#include "support/outsiderichtext.h"
 #include "support/referencecatalogues.h"
 #include "support/resourcebundle.h"
 #include "support/seeddatabase.h"
@@ -60,6 +61,9 @@ private slots:
     void newPageReplacesTheWidgets();
     void englishFolderStandsInForALanguage_data();
     void englishFolderStandsInForALanguage();
+    void pageLoadsOnlyItsOwnFiles_data();
+    void pageLoadsOnlyItsOwnFiles();
+    void pageNamesNoScoreOutsideItsFolder();
     void linksOpenOnlyWebAndMail_data();
     void linksOpenOnlyWebAndMail();
     void printShowsObjectsScaledToThePage();
@@ -88,6 +92,7 @@ private:
     // The seed's catalogues behind the reference pages' panels, loaded by
     // the first page that needs them.
     std::unique_ptr<SeedDatabase> m_seed;
+    TOutsideRichText m_outside;
 };
 
 // Records what the desktop services would have opened.
@@ -440,9 +445,55 @@ void TestLessonWidget::englishFolderStandsInForALanguage()
     QCOMPARE(dynamic_cast<TNotation *>(objects.at(1))->partCount(), 1);
     const QVariant image =
         widget.browser()->loadResource(QTextDocument::ImageResource, QUrl(QStringLiteral("../images/a.png")));
-    QCOMPARE(image.toByteArray() == picture, pictureFound);
+    QCOMPARE(image.value<QImage>().size() == QSize(4, 4), pictureFound);
     if (fromResources)
         QVERIFY(QResource::unregisterResource(folder.filePath(QStringLiteral("lessons.rcc"))));
+}
+
+// A page from outside (a teacher's text or a file) shows no picture from a
+// device, a file outside its folder or the web, and no data: picture over
+// the picture bound.
+void TestLessonWidget::pageLoadsOnlyItsOwnFiles_data() { m_outside.addRows(); }
+
+void TestLessonWidget::pageLoadsOnlyItsOwnFiles()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TLessonWidget widget(nullptr);
+    widget.resize(300, 200);
+    widget.setHtml(html);
+    const QString name = QStringLiteral("lesson-outside-") + QString::fromLatin1(QTest::currentDataTag());
+    QCOMPARE(TOutsideRichText::showsRed(WidgetPicture(&widget, name).image()), shown);
+    QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("lessons/xx-YY/html/page.html"));
+    QVERIFY(writeFile(page, html.toUtf8()));
+    widget.setSource(QStringLiteral("file://") + page);
+    QCOMPARE(TOutsideRichText::showsRed(WidgetPicture(&widget, name + QStringLiteral("-file")).image()),
+             shown);
+}
+
+// A score object reads no device and no file beside the lesson folder.
+void TestLessonWidget::pageNamesNoScoreOutsideItsFolder()
+{
+    QTemporaryDir folder;
+    const QString outside = folder.filePath(QStringLiteral("outside.ksml"));
+    QVERIFY(writeFile(outside, threePartScore()));
+    QVERIFY(writeFile(folder.filePath(QStringLiteral("lessons/en-US/scores/s.ksml")),
+                      threePartScore()));
+    const QString page = folder.filePath(QStringLiteral("lessons/en-US/html/page.html"));
+    QVERIFY(writeFile(page, QByteArrayLiteral("<object type=notation data=\"../scores/s.ksml\" "
+                                              "width=300 height=120></object>"
+                                              "<object type=notation data=\"../../../outside.ksml\" "
+                                              "width=300 height=120></object>"
+                                              "<object type=notation data=\"/dev/zero\" "
+                                              "width=300 height=120></object>")));
+    TLessonWidget widget(nullptr);
+    widget.setSource(QStringLiteral("file://") + page);
+    const QList<QWidget *> objects = objectWidgets(widget);
+    QCOMPARE(objects.size(), 3);
+    QCOMPARE(dynamic_cast<TNotation *>(objects.at(0))->partCount(), 3);
+    QCOMPARE(dynamic_cast<TNotation *>(objects.at(1))->partCount(), 1);
+    QCOMPARE(dynamic_cast<TNotation *>(objects.at(2))->partCount(), 1);
 }
 
 // Web and mail addresses go to the desktop's handler; other schemes are

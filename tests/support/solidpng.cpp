@@ -14,9 +14,12 @@ QByteArray solidPng(int width, int height, const QColor &colour)
     return png;
 }
 
-QByteArray largeBlankPng(int side)
+QByteArray largeBlankPng(int side) { return largeSolidPng(side, Qt::white); }
+
+QByteArray largeSolidPng(int side, const QColor &colour)
 {
     QImage image(side, side, QImage::Format_Mono);
+    image.setColorTable({colour.rgb(), colour.rgb()});
     image.fill(0);
     QByteArray png;
     QBuffer buffer(&png);

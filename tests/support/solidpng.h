@@ -12,5 +12,7 @@ QByteArray solidPng(int width, int height, const QColor &colour);
 // whose header claims a picture that decodes into side * side / 8 bytes
 // here, and four bytes a pixel as a colour picture.
 QByteArray largeBlankPng(int side);
+// The same in one colour: both of its two palette entries.
+QByteArray largeSolidPng(int side, const QColor &colour);
 
 #endif // TESTS_SUPPORT_SOLIDPNG_H

@@ -1,3 +1,4 @@
+#include "support/outsiderichtext.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/htmldelegate.h"
@@ -42,12 +43,15 @@ private slots:
     void textColour();
     void sizeHintWrapsAtTheNarrowedWidth();
     void pictureOfAViewShowsSelectionGreyingAndOwnColours();
+    void linesLoadNoPictureFromOutside_data();
+    void linesLoadNoPictureFromOutside();
 
 private:
     QImage render(const QString &html, bool selected, bool greyed);
 
     QListWidget *m_view = nullptr;
     THtmlDelegate *m_delegate = nullptr;
+    TOutsideRichText m_outside;
 };
 
 void TestHtmlDelegate::init()
@@ -88,6 +92,20 @@ QImage TestHtmlDelegate::render(const QString &html, bool selected, bool greyed)
     QPainter painter(&image);
     m_delegate->paint(&painter, option, m_view->model()->index(0, 0));
     return image;
+}
+
+// A line of a list (a name or a description from the database) measures
+// and draws no device, file or web picture, nor one over the bound.
+void TestHtmlDelegate::linesLoadNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestHtmlDelegate::linesLoadNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    QCOMPARE(TOutsideRichText::showsRed(render(html, false, false)), shown);
+    m_delegate->textWidth = 200;
+    QVERIFY(m_delegate->sizeHint(QStyleOptionViewItem(), m_view->model()->index(0, 0)).height()
+            > 0);
 }
 
 void TestHtmlDelegate::boldPartIsDrawnBold()

@@ -1,4 +1,5 @@
 #include "support/modalwidget.h"
+#include "support/outsiderichtext.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -44,6 +46,8 @@ private slots:
     void loadingLeavesTheDocumentUnmodified();
     void cutAndCopyFollowTheSelection();
     void pasteFollowsTheClipboard();
+    void loadedAndPastedTextShowNoPictureFromOutside_data();
+    void loadedAndPastedTextShowNoPictureFromOutside();
     void typedFontSizeApplies_data();
     void typedFontSizeApplies();
     void fontFamilyFromTheBox();
@@ -58,6 +62,7 @@ private:
 
     TTextEditor *m_editor = nullptr;
     QTextEdit *m_text = nullptr;
+    TOutsideRichText m_outside;
 };
 
 void TestTextEditor::init()
@@ -433,6 +438,31 @@ void TestTextEditor::pasteFollowsTheClipboard()
     QCOMPARE(m_editor->toPlainText(), QStringLiteral("tonic"));
     QApplication::clipboard()->clear();
     QVERIFY(!action("actionPaste")->isEnabled());
+}
+
+// A label's stored text and a pasted fragment show no device, file or web
+// picture, nor one over the bound.
+void TestTextEditor::loadedAndPastedTextShowNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestTextEditor::loadedAndPastedTextShowNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    m_editor->setHtml(html);
+    QCOMPARE(TOutsideRichText::showsRed(m_text->viewport()->grab().toImage()), shown);
+    m_editor->setHtml(QString());
+    auto *pasted = new QMimeData;
+    pasted->setHtml(html);
+    pasted->setText(QStringLiteral("ab"));
+    QApplication::clipboard()->setMimeData(pasted);
+    click("actionPaste");
+    QCOMPARE(TOutsideRichText::showsRed(m_text->viewport()->grab().toImage()), shown);
+    QApplication::clipboard()->clear();
+    // The program's plain text fields too.
+    TTextEdit field;
+    field.resize(300, 200);
+    field.setHtml(html);
+    QCOMPARE(TOutsideRichText::showsRed(field.viewport()->grab().toImage()), shown);
 }
 
 void TestTextEditor::typedFontSizeApplies_data()

@@ -42,6 +42,14 @@ QString overText(int width, int height)
         .arg(most);
 }
 
+QString overAreaText(int width, int height)
+{
+    return QStringLiteral("The picture of %1 by %2 pixels has more than %3 pixels.")
+        .arg(width)
+        .arg(height)
+        .arg(TBoundedImageReader::defaultMaximumArea);
+}
+
 } // namespace
 
 void TestBoundedImageReader::readsWithinTheBound_data()
@@ -66,6 +74,11 @@ void TestBoundedImageReader::readsWithinTheBound_data()
         << encoded(QSize(most + 1, 1), "PNG") << QSize() << overText(most + 1, 1);
     QTest::newRow("one pixel too tall")
         << encoded(QSize(1, most + 1), "PNG") << QSize() << overText(1, most + 1);
+    QTest::newRow("largest area allowed") << largeBlankPng(4096) << QSize(4096, 4096) << QString();
+    QTest::newRow("tall and wide, one pixel over the area")
+        << encoded(QSize(4097, 4096), "PNG") << QSize() << overAreaText(4097, 4096);
+    // Each side within the bound, 8 KB at one bit a pixel: 268 MB shown.
+    QTest::newRow("8,192 by 8,192") << largeBlankPng(most) << QSize() << overAreaText(most, most);
     // 12,000 by 12,000 pixels in a few kilobytes: as a colour picture more
     // than half a gigabyte.
     QTest::newRow("12,000 by 12,000") << largeBlankPng(12000) << QSize() << overText(12000, 12000);

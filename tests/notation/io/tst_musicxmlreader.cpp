@@ -55,6 +55,8 @@ private slots:
     void entityExpansionIsBounded();
     void scoreBounds_data();
     void scoreBounds();
+    void chordBound_data();
+    void chordBound();
     void refusedScoreIsNotPadded();
 };
 
@@ -873,6 +875,34 @@ void TestMusicXmlReader::scoreBounds()
             measures += score.part(p)->measureCount();
         QVERIFY(measures <= notationMaxMeasures);
     }
+}
+
+// One chord's notes are bounded as the notation's own documents bound them
+// (a measure's events are already, by its time signature, its ten voices a
+// staff and the thirty-second notes).
+void TestMusicXmlReader::chordBound_data()
+{
+    QTest::addColumn<QByteArray>("notes");
+    QTest::addColumn<QString>("error");
+    const QByteArray note = "<note><pitch><step>C</step><octave>4</octave></pitch>"
+                            "<duration>128</duration></note>";
+    const QByteArray chordNote = "<note><chord/><pitch><step>D</step><octave>4</octave></pitch>"
+                                 "<duration>128</duration></note>";
+    QTest::newRow("a chord of 128 notes") << note + chordNote.repeated(127) << QString();
+    QTest::newRow("a chord of 129 notes")
+        << note + chordNote.repeated(128) << "More than 128 notes in a chord.";
+}
+
+void TestMusicXmlReader::chordBound()
+{
+    QFETCH(QByteArray, notes);
+    QFETCH(QString, error);
+    const QByteArray xml = "<score-partwise><part-list><score-part id=\"P1\"/></part-list>"
+                           "<part id=\"P1\"><measure number=\"1\"><attributes><divisions>32"
+                           "</divisions></attributes>"
+        + notes + "</measure></part></score-partwise>";
+    TNotationScore score;
+    QCOMPARE(firstLine(TNotationDocument::readMusicXmlData(score, xml, noKey)), error);
 }
 
 // A file refused part-way keeps what was read and is not padded out: the

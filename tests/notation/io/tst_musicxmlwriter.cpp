@@ -1,9 +1,12 @@
 #include "notation/io/musicxmlwriter.h"
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationbar.h"
+#include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
+#include "notation/model/notationvoice.h"
 #include "support/notationelement.h"
 #include "support/notationnotes.h"
 #include "support/testregistry.h"
@@ -25,6 +28,7 @@ private slots:
     void roundTripKeepsTheNotes_data();
     void roundTripKeepsTheNotes();
     void fileErrorsAreReported();
+    void overfullChordExportsWhatLoads();
 };
 
 namespace {
@@ -259,6 +263,22 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes()
     QCOMPARE(again.part(0)->measureAt(0)->keyCount, score.part(0)->measureAt(0)->keyCount);
     QCOMPARE(again.part(0)->measureAt(0)->clefShift, score.part(0)->measureAt(0)->clefShift);
     QCOMPARE(again.part(0)->measureAt(0)->keyHasNoFlats(), score.part(0)->measureAt(0)->keyHasNoFlats());
+}
+
+// A chord built past the readers' bound (by a music string) is written with
+// the notes they take, so that the export opens again.
+void TestMusicXmlWriter::overfullChordExportsWhatLoads()
+{
+    TNotationScore score;
+    const QString chord =
+        QStringLiteral("L0") + QString(QLatin1Char('C')).repeated(199) + QStringLiteral(" L1C");
+    score.addPart(-1)->setVoiceMusicString(chord, &score, 0, 0, true);
+    QCOMPARE(score.part(0)->measureAt(0)->voiceAt(0)->event(0)->noteCount(), 200);
+    TNotationScore again;
+    QCOMPARE(TNotationDocument::readMusicXmlData(again, exported(score).toUtf8(), noKey),
+             QString());
+    QCOMPARE(again.part(0)->measureAt(0)->voiceAt(0)->event(0)->noteCount(),
+             notationMaxEventNotes);
 }
 
 void TestMusicXmlWriter::fileErrorsAreReported()

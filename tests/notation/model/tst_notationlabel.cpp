@@ -4,11 +4,14 @@
 #include "notation/model/notationlabel.h"
 #include "notation/model/notationlabels.h"
 #include "notation/view/canvasqt.h"
+#include "support/outsiderichtext.h"
 #include "support/recordingcanvas.h"
 #include "support/referenceimage.h"
 #include "support/staffpicture.h"
 #include "support/testregistry.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 class TestNotationLabel : public QObject
@@ -25,8 +28,13 @@ private slots:
     void htmlRectangleHangsFromTheAnchor_data();
     void htmlRectangleHangsFromTheAnchor();
     void plainAndHtmlDrawing();
+    void htmlLoadsNoPictureFromOutside_data();
+    void htmlLoadsNoPictureFromOutside();
     void groupCopiesAreDeep();
     void referenceImage();
+
+private:
+    TOutsideRichText m_outside;
 };
 
 void TestNotationLabel::initTestCase() { QCOMPARE(initNotationFonts(), QString()); }
@@ -123,6 +131,26 @@ void TestNotationLabel::htmlRectangleHangsFromTheAnchor()
         QCOMPARE(rect.top, 0);
     QCOMPARE(label.text.textDx, rect.left);
     QCOMPARE(label.text.textDy, rect.top);
+}
+
+// A label of a document from outside shows no device, file or web picture,
+// nor one over the bound.
+void TestNotationLabel::htmlLoadsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestNotationLabel::htmlLoadsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TNotationLabel label;
+    label.html = true;
+    label.content = html;
+    QVERIFY(label.updateExtent() > 0);
+    QImage picture(label.text.rect.width(), label.text.rect.height(), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    label.document()->drawContents(&painter);
+    painter.end();
+    QCOMPARE(TOutsideRichText::showsRed(picture), shown);
 }
 
 void TestNotationLabel::plainAndHtmlDrawing()

@@ -131,6 +131,10 @@ private slots:
     void documentBounds_data();
     void documentBounds();
     void eventBound();
+    void measureBounds_data();
+    void measureBounds();
+    void savedOverfullMeasuresLoad_data();
+    void savedOverfullMeasuresLoad();
     void largeIntegersRoundTripThroughJson();
     void textsXmlCannotCarry();
 };
@@ -738,17 +742,104 @@ void TestNotationScoreIo::documentBounds()
 // Events, from elements and from music strings, count against one bound.
 void TestNotationScoreIo::eventBound()
 {
-    const QByteArray voice = "<voice midiplay=\"" + QByteArray("C").repeated(10000) + "\"/>";
+    const QByteArray voice = "<voice midiplay=\"" + QByteArray("C").repeated(1000) + "\"/>";
     const QByteArray measure = "<measure>" + voice + "</measure>";
     TNotationScore atBound;
     QCOMPARE(TNotationDocument::loadFromData(atBound, document("",
-                 ("<parts><part>" + measure.repeated(5) + "</part></parts>").constData())),
+                 ("<parts><part>" + measure.repeated(50) + "</part></parts>").constData())),
         QString());
-    const QByteArray over = "<parts><part>" + measure.repeated(5)
+    const QByteArray over = "<parts><part>" + measure.repeated(50)
         + "<measure><voice><event/></voice></measure></part></parts>";
     TNotationScore past;
     QCOMPARE(TNotationDocument::loadFromData(past, document("", over.constData())),
         QStringLiteral("More than 50000 events in the notation"));
+}
+
+// One measure's voices, events, labels and the notes of one event are
+// bounded as they are read, as a blob too: the layout of a measure grows
+// with its events, and a few bytes of empty voices would fill the model.
+void TestNotationScoreIo::measureBounds_data()
+{
+    QTest::addColumn<QByteArray>("measure");
+    QTest::addColumn<QString>("error");
+    const QByteArray quarter = "<voice midiplay=\"L4" + QByteArray("C").repeated(256) + "\"/>";
+    QTest::newRow("1,024 events in four voices") << quarter.repeated(4) << QString();
+    QTest::newRow("4,000 crotchets in one voice")
+        << "<voice midiplay=\"L4" + QByteArray(" C").repeated(4000) + "\"/>"
+        << "More than 1024 events in a measure";
+    QTest::newRow("1,025 events in five voices")
+        << quarter.repeated(4) + "<voice><event/></voice>" << "More than 1024 events in a measure";
+    QTest::newRow("16 voices") << QByteArray("<voice/>").repeated(16) << QString();
+    QTest::newRow("2 million empty voices")
+        << QByteArray("<voice/>").repeated(2000000) << "More than 16 voices in a measure";
+    const QByteArray label = "<label>dolce</label>";
+    QTest::newRow("64 labels a side")
+        << "<labels>" + label.repeated(64) + "</labels><labels position=\"Above\">"
+               + label.repeated(64) + "</labels>"
+        << QString();
+    QTest::newRow("65 labels below in two groups")
+        << "<labels>" + label.repeated(60) + "</labels><labels>" + label.repeated(5) + "</labels>"
+        << "More than 64 labels below a measure";
+    QTest::newRow("a chord of 128 notes")
+        << "<voice><event>" + QByteArray("<note/>").repeated(128) + "</event></voice>" << QString();
+    QTest::newRow("a chord of 16,385 notes")
+        << "<voice><event>" + QByteArray("<note/>").repeated(16385) + "</event></voice>"
+        << "More than 128 notes in an event";
+    QTest::newRow("a chord of 129 notes in the music string")
+        << "<voice midiplay=\"L0" + QByteArray("C").repeated(128) + " L4C\"/>"
+        << "More than 128 notes in an event";
+}
+
+void TestNotationScoreIo::measureBounds()
+{
+    QFETCH(QByteArray, measure);
+    QFETCH(QString, error);
+    const QByteArray xml =
+        document("", ("<parts><part><measure>" + measure + "</measure></part></parts>").constData());
+    for (const QByteArray &data : {xml, QByteArrayLiteral("KSML") + qCompress(xml)}) {
+        TNotationScore score;
+        QCOMPARE(TNotationDocument::loadFromData(score, data), error);
+        if (score.partCount() == 0)
+            continue;
+        const TNotationMeasure *read = score.part(0)->measureAt(0);
+        QVERIFY(read->voiceCount() <= notationMaxMeasureVoices);
+        QVERIFY(read->labelsAbove.count() <= notationMaxMeasureLabels);
+        QVERIFY(read->labelsBelow.count() <= notationMaxMeasureLabels);
+    }
+}
+
+// The writer writes no more than the reader takes: a measure built past the
+// bounds (by a music string, say) saves into a document that loads, with
+// what the bounds hold.
+void TestNotationScoreIo::savedOverfullMeasuresLoad_data()
+{
+    QTest::addColumn<QString>("music");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("notes");
+    QTest::newRow("16,385 crotchets") << QStringLiteral("L4") + QString(QStringLiteral(" C")).repeated(16385)
+                                      << notationMaxMeasureEvents << 1;
+    QTest::newRow("a chord of 16,385 notes")
+        << QStringLiteral("L0") + QString(QLatin1Char('C')).repeated(16384) + QStringLiteral(" L4C")
+        << 1 << notationMaxEventNotes;
+}
+
+void TestNotationScoreIo::savedOverfullMeasuresLoad()
+{
+    QFETCH(QString, music);
+    QFETCH(int, events);
+    QFETCH(int, notes);
+    TNotationScore score;
+    score.addPart(-1)->setVoiceMusicString(QStringLiteral("L1C"), &score, 0, 0, true);
+    TNotationVoice *voice = score.part(0)->measureAt(0)->voiceAt(0);
+    voice->setMusicString(music, 0);
+    QVERIFY(voice->count() >= events);
+    const QByteArray saved = xmlOf(score);
+    QVERIFY(!saved.isEmpty());
+    TNotationScore copy;
+    QCOMPARE(TNotationDocument::loadFromData(copy, saved), QString());
+    const TNotationVoice *read = copy.part(0)->measureAt(0)->voiceAt(0);
+    QCOMPARE(read->count(), events);
+    QCOMPARE(read->event(0)->noteCount(), notes);
 }
 
 void TestNotationScoreIo::largeIntegersRoundTripThroughJson()

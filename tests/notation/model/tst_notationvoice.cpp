@@ -11,6 +11,7 @@
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
 #include "notation/model/notationvoicelayout.h"
 #include "notation/model/notationvoicepainter.h"
@@ -102,7 +103,7 @@ QByteArray writtenVoice(const TNotationVoice &voice, bool full)
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     TNotationXmlWriter writer(&buffer);
-    voice.write(&writer, full);
+    voice.write(&writer, full, notationMaxMeasureEvents);
     return buffer.data();
 }
 

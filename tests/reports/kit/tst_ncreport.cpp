@@ -10,13 +10,18 @@
 #include "support/firebirdtestdatabase.h"
 #include "support/drawntexts.h"
 #include "support/modalwidget.h"
+#include "support/outsiderichtext.h"
 #include "support/pdfwords.h"
 #include "support/printtopdf.h"
 #include "support/personinput.h"
 #include "support/testregistry.h"
 
 #include <QDialogButtonBox>
+#include <QBuffer>
+#include <QImage>
 #include <QLocale>
+#include <QPainter>
+#include <QPicture>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +54,11 @@ private slots:
     void datesFollowTheReportsLocale_data();
     void datesFollowTheReportsLocale();
     void picturesDrawTheTextsTheKitReports();
+    void richTextLoadsNoPictureFromOutside_data();
+    void richTextLoadsNoPictureFromOutside();
+
+private:
+    TOutsideRichText m_outside;
 };
 
 namespace {
@@ -659,6 +669,38 @@ void TestNCReport::picturesDrawTheTextsTheKitReports()
         QCOMPARE(drawnTexts(run.output.pages().at(page)), textsOf(run.output, page));
     QTest::ignoreMessage(QtWarningMsg, "QPicturePaintEngine::checkFormat: Incorrect header");
     QCOMPARE(drawnTexts(QByteArray("no picture")), QStringList());
+}
+
+// A rich-text cell of the database shows no device, file or web picture,
+// nor one over the bound.
+void TestNCReport::richTextLoadsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestNCReport::richTextLoadsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    const QString xml = QStringLiteral(R"xml(<report>
+  <datasources><datasource id="d" type="text">NAME
+@NAME@</datasource></datasources>
+  <detail datasource="d" height="30">
+    <field x="0" y="0" width="80" height="30" type="richtext" column="NAME"/>
+  </detail>
+</report>)xml")
+                            .replace(QStringLiteral("@NAME@"), html.toHtmlEscaped());
+    PreviewRun run(xml);
+    run.report.runReport();
+    QVERIFY2(!run.report.hasError(), qPrintable(run.report.lastErrorMsg()));
+    QByteArray bytes = run.output.pages().at(0);
+    QBuffer buffer(&bytes);
+    QPicture page;
+    QVERIFY(buffer.open(QIODevice::ReadOnly) && page.load(&buffer));
+    QImage picture(page.boundingRect().bottomRight().x() + 1,
+                   page.boundingRect().bottomRight().y() + 1, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    page.play(&painter);
+    painter.end();
+    QCOMPARE(TOutsideRichText::showsRed(picture), shown);
 }
 
 KORVEL_TEST_MAIN(TestNCReport)

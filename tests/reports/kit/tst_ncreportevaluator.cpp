@@ -14,6 +14,9 @@ private slots:
     void runawayScriptStops_data();
     void runawayScriptStops();
     void scriptsWithinTheLimitRun();
+    void longNativeCallsStop_data();
+    void longNativeCallsStop();
+    void nativeCallsWithinTheBoundRun();
 };
 
 namespace {
@@ -21,6 +24,11 @@ namespace {
 const QString limitText = QStringLiteral("An expression ran past its limit of %1 steps or %2 ms.")
                               .arg(NCReportEvaluator::MostSteps)
                               .arg(NCReportEvaluator::MostMilliseconds);
+
+const QString elementsText =
+    QStringLiteral("An expression handed more than %1 array elements or characters to the "
+                   "script's functions.")
+        .arg(NCReportEvaluator::MostElements);
 
 } // namespace
 
@@ -71,6 +79,62 @@ void TestNCReportEvaluator::scriptsWithinTheLimitRun()
     QCOMPARE(result, QStringLiteral("no"));
     QVERIFY(evaluator.evaluate(QStringLiteral("'still'"), result));
     QCOMPARE(result, QStringLiteral("still"));
+}
+
+// One call of a native function is one statement, which runs to its end:
+// what they are handed is bounded instead, and a script past the bound is
+// stopped as a runaway one is.
+void TestNCReportEvaluator::longNativeCallsStop_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("join of 3e7") << QStringLiteral("Array(3e7).join()") << elementsText;
+    QTest::newRow("join of 1e9") << QStringLiteral("Array(1e9).join()") << elementsText;
+    QTest::newRow("as text") << QStringLiteral("'' + Array(1e9)") << elementsText;
+    // Each later call is refused at once, until the steps run out.
+    QTest::newRow("caught and tried again")
+        << QStringLiteral("for (;;) { try { Array(1e9).join(); } catch (e) {} }") << limitText;
+    QTest::newRow("a join of joins")
+        << QStringLiteral("var x = Array(100000), y = []; for (var i = 0; i < 1000; ++i) "
+                          "y[i] = x; y.join()")
+        << elementsText;
+    QTest::newRow("applied") << QStringLiteral("Math.max.apply(null, Array(1e8))") << elementsText;
+    QTest::newRow("a string's split")
+        << QStringLiteral("var s = 'x'; for (var i = 0; i < 24; ++i) s += s; s.split('')")
+        << elementsText;
+    // Its text is made while the limits hold.
+    QTest::newRow("a toString of its own that never ends")
+        << QStringLiteral("({ toString: function () { for (;;); } })") << limitText;
+}
+
+void TestNCReportEvaluator::longNativeCallsStop()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, error);
+    NCReportEvaluator evaluator;
+    QString result;
+    QVERIFY(!evaluator.evaluate(script, result));
+    QCOMPARE(result, error);
+    QVERIFY(!evaluator.evaluate(QStringLiteral("[1].join()"), result));
+    QCOMPARE(result, error);
+}
+
+void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
+{
+    NCReportEvaluator evaluator;
+    QString result;
+    // Every script starts the count again.
+    for (int run = 0; run < 5; ++run) {
+        QVERIFY2(evaluator.evaluate(QStringLiteral("Array(900000).join('').length + ' ' + "
+                                                   "['a', '', 'b'].filter(function (s) { "
+                                                   "return s != ''; }).join(', ')"),
+                                    result),
+                 qPrintable(result));
+        QCOMPARE(result, QStringLiteral("0 a, b"));
+    }
+    QVERIFY(evaluator.evaluate(QStringLiteral("'1.5'.replace('.', ',') + [1, [2, 3]]"), result));
+    QCOMPARE(result, QStringLiteral("1,51,2,3"));
 }
 
 KORVEL_TEST_MAIN(TestNCReportEvaluator)

@@ -2,6 +2,7 @@
 #include "data/settings/programsettings.h"
 #include "student/pages/courseinfohome.h"
 #include "support/messageboxrecorder.h"
+#include "support/outsiderichtext.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
@@ -26,6 +27,7 @@ private slots:
     void shows_data();
     void shows();
     void nothingShown();
+    void nameAndDescriptionShowAsWritten();
     void buttons_data();
     void buttons();
     void startAsksBeforeLeavingAResumableAttempt_data();
@@ -239,6 +241,26 @@ void TestCourseInfoHome::shows()
 
     QCOMPARE(info.startButton()->isEnabled(), startEnabled);
     QCOMPARE(info.resumeButton()->isEnabled(), resumeEnabled);
+}
+
+// A teacher's or an imported course's name and description are shown as
+// written: no markup, and no picture they name is loaded.
+void TestCourseInfoHome::nameAndDescriptionShowAsWritten()
+{
+    const TOutsideRichText outside;
+    TCourse course;
+    fillCourse(course, TCourse::CourseType, 1, false, {}, QString(), NoTimeslots, 1);
+    course.COURSE_NAME = QStringLiteral("<b>Ear</b> <img src=\"/dev/zero\">");
+    course.COURSE_DESC = QStringLiteral("<img src=\"%1\" width=40 height=40>")
+                             .arg(outside.outsidePicture());
+    TCourseInfoHome info;
+    info.resize(600, 400);
+    info.setCourse(&course, true);
+    for (const char *name : {"taskHeading", "description"}) {
+        auto *label = info.findChild<QLabel *>(QLatin1String(name));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(!TOutsideRichText::showsRed(label->grab().toImage()));
+    }
 }
 
 void TestCourseInfoHome::nothingShown()

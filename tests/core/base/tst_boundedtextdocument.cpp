@@ -1,0 +1,97 @@
+#include "core/base/boundedtextdocument.h"
+#include "support/outsiderichtext.h"
+#include "support/solidpng.h"
+#include "support/testregistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Rich text from outside loads only the program's own resources, the files
+// of its folder and bounded data: pictures.
+class TestBoundedTextDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadsOnlyWhatThePolicyAllows_data();
+    void loadsOnlyWhatThePolicyAllows();
+    void folderFilesLoadAndLinksOutDoNot();
+    void styleSheetsOfDevicesAreRefused();
+
+private:
+    TOutsideRichText m_outside;
+};
+
+namespace {
+
+QImage drawn(QTextDocument &document)
+{
+    QImage picture(document.size().toSize().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    document.drawContents(&painter);
+    return picture;
+}
+
+} // namespace
+
+void TestBoundedTextDocument::loadsOnlyWhatThePolicyAllows_data() { m_outside.addRows(); }
+
+void TestBoundedTextDocument::loadsOnlyWhatThePolicyAllows()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TBoundedTextDocument document;
+    document.setHtml(html);
+    QCOMPARE(TOutsideRichText::showsRed(drawn(document)), shown);
+}
+
+void TestBoundedTextDocument::folderFilesLoadAndLinksOutDoNot()
+{
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("en-US/images")));
+    QFile picture(folder.filePath(QStringLiteral("en-US/images/red.png")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write(solidPng(10, 10, Qt::red));
+    picture.close();
+    QVERIFY(QFile::link(m_outside.outsidePicture(),
+                        folder.filePath(QStringLiteral("en-US/images/out.png"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"),
+                        folder.filePath(QStringLiteral("en-US/images/zero.png"))));
+    // By a link or by a relative name, nothing out of the folder loads.
+    const QString upAndOut = QDir(folder.filePath(QStringLiteral("en-US/images")))
+                                 .relativeFilePath(m_outside.outsidePicture());
+    for (const QString &name : {QStringLiteral("red.png"), QStringLiteral("out.png"),
+                                QStringLiteral("zero.png"), upAndOut}) {
+        TBoundedTextDocument document;
+        document.setPolicy(TTextResourcePolicy(folder.path()));
+        document.setBaseUrl(
+            QUrl::fromLocalFile(folder.filePath(QStringLiteral("en-US/images/page.html"))));
+        document.setHtml(QStringLiteral("<img src=\"%1\">").arg(name));
+        QCOMPARE(TOutsideRichText::showsRed(drawn(document)), name == QLatin1String("red.png"));
+    }
+    // The program's own resources load wherever the text is.
+    TBoundedTextDocument document;
+    const QVariant own = document.resource(QTextDocument::ImageResource,
+                                           QUrl(QStringLiteral("qrc:/images/add.png")));
+    QVERIFY(!own.value<QImage>().isNull());
+}
+
+void TestBoundedTextDocument::styleSheetsOfDevicesAreRefused()
+{
+    TBoundedTextDocument document;
+    document.setPolicy(TTextResourcePolicy(QStringLiteral("/dev")));
+    document.setHtml(QStringLiteral("<html><head><link rel=\"stylesheet\" href=\"/dev/zero\">"
+                                    "</head><body><p>text</p></body></html>"));
+    QCOMPARE(document.toPlainText(), QStringLiteral("text"));
+    QVERIFY(document.resource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("/dev/zero")))
+                .toByteArray()
+                .isEmpty());
+}
+
+KORVEL_TEST_MAIN(TestBoundedTextDocument)
+#include "tst_boundedtextdocument.moc"
