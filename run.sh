@@ -6,6 +6,13 @@
 set -eu
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
+# What follows, said before the build's own lines: a first build is long.
+jobs="${KORVEL_JOBS:-$(nproc)}"
+if [ -f build/build.ninja ]; then
+  echo "run.sh: bringing the build in build/ up to date ($jobs jobs), then the demo school, its service and the program."
+else
+  echo "run.sh: a first build of the program and its cloud service in build/ ($jobs jobs): it compiles over a thousand files and may take 20 minutes on 4 cores, twice that on 2 (later runs build only what changed); then the demo school, its service and the program."
+fi
 # The release build of test.sh with the same options: every compile command
 # is the same, so the compiler cache serves a build after a test run. Line
 # tables are the debug information a crash report needs.

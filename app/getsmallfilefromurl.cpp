@@ -1,6 +1,7 @@
 #include "app/getsmallfilefromurl.h"
 
 #include "core/base/programversion.h"
+#include "data/settings/programsettings.h"
 #include "student/progressform.h"
 
 #include <QEventLoop>
@@ -131,6 +132,15 @@ QString TGetSmallFileFromUrl::failureText(int error)
         reason = tr("the network connection failed");
         break;
     }
+    // Without a school's address the program tries the loopback service of
+    // the demo, which a computer set up from the plain package lacks: the
+    // network is not at fault there.
+    if (TProgramSettings::instance()->cloudHostUrl.isEmpty())
+        return tr("We couldn't connect to the server (%1): this computer is not set up for a "
+                  "school yet.  The school's administrator sets it up with \"velmora-cloud "
+                  "configure-client\" (see \"man velmora-cloud\"); the menu entry \"Velmora "
+                  "Demo School\" tries the program on a demo school of its own.")
+            .arg(reason);
     return tr("We couldn't connect to the server (%1) - check your internet connection and "
               "try again.")
         .arg(reason);

@@ -5,6 +5,7 @@
 #include "notation/view/notation.h"
 #include "student/resultpagewidgets.h"
 #include "theory/notes/noteoperations.h"
+#include "theory/notes/staffplacement.h"
 #include "widgets/labelwidget.h"
 
 #include <QFrame>
@@ -24,6 +25,18 @@ TClefTypeClass::Type clefFor(int clef, const QList<TMidiPlayNote> &notes)
     if (clef == TClefTypeClass::ctNone)
         return chooseClefForNotes(notes, true, false, false, true);
     return TClefTypeClass::Type(clef);
+}
+
+// A score's clef and notes: ctNone writes them on the treble or bass staff
+// in the octave that keeps them mostly inside it, as a teacher writes a
+// scale or chord; a clef given keeps them where they sound.
+TClefTypeClass::Type placeOnStaff(int clef, QList<TMidiPlayNote> &notes)
+{
+    if (clef != TClefTypeClass::ctNone)
+        return TClefTypeClass::Type(clef);
+    const TStaffPlacement placement = TStaffPlacement::forNotes(notes);
+    placement.apply(notes);
+    return placement.clef;
 }
 
 // A score of the page made ready for its parts.
@@ -168,10 +181,11 @@ void TResultTwoScorePage::fillScores(const QList<TMidiPlayNote> &topNotes,
     const std::pair<TNotation *, const QList<TMidiPlayNote> *> scores[] = {
         {m_top, &topNotes}, {m_bottom, &bottomNotes}};
     for (const auto &[score, notes] : scores) {
-        const TClefTypeClass::Type partClef = clefFor(clef, *notes);
+        QList<TMidiPlayNote> placed = *notes;
+        const TClefTypeClass::Type partClef = placeOnStaff(clef, placed);
         score->defaultClef = partClef;
         prepareScore(score, timeSig);
-        appendFilledPart(score, partClef, key, *notes);
+        appendFilledPart(score, partClef, key, placed);
         score->relayout();
     }
 }
@@ -195,9 +209,8 @@ void TResultTwoScorePage::setNotes(bool upper, const QList<TMidiPlayNote> &notes
                                    const TKeySignature &key)
 {
     TNotation *score = upper ? m_top : m_bottom;
-    const TClefTypeClass::Type partClef = clef == TClefTypeClass::ctNone
-        ? chooseClefForNotes(notes, true, false, false, true)
-        : TClefTypeClass::Type(clef);
+    QList<TMidiPlayNote> placed = notes;
+    const TClefTypeClass::Type partClef = placeOnStaff(clef, placed);
     score->defaultClef = partClef;
     prepareScore(score, TTimeSigClass::ts44);
     score->timeSigDraw = false;
@@ -206,7 +219,7 @@ void TResultTwoScorePage::setNotes(bool upper, const QList<TMidiPlayNote> &notes
     part->setKeySignature(key);
     part->timeSigDraw = false;
     score->insertBar(-1);
-    part->measure(0)->setVoiceFromMusicEvents(notes, 0, notes.size() - 1, 0,
+    part->measure(0)->setVoiceFromMusicEvents(placed, 0, placed.size() - 1, 0,
                                               int(TNotationStemDirection::Either));
     score->relayout();
 }

@@ -359,11 +359,8 @@ bool TAppSession::createCourse(int courseType, const QString &name, int &courseN
     course->COURSE_TYPE = courseType;
     course->APP_NUM = courseAppNum();
     if (courseType != TCourse::LessonsType) {
-        // Only the user's own class has it at first, when the session lists
-        // that class; the teacher gives it to the others.
-        const int classNum = m_currentClass ? m_currentClass->CLASS_NUM : 0;
-        if (classNum > 0 && m_classes->findClass(classNum))
-            course->classNums.append(classNum);
+        // No class has it until the teacher ticks one: a course still being
+        // built reaches no student by itself.
         course->classLinksModified = true;
         course->TARGET_PLATFORM = TProgramSettings::instance()->defaultTargetPlatform();
     }

@@ -33,6 +33,8 @@ const QList<int> untriedTopicNums{157, 158, 213, 219, 231, 248, 249};
 const int melodyComparisonTopicNum = 247;
 
 // SCORE_DISPLAY: the sentence, the detailed table, else the score table.
+// A score shown alone counts questions: a topic's parts (beats, notes) are
+// only ever a detailed score.
 const int scoreDisplaySentence = 0;
 const int scoreDisplayDetailed = 1;
 
@@ -541,9 +543,9 @@ QString TDrill::scoreText() const
         .arg(tr("Questions"))
         .arg(score.attempted)
         .arg(tr("Score"))
-        .arg(score.complexCorrect)
-        .arg(score.complexAttempted())
-        .arg(score.complexPercentText(false) + percentSuffix());
+        .arg(score.correct)
+        .arg(score.attempted)
+        .arg(score.percentCorrectText(false) + percentSuffix());
 }
 
 bool TDrill::testQuestionGeneration(TTaskResult &result, const QString &programName)

@@ -8,6 +8,7 @@
 #include "drill/instruments/toolbartempo.h"
 #include "drill/runners/questionrunner.h"
 #include "widgets/buttongroup.h"
+#include "widgets/elidedlabel.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -74,9 +75,10 @@ QFrame *makeSeparator(QWidget *parent, const char *name)
     return line;
 }
 
-QLabel *makeLine(QWidget *parent, const char *name)
+template <typename Label = QLabel>
+Label *makeLine(QWidget *parent, const char *name)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new Label(parent);
     label->setObjectName(QLatin1String(name));
     label->setMinimumHeight(lineMinimumHeight);
     return label;
@@ -139,7 +141,9 @@ void TActivityToolBar::setupUi()
 
     auto *levelBox = makeBox(this, "levelBox");
     auto *levelColumn = makeLayout<QVBoxLayout>(levelBox, "verticalLayout_2");
-    m_activityLine1 = makeLine(levelBox, "activityLine1");
+    // A test's or course's name of any length: elided, never widening the
+    // main window.
+    m_activityLine1 = makeLine<TElidedLabel>(levelBox, "activityLine1");
     levelColumn->addWidget(m_activityLine1);
     auto *activityLine2Row = new QHBoxLayout;
     activityLine2Row->setObjectName(QStringLiteral("horizontalLayout_4"));

@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QLabel;
 class QToolButton;
 class TButtonGroup;
+class TElidedLabel;
 class TQuestionRunner;
 class TToolBarTempo;
 
@@ -82,7 +83,7 @@ private:
     QPointer<TQuestionRunner> m_questionRunner;
     QList<QMetaObject::Connection> m_runnerConnections;
 
-    QLabel *m_activityLine1 = nullptr;
+    TElidedLabel *m_activityLine1 = nullptr;
     QLabel *m_activityLine2Timer = nullptr;
     QLabel *m_activityLine2 = nullptr;
     QFrame *m_levelUpDownBox = nullptr;

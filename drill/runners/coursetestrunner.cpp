@@ -124,7 +124,7 @@ void TCourseTestRunner::updateToolBar()
                             : QString());
             else if (course->SCORE_DISPLAY == 2)
                 toolBar->setTextBox2(tr("Questions: %1").arg(drill->score.attemptedText()),
-                                     tr("Score: %1").arg(drill->score.complexScoreText(false)));
+                                     tr("Score: %1").arg(drill->score.scoreText(false)));
             else
                 toolBar->setTextBox2(QString(), QString());
         } else {

@@ -21,10 +21,11 @@
 #include "student/retryform.h"
 
 namespace {
-// The score lines of the toolbar, by the settings' SCORE_DISPLAY.
+// The score lines of the toolbar, by the settings' SCORE_DISPLAY. A score
+// shown alone counts questions, as the results and Home do.
 constexpr int practiceScorePercent = 0;
 constexpr int practiceScoreDetailed = 1;
-constexpr int practiceScoreComplex = 2;
+constexpr int practiceScoreCount = 2;
 } // namespace
 
 TPractiseRunner::TPractiseRunner(TAppSession *session, QWidget *parent, QWidget *anchor,
@@ -301,9 +302,9 @@ void TPractiseRunner::updateToolBar()
         if (m_drill->topic && m_drill->topic->usesComplexScoring)
             line2 = tr("Detailed Score: %1").arg(score.complexScoreText(false));
         break;
-    case practiceScoreComplex:
+    case practiceScoreCount:
         line1 = tr("Questions: %1").arg(score.attemptedText());
-        line2 = tr("Score: %1").arg(score.complexScoreText(false));
+        line2 = tr("Score: %1").arg(score.scoreText(false));
         break;
     default:
         break;

@@ -204,7 +204,7 @@ void TSingleDrillRunner::updateToolBar()
                              false);
     } else {
         toolBar->setTextBox1(tr("Questions: %1").arg(score.attemptedText()),
-                             tr("Score: %1").arg(score.complexScoreText(false)), false);
+                             tr("Score: %1").arg(score.scoreText(false)), false);
     }
     toolBar->setTempoVisible(drill->tempoAdjustable);
     toolBar->setTempoEnabled(drill->tempoAdjustable);

@@ -1,5 +1,6 @@
 #include "app/getsmallfilefromurl.h"
 #include "core/base/programversion.h"
+#include "data/settings/programsettings.h"
 #include "student/progressform.h"
 #include "support/loopbackhttpserver.h"
 #include "support/testregistry.h"
@@ -38,8 +39,10 @@ class TestGetSmallFileFromUrl : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void answers_data();
     void answers();
+    void refusedConnection_data();
     void refusedConnection();
     void unknownServerName();
     void fileAddresses_data();
@@ -51,6 +54,12 @@ private:
     LoopbackHttpServer m_server;
     QTemporaryDir m_folder;
 };
+
+void TestGetSmallFileFromUrl::init()
+{
+    // A computer set up for a school, unless a test says otherwise.
+    TProgramSettings::instance()->cloudHostUrl = QStringLiteral("https://music.school.lan/httpibase/");
+}
 
 void TestGetSmallFileFromUrl::initTestCase()
 {
@@ -135,8 +144,27 @@ void TestGetSmallFileFromUrl::answers()
     QCOMPARE(paths, requested);
 }
 
+void TestGetSmallFileFromUrl::refusedConnection_data()
+{
+    QTest::addColumn<QString>("cloudHost");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a school's computer")
+        << "https://music.school.lan/httpibase/" << refusedText;
+    // The plain menu entry on a computer nobody has set up: the text names
+    // the command that sets it up, not the network.
+    QTest::newRow("no school set up")
+        << ""
+        << "We couldn't connect to the server (the server refused the connection): this "
+           "computer is not set up for a school yet.  The school's administrator sets it up "
+           "with \"velmora-cloud configure-client\" (see \"man velmora-cloud\"); the menu "
+           "entry \"Velmora Demo School\" tries the program on a demo school of its own.";
+}
+
 void TestGetSmallFileFromUrl::refusedConnection()
 {
+    QFETCH(QString, cloudHost);
+    QFETCH(QString, text);
+    TProgramSettings::instance()->cloudHostUrl = cloudHost;
     // A port that was free a moment ago: nobody listens there.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
@@ -147,7 +175,7 @@ void TestGetSmallFileFromUrl::refusedConnection()
     QByteArray data;
     QVERIFY(!getSmallFile(result, &m_window, QStringLiteral("Checking for updates"),
                           QStringLiteral("http://127.0.0.1:%1/versions.xml").arg(port), data));
-    QCOMPARE(result.message(), refusedText);
+    QCOMPARE(result.message(), text);
     QCOMPARE(result.detail(), QStringLiteral("Connection refused (error code %1)")
                                   .arg(int(QNetworkReply::ConnectionRefusedError)));
     QCOMPARE(result.code(), int(TTaskResult::GeneralError));

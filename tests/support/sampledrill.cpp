@@ -13,6 +13,8 @@ QString SampleDrill::generateQuestion()
 QString SampleDrill::isAnswerCorrect()
 {
     evaluateAnswerLater = markLater;
+    if (parts.expected > 0)
+        setComplexScore(parts.expected, parts.incorrect, parts.correct);
     return markText;
 }
 

@@ -47,6 +47,7 @@ TVChoImiDrillForm::TVChoImiDrillForm(TVChoImiDrill *drill, QWidget *parent)
     column->addLayout(centredRow(m_chordName));
     column->addLayout(centredRow(m_progress));
     column->addWidget(singingInstructions());
+    column->addWidget(makeNoSoundNotice());
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(help, 0, 1, Qt::AlignRight);

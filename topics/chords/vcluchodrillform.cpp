@@ -57,6 +57,7 @@ TVCluChoDrillForm::TVCluChoDrillForm(TDrill *drill, QWidget *parent)
     staff->setMinimumSize(cluChoStaffWidth, cluChoStaffHeight);
     staff->setFrameShape(QFrame::Box);
     layout->addWidget(staff);
+    layout->addWidget(makeNoSoundNotice());
 
     auto *row = new QHBoxLayout;
     row->setObjectName(QStringLiteral("horizontalLayout"));

@@ -62,6 +62,7 @@ TChoProDrillForm::TChoProDrillForm(TDrill *drill, QWidget *parent)
     m_progression->setFrameShadow(QFrame::Sunken);
     m_progression->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     layout->addWidget(m_progression);
+    layout->addWidget(makeNoSoundNotice());
 
     m_chordButtons = new TChoProButtons(this);
     m_chordButtons->setObjectName(QStringLiteral("chordButtons"));

@@ -5,6 +5,7 @@
 #include "theory/cleftype.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/notelist.h"
+#include "theory/notes/staffplacement.h"
 
 namespace {
 
@@ -25,8 +26,15 @@ void showScaleScores(TResultPageMobile &page, const QList<TMidiPlayNote> &questi
                      const TKeySignature &answerKey)
 {
     page.showTwoScorePage();
-    page.setTwoScoreNotes(true, scaleWholeNotes(question), TClefTypeClass::ctNone, questionKey);
-    page.setTwoScoreNotes(false, scaleWholeNotes(answer), TClefTypeClass::ctNone, answerKey);
+    // Both on the question's staff and moved alike, so an answer an octave
+    // off still shows so.
+    QList<TMidiPlayNote> shownQuestion = scaleWholeNotes(question);
+    QList<TMidiPlayNote> shownAnswer = scaleWholeNotes(answer);
+    const TStaffPlacement placement = TStaffPlacement::forNotes(shownQuestion);
+    placement.apply(shownQuestion);
+    placement.apply(shownAnswer);
+    page.setTwoScoreNotes(true, shownQuestion, placement.clef, questionKey);
+    page.setTwoScoreNotes(false, shownAnswer, placement.clef, answerKey);
     for (TNotation *score : {page.scoreTwoTop(), page.scoreTwoBottom()})
         score->playPositionScale = scaleQuartersPerShownNote;
     page.setQuestionNotation(page.scoreTwoTop(), -1);

@@ -53,6 +53,7 @@ TVRhyDicDrillForm::TVRhyDicDrillForm(TDrill *drill, QWidget *parent)
     TNotation *staff = makeAnswerNotation();
     staff->setFrameShape(QFrame::Box);
     layout->addWidget(staff);
+    layout->addWidget(makeNoSoundNotice());
 
     auto *bottom = new QHBoxLayout;
     bottom->setObjectName(QStringLiteral("horizontalLayout_2"));

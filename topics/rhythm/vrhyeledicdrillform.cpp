@@ -57,6 +57,7 @@ TVRhyEleDicDrillForm::TVRhyEleDicDrillForm(TDrill *drill, QWidget *parent)
     m_notation->setMinimumHeight(eleDicNotationHeight);
     m_notation->setFrameShape(QFrame::Box);
     layout->addWidget(m_notation);
+    layout->addWidget(makeNoSoundNotice());
 
     auto *useMetGroup = new QWidget(this);
     useMetGroup->setObjectName(QStringLiteral("useMetGroup"));

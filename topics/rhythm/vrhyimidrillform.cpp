@@ -72,6 +72,7 @@ TVRhyImiDrillForm::TVRhyImiDrillForm(TDrill *drill, QWidget *parent)
     m_extraInstructions->setAlignment(Qt::AlignCenter);
     m_extraInstructions->setWordWrap(true);
     panelLayout->addWidget(m_extraInstructions);
+    panelLayout->addWidget(makeNoSoundNotice());
     panelLayout->addStretch();
     row->addWidget(panel);
     grid->addLayout(row, 1, 0);

@@ -4,8 +4,8 @@
 // with real clicks and keys; the student of that class then finds it among
 // the priority tests of the Home page, and the student's own connection may
 // write no test or timeslot. Courses and tests named with 100 characters
-// are saved and read back; a new course is its teacher's class's alone and
-// shown to its students once it has an entry; a save the school's database
+// are saved and read back; a new course is ticked for no class until its
+// teacher ticks one, and shown to its students once it has an entry; a save the school's database
 // refuses can be discarded, so that the page may be left.
 
 #include "admin/adminpagefactory.h"
@@ -496,8 +496,9 @@ void TestAdminCoursesPageCloud::longNamesSaveAndReadBack()
     QCOMPARE(course->COURSE_NAME, longName);
 }
 
-// A new course starts with its teacher's class alone; its students see it
-// once it has an entry, the other class's students never.
+// A new course starts ticked for no class, its teacher's neither; ticked
+// for the teacher's class, its students see it once it has an entry, the
+// other class's students never.
 void TestAdminCoursesPageCloud::newCourseIsItsClasssAlone()
 {
     TMessageBoxRecorder boxes;
@@ -515,6 +516,10 @@ void TestAdminCoursesPageCloud::newCourseIsItsClasssAlone()
         courseNum = tree->currentValue(0);
         QVERIFY(courseNum > 0);
         auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
+        QCOMPARE(classes->checkedValues(), QList<int>());
+        const int classRow = classes->rowOfValue(studentClass);
+        QVERIFY(classRow >= 0);
+        clickListRowCheckMark(classes, classRow);
         QCOMPARE(classes->checkedValues(), QList<int>{studentClass});
         auto *name = page->findChild<TLineEdit *>(QStringLiteral("courseName"));
         name->selectAll();

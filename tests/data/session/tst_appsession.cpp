@@ -400,7 +400,8 @@ void TestAppSession::newCourses()
     TProgramSettings::instance()->databaseCloud = true;
     TProgramSettings::instance()->cloudBrowserEnabled = true;
     TProgramSettings::instance()->cloudHasLtiData = true;
-    // A new course or test is the current user's class's alone at first.
+    // A new course or test is ticked for no class, the teacher's own
+    // neither, until the teacher chooses.
     loadUser(teacher);
     QVERIFY(m_session->reloadClasses(false));
     QCOMPARE(m_session->classes()->size(), 4);
@@ -410,12 +411,13 @@ void TestAppSession::newCourses()
     const TCourse *course = m_session->courses()->findCourse(courseNum);
     QVERIFY(course);
     QVERIFY(course->isNew);
-    QCOMPARE(course->classNums, QList<int>{9});
+    QVERIFY(m_session->currentClass());
+    QVERIFY(course->classNums.isEmpty());
     QVERIFY(course->classLinksModified);
     QCOMPARE(course->TARGET_PLATFORM, 1);
     QCOMPARE(course->APP_NUM, 1);
     QVERIFY(m_session->createCourse(1, QStringLiteral("New test"), courseNum));
-    QCOMPARE(m_session->courses()->findCourse(courseNum)->classNums, QList<int>{9});
+    QVERIFY(m_session->courses()->findCourse(courseNum)->classNums.isEmpty());
 
     QVERIFY(m_session->createCourse(2, QStringLiteral("Lessons"), courseNum));
     const TCourse *lessons = m_session->courses()->findCourse(courseNum);

@@ -492,7 +492,7 @@ void TestDrill::scoreText_data()
         "</td><td align=\"right\">63%</td></tr></table></body></html>");
     const QString table = QStringLiteral(
         "<html><body><table><tr><td width=140>Questions</td><td align=\"right\">4 </td></tr>"
-        "<tr><td>Score</td><td align=\"right\">5 / 8 = </td><td align=\"right\">63%</td></tr>"
+        "<tr><td>Score</td><td align=\"right\">3 / 4 = </td><td align=\"right\">75%</td></tr>"
         "</table></body></html>");
     QTest::newRow("0") << 0 << true << true << sentence;
     QTest::newRow("1, complex scoring") << 1 << true << true << detailed;

@@ -3,6 +3,7 @@
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topiclevel.h"
 #include "data/topics/topiclevelcolumn.h"
+#include "drill/form/drillform.h"
 #include "editors/leveleditor.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -136,6 +137,8 @@ void TestTopicContract::factoriesMakeTheirObjects()
     QVERIFY(fixture.drill);
     QCOMPARE(fixture.drill->topic, fixture.topic);
     QVERIFY(fixture.form());
+    // Every form that plays its question can say that it cannot be heard.
+    QVERIFY2(fixture.form()->noSoundNotice(), "no notice for a machine without sound");
     const std::unique_ptr<TLevelEditor> editor(fixture.topic->createLevelEditor(nullptr));
     QCOMPARE(editor == nullptr, topicsWithoutEditor.contains(topicNum));
 }

@@ -19,10 +19,12 @@
 #include "widgets/buttongroup.h"
 
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 #include <memory>
 
@@ -117,6 +119,7 @@ private slots:
     void switchingRunnersRoutesToTheNewForm();
     void instrumentButtonsFollowTheScreenDevices();
     void everyGroupShown();
+    void longNameNeverWidensTheStrip();
 
 private:
     TProgramSettings m_savedSettings;
@@ -396,6 +399,37 @@ void TestActivityToolBar::everyGroupShown()
     const QString error = TReferenceImage::check(
         picture.image(), QStringLiteral(KORVEL_TEST_SOURCE_DIR "/references/activitytoolbar.pgm"));
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// A test's name of 100 characters, which the course editor allows, keeps
+// the strip (and the main window around it) at its width: the name is cut
+// with an ellipsis and shown whole as its tool tip.
+void TestActivityToolBar::longNameNeverWidensTheStrip()
+{
+    QWidget area;
+    auto *layout = new QHBoxLayout(&area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *toolBar = new TActivityToolBar;
+    layout->addWidget(toolBar);
+    toolBar->setActivityText(QStringLiteral("Intervals"), QStringLiteral("Level 3"), false);
+    const int shortNameWidth = area.minimumSizeHint().width();
+    const QString name = QStringLiteral("Aural Skills Midterm: ") + QString(78, QLatin1Char('x'));
+    QCOMPARE(name.size(), 100);
+    toolBar->setActivityLine1(name);
+    QVERIFY(area.minimumSizeHint().width() <= shortNameWidth);
+    area.resize(800, 93);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QCOMPARE(area.width(), 800);
+
+    auto *line = toolBar->findChild<QLabel *>(QStringLiteral("activityLine1"));
+    QVERIFY(line);
+    QCOMPARE(line->text(), name);
+    QVERIFY(line->width() < line->fontMetrics().horizontalAdvance(name));
+    QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+    QCoreApplication::sendEvent(line, &tip);
+    QTRY_COMPARE(QToolTip::text(), name);
+    QToolTip::hideText();
 }
 
 KORVEL_TEST_MAIN(TestActivityToolBar)

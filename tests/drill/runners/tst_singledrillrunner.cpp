@@ -393,13 +393,15 @@ void TestSingleDrillRunner::scoreLines_data()
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
 
+    // One question right of two, with 4 of 6 parts (beats, notes) right:
+    // a score shown alone counts questions, the parts only as detailed.
     QTest::newRow("count and percentage") << 0 << true << "Questions: 1 / 2 = 50%"
                                           << "";
     QTest::newRow("detailed, complex topic") << 1 << true << "Questions: 1 / 2 = 50%"
-                                             << "Detailed Score: 1 / 2 = 50%";
+                                             << "Detailed Score: 4 / 6 = 67%";
     QTest::newRow("detailed, plain topic") << 1 << false << "Questions: 1 / 2 = 50%"
                                            << "";
-    QTest::newRow("attempted and score") << 2 << false << "Questions: 2"
+    QTest::newRow("attempted and score") << 2 << true << "Questions: 2"
                                          << "Score: 1 / 2 = 50%";
     QTest::newRow("other value as 2") << 7 << false << "Questions: 2"
                                       << "Score: 1 / 2 = 50%";
@@ -418,9 +420,11 @@ void TestSingleDrillRunner::scoreLines()
     QVERIFY(drill->topic);
     const bool wasComplex = drill->topic->usesComplexScoring;
     drill->topic->usesComplexScoring = complexTopic;
+    drill->parts = {3, 3, 0};
     QVERIFY(answer());
     QTRY_COMPARE(drill->generated, 2);
     drill->markText = QStringLiteral("Wrong interval.");
+    drill->parts = {3, 1, 2};
     QVERIFY(answer());
     QTRY_COMPARE(drill->generated, 3);
     const QString shown1 = toolBarText("textBox1Line1");

@@ -66,6 +66,7 @@ private slots:
     void warningTexts_data();
     void warningTexts();
     void toolBarTexts();
+    void toolBarScoreCountsQuestions();
     void endTexts_data();
     void endTexts();
     void resultsFormAtTheEnd_data();
@@ -848,6 +849,21 @@ void TestTestRunner::warningTexts()
     // The question goes on.
     QVERIFY(fixture().form()->isVisible());
     QCOMPARE(m_finished, 0);
+}
+
+void TestTestRunner::toolBarScoreCountsQuestions()
+{
+    // A rhythm question marked in beats: "Score" still counts questions.
+    exec(QStringLiteral("update G_COURSE set SCORE_DISPLAY = 2"));
+    exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set QUESTIONS = 2 where ENTRY_NUM = 1"));
+    TMessageBoxRecorder boxes;
+    QVERIFY2(start(twoParts), qPrintable(m_runner->taskResult.fullText()));
+    drill()->markText = QStringLiteral("Wrong rhythm.");
+    drill()->parts = {3, 1, 2};
+    QVERIFY(fixture().submitAnswer());
+    QTRY_COMPARE(toolBarText("textBox1Line1"), QStringLiteral("Part 1 - 1 more question"));
+    QCOMPARE(toolBarText("textBox2Line1"), QStringLiteral("Questions: 1"));
+    QCOMPARE(toolBarText("textBox2Line2"), QStringLiteral("Score: 0 / 1 = 0%"));
 }
 
 void TestTestRunner::toolBarTexts()

@@ -326,7 +326,8 @@ void TestVChoRecDrill::resultPageShowsThePlayedNotes_data()
 }
 
 // Over every seeded level the result page's correct answer holds the very
-// pitches the question played, on one staff or two.
+// pitches the question played, on one staff or two, a one-staff chord moved
+// by whole octaves where that keeps it inside its staff.
 void TestVChoRecDrill::resultPageShowsThePlayedNotes()
 {
     QFETCH(int, topicNum);
@@ -349,7 +350,14 @@ void TestVChoRecDrill::resultPageShowsThePlayedNotes()
             if (note.isPitched())
                 played.insert(note.noteNum);
         }
-        QCOMPARE(shown, played);
+        QVERIFY(!shown.isEmpty() && !played.isEmpty());
+        const int moved = *std::min_element(shown.cbegin(), shown.cend())
+            - *std::min_element(played.cbegin(), played.cend());
+        QCOMPARE(moved % 12, 0);
+        QSet<int> placed;
+        for (int number : played)
+            placed.insert(number + moved);
+        QCOMPARE(shown, placed);
     }
 }
 

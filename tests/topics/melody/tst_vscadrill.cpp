@@ -4,6 +4,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notemidinumbers.h"
+#include "support/screenshot.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/scalelist.h"
@@ -17,6 +18,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -84,6 +86,8 @@ private slots:
     void resultPage();
     void resultPageShowsEachScaleUnderItsOwnSignature_data();
     void resultPageShowsEachScaleUnderItsOwnSignature();
+    void resultPageOnScreen_data();
+    void resultPageOnScreen();
 
 private:
     // A question of the custom level of those scales on C5, ascending,
@@ -256,7 +260,8 @@ void TestVScaDrill::resultPageShowsThePlayedNotes_data()
 }
 
 // Over every seeded level the result page's scale is the one the question
-// played, note for note, under whatever signature it takes.
+// played, note for note (moved by whole octaves onto its staff, never off
+// it), under whatever signature it takes.
 void TestVScaDrill::resultPageShowsThePlayedNotes()
 {
     QFETCH(int, topicNum);
@@ -272,7 +277,17 @@ void TestVScaDrill::resultPageShowsThePlayedNotes()
         drill->assessAnswer();
         auto *page = qobject_cast<TResultForm *>(drill->createResultWidget(&parent));
         QVERIFY(page);
-        QCOMPARE(shownNotes(page->scoreTwoTop()), noteMidiNumbers(drill->questionNotes));
+        const Ints shown = shownNotes(page->scoreTwoTop());
+        const Ints played = noteMidiNumbers(drill->questionNotes);
+        QCOMPARE(semitonesFromFirst(shown), semitonesFromFirst(played));
+        QCOMPARE((shown.first() - played.first()) % 12, 0);
+        const int clef = page->scoreTwoTop()->part(0)->clefType;
+        const auto outside = [clef](const Ints &numbers) {
+            return std::count_if(numbers.cbegin(), numbers.cend(),
+                                 [clef](int number) { return !midiInClefWindow(clef, number); });
+        };
+        QVERIFY(outside(shown) <= outside(played));
+        QVERIFY2(outside(shown) * 2 < shown.size(), qPrintable(QString::number(shown.first())));
     }
 }
 
@@ -491,18 +506,30 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature_data()
     QTest::addColumn<int>("upperSignature");
     QTest::addColumn<int>("lowerSignature");
     QTest::addColumn<int>("clef");
+    QTest::addColumn<int>("shownStart");
 
     // From B below middle C: B minor has two sharps, B major five; a blues
     // scale has no signature of its own.
     const TPitch b(N::nnB, 4);
     const int treble = TClefTypeClass::ctTreble;
-    QTest::newRow("natural minor, chose major") << naturalMinor << majorScale << b << 2 << 5 << treble;
+    const int bass = TClefTypeClass::ctBass;
+    QTest::newRow("natural minor, chose major")
+        << naturalMinor << majorScale << b << 2 << 5 << treble << 59;
     QTest::newRow("harmonic minor, chose natural minor")
-        << harmonicMinor << naturalMinor << b << 2 << 2 << treble;
-    QTest::newRow("minor blues, chose natural minor") << minorBlues << naturalMinor << b << 0 << 2 << treble;
-    // An octave from the F below middle C lies on the bass staff.
+        << harmonicMinor << naturalMinor << b << 2 << 2 << treble << 59;
+    QTest::newRow("minor blues, chose natural minor")
+        << minorBlues << naturalMinor << b << 0 << 2 << treble << 59;
+    // An octave from the F below middle C lies on the bass staff, written
+    // an octave down inside it, not on ledger lines above.
     QTest::newRow("major from a low F, chose natural minor")
-        << majorScale << naturalMinor << TPitch(N::nnF, 4) << -1 << -4 << int(TClefTypeClass::ctBass);
+        << majorScale << naturalMinor << TPitch(N::nnF, 4) << -1 << -4 << bass << 41;
+    // A major from the A below middle C, written from A4 inside the treble
+    // staff, not on ledger lines below it.
+    QTest::newRow("A major from A3, chose natural minor")
+        << majorScale << naturalMinor << TPitch(N::nnA, 4) << 3 << 0 << treble << 69;
+    // E minor from the E below middle C in bass: from E2, not above.
+    QTest::newRow("E minor from E3, chose major")
+        << naturalMinor << majorScale << TPitch(N::nnE, 4) << 1 << 4 << bass << 40;
 }
 
 void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
@@ -513,6 +540,7 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
     QFETCH(int, upperSignature);
     QFETCH(int, lowerSignature);
     QFETCH(int, clef);
+    QFETCH(int, shownStart);
     m_level->scales.scales.assignByNumbers({majorScale, naturalMinor, harmonicMinor, minorBlues});
     m_level->startNoteRange.fixedStart = true;
     m_level->startNoteRange.startNote = start;
@@ -527,9 +555,47 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
     QVERIFY(page);
     QCOMPARE(page->scoreTwoTop()->part(0)->keySignature().signedAccidentals(), upperSignature);
     QCOMPARE(page->scoreTwoBottom()->part(0)->keySignature().signedAccidentals(), lowerSignature);
-    QCOMPARE(shownNotes(page->scoreTwoTop()).first(), start.midiNumber());
+    QCOMPARE(shownNotes(page->scoreTwoTop()).first(), shownStart);
+    // The chosen scale below, from the same written note.
+    QCOMPARE(shownNotes(page->scoreTwoBottom()).first(), shownStart);
     QCOMPARE(int(page->scoreTwoTop()->part(0)->clefType), clef);
     QCOMPARE(int(page->scoreTwoBottom()->part(0)->clefType), clef);
+}
+
+void TestVScaDrill::resultPageOnScreen_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<TPitch>("start");
+    QTest::addColumn<int>("shownStart");
+    QTest::newRow("A major") << majorScale << TPitch(N::nnA, 4) << 69;
+    QTest::newRow("E minor") << naturalMinor << TPitch(N::nnE, 4) << 40;
+}
+
+// The scales a teacher writes inside their staff, drawn for people to look
+// at: A major on the treble staff from A4, E minor on the bass from E2.
+void TestVScaDrill::resultPageOnScreen()
+{
+    QFETCH(int, asked);
+    QFETCH(TPitch, start);
+    QFETCH(int, shownStart);
+    m_level->scales.scales.assignByNumbers({majorScale, naturalMinor});
+    m_level->startNoteRange.fixedStart = true;
+    m_level->startNoteRange.startNote = start;
+    for (int i = 0; i < 100 && (!m_drill->scale || m_drill->scale->SCALE_NUM != asked); ++i)
+        QCOMPARE(m_drill->generateQuestion(), QString());
+    QCOMPARE(m_drill->scale->SCALE_NUM, asked);
+    m_drill->chosenIndex = m_drill->correctIndex;
+    m_drill->assessAnswer();
+    std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
+    auto *form = qobject_cast<TResultForm *>(page.get());
+    QVERIFY(form);
+    form->resize(900, 500);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(shownNotes(form->scoreTwoTop()).first(), shownStart);
+    QVERIFY(saveScreenshot(form, QStringLiteral("vscadrill-result-%1")
+                                     .arg(QString::fromLatin1(QTest::currentDataTag())
+                                              .replace(QLatin1Char(' '), QLatin1Char('-')))));
 }
 
 KORVEL_TEST_MAIN(TestVScaDrill)
