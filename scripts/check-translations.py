@@ -16,7 +16,13 @@ check reads
     language's folder, written in the language (<html lang="..">);
   - the lessons: every page of resources/lessons/en-US has its twin in the
     language's lesson folder, written in the language (the examples and
-    recordings a twin names stay in the English folder).
+    recordings a twin names stay in the English folder);
+  - the translation helpers: a function that hands its text argument to
+    QCoreApplication::translate under a fixed context hides from lupdate
+    the literals it is called with. Every helper of the sources is in
+    TRANSLATION_HELPERS, and a literal passed to one straight (not through
+    QT_TRANSLATE_NOOP) must have its finished message in the refreshed
+    copy under the helper's context.
 
 Usage: check-translations.py --refreshed DIR [--root DIR]
            DIR: the build's folder of refreshed copies (<build>/i18n)
@@ -40,6 +46,32 @@ LANGUAGES = (
     ("French", "ks_fr_FR.ts", ("fr-FR", "fr"), ("fr-FR", "fr")),
 )
 ENGLISH_LESSONS = "en-US"
+
+# The translation helpers of the sources: (file, function, context). A
+# helper found in the sources but not here is reported, so the table keeps
+# up with them.
+TRANSLATION_HELPERS = (
+    ("cloud/httpibasecodec.cpp", "translate", "THttpIBase"),
+    ("cloud/httpibaseresult.cpp", "translateReader", "THttpIBase"),
+    ("cloud/httpibasestatements.cpp", "statementRetryCaption", "THttpIBase::Driver"),
+    ("cloud/topiclevelsanswer.cpp", "translateAnswer", "THttpIBase"),
+    ("core/messageroutines.cpp", "translatedMessage", "IMessageRoutines"),
+    ("data/content/deriveddataitem.cpp", "translatedCacheText", "QObject"),
+    ("data/content/waveenvelope.cpp", "translatedEnvelopeText", "QObject"),
+    ("drill/kit/genericdrillform.cpp", "genericFormText", "TGenericDrillForm"),
+    ("drill/kit/genericdrillinfo.cpp", "genericDrillInfoText", "TGenericDrillInfo"),
+    ("drill/kit/genericdrillinfochoices.cpp", "genericChoicesText", "TGenericDrillInfo"),
+    ("drill/runners/activitytoolbar.cpp", "uiText", "TActivityToolbar"),
+    ("exchange/xmlimport.cpp", "driverText", "TXmlImport"),
+    ("reports/reportcsvexport.cpp", "csvTr", "TReportRun"),
+    ("student/frminputnotenames.cpp", "noteNamesFormText", "frmInputNoteNames"),
+    ("theory/duration.cpp", "translatedDuration", "TDuration"),
+    ("theory/key.cpp", "translateKey", "TKey"),
+    ("theory/notename.cpp", "translateNote", "TNoteDesc"),
+    ("topics/intervals/vintsinleveleditor.cpp", "intSinEditText", "TVIntSinEditForm"),
+)
+# Folders of the repository that hold no program sources.
+NOT_SOURCES = {"tests", "resources", "doc", "scripts", "cmake"}
 
 STALE_TYPES = {"obsolete", "vanished"}
 # How many messages of one kind are named before the rest are only counted.
@@ -69,8 +101,61 @@ def report(errors, label, found):
         errors.append(f"{label}: ... and {len(found) - SHOWN_MESSAGES} more")
 
 
-def find_errors(root, refreshed):
+LITERAL = r'"(?:[^"\\]|\\.)*"'
+# A function taking one C string that it hands to translate: its name, its
+# parameter and its body.
+HELPER_DEFINITION = re.compile(
+    r"\bQString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{(.*?)\n\}", re.S)
+
+
+def source_files(root):
+    for path in sorted(root.rglob("*.cpp")):
+        parts = path.relative_to(root).parts
+        if parts[0] in NOT_SOURCES or parts[0].startswith((".", "build")):
+            continue
+        yield path
+
+
+def literal_text(literals):
+    """The text of adjacent C string literals, their escapes read."""
+    text = "".join(part[1:-1] for part in re.findall(LITERAL, literals))
+    return re.sub(r'\\(["\\nt])', lambda escape: {"n": "\n", "t": "\t"}.get(
+        escape.group(1), escape.group(1)), text)
+
+
+def helper_errors(root, helpers, finished_by_language):
+    """Helpers missing from the table, and literals passed through one that
+    some language has no finished message for."""
     errors = []
+    listed = {(path, name) for path, name, _ in helpers}
+    for path in source_files(root):
+        text = path.read_text(encoding="utf-8")
+        relative = path.relative_to(root).as_posix()
+        for name, parameter, body in HELPER_DEFINITION.findall(text):
+            if re.search(rf"translate\(\s*[\w\"]+\s*,\s*{parameter}\b", body) \
+                    and (relative, name) not in listed:
+                errors.append(f"{relative}: translation helper {name} is not in "
+                              "TRANSLATION_HELPERS")
+    for relative, name, context in helpers:
+        path = root / relative
+        if not path.is_file():
+            errors.append(f"{relative}: missing, but named in TRANSLATION_HELPERS")
+            continue
+        text = path.read_text(encoding="utf-8")
+        call = re.compile(rf"(?<![\w:.>]){name}\(\s*((?:{LITERAL}\s*)+)[,)]")
+        for literals in call.findall(text):
+            source = literal_text(literals)
+            lacking = [ts_name for ts_name, finished in finished_by_language
+                       if (context, source) not in finished]
+            if lacking:
+                errors.append(f"{relative}: {source!r} passed through {name} has no message "
+                              f"[{context}] in {', '.join(lacking)}")
+    return errors
+
+
+def find_errors(root, refreshed, helpers=TRANSLATION_HELPERS):
+    errors = []
+    finished_by_language = []
     help_pages = sorted(page.relative_to(root / "resources/help/doc")
                         for page in (root / "resources/help/doc").rglob("*.html"))
     lessons = root / "resources/lessons"
@@ -96,6 +181,9 @@ def find_errors(root, refreshed):
                     empty.append((context, text))
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
+            finished_by_language.append((ts_name, {
+                (context, text) for context, text, translation in messages(copy)
+                if translation is not None and translation.get("type") is None}))
 
         if language_lessons is not None:
             lesson_folder, lang = language_lessons
@@ -117,6 +205,7 @@ def find_errors(root, refreshed):
                 errors.append(f"{name} help: {page} has no twin in {help_folder}")
             elif not declares(twin, lang):
                 errors.append(f"{name} help: {help_folder}/doc/{page} is not marked lang=\"{lang}\"")
+    errors += helper_errors(root, helpers, finished_by_language)
     return errors
 
 
@@ -126,8 +215,8 @@ def declares(page, lang):
     return declared.search(page.read_text(encoding="utf-8")) is not None
 
 
-def check(root, refreshed):
-    errors = find_errors(root, refreshed)
+def check(root, refreshed, helpers=TRANSLATION_HELPERS):
+    errors = find_errors(root, refreshed, helpers)
     for error in errors:
         print(error)
     return not errors
@@ -139,6 +228,12 @@ FINISHED = ("<context><name>TPage</name>\n"
             "<message numerus=\"yes\"><source>%n bars</source><translation>"
             "<numerusform>%n Takt</numerusform><numerusform>%n Takte</numerusform>"
             "</translation></message>\n")
+# A helper of the fixture, and a second one the fixture's table leaves out.
+FIXTURE_HELPERS = (("theory/page.cpp", "pageText", "TPage"),)
+HELPER_SOURCE = ('#include <QCoreApplication>\n\nnamespace {\n\n'
+                 'QString pageText(const char *text)\n{\n'
+                 '    return QCoreApplication::translate("TPage", text);\n}\n\n}\n\n'
+                 'QString helpCaption()\n{\n    return pageText("Help");\n}\n')
 PAGE = '<!DOCTYPE html>\n<html lang="{lang}">\n<body><h1>{title}</h1></body>\n</html>\n'
 
 
@@ -156,6 +251,14 @@ def write_fixture(root, refreshed, plant=None):
         PAGE.format(lang="en", title="Scales"), encoding="utf-8")
     # An example is shared with the English page, so it has no twin.
     (english_lessons / "reference/scale.xml").write_text("<notation/>\n", encoding="utf-8")
+    helper_source = HELPER_SOURCE
+    if plant == "literal through a helper":
+        helper_source += 'QString replayCaption()\n{\n    return pageText("Rep" "lay");\n}\n'
+    if plant == "helper not in the table":
+        helper_source += ('QString otherText(const char *text)\n{\n'
+                          '    return QCoreApplication::translate("TPage", text);\n}\n')
+    (root / "theory").mkdir(exist_ok=True)
+    (root / "theory/page.cpp").write_text(helper_source, encoding="utf-8")
     for index, (_, ts_name, language_help, language_lessons) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
@@ -204,18 +307,19 @@ def write_fixture(root, refreshed, plant=None):
 def self_test():
     """Checks a complete fixture, then each gap planted on its own."""
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
-              "twin in English", "missing lesson twin", "lesson twin unmarked")
+              "twin in English", "missing lesson twin", "lesson twin unmarked",
+              "literal through a helper", "helper not in the table")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"
         write_fixture(root, refreshed)
-        if not check(root, refreshed):
+        if not check(root, refreshed, FIXTURE_HELPERS):
             print("self-test: a complete fixture was refused")
             return False
         for plant in plants:
             write_fixture(root, refreshed, plant)
             print(f"self-test: expecting one error for the gap \"{plant}\":")
-            errors = find_errors(root, refreshed)
+            errors = find_errors(root, refreshed, FIXTURE_HELPERS)
             for error in errors:
                 print(error)
             if len(errors) != 1:
@@ -223,7 +327,7 @@ def self_test():
                 return False
         write_fixture(root, refreshed)
         (refreshed / LANGUAGES[0][1]).unlink()
-        if check(root, refreshed):
+        if check(root, refreshed, FIXTURE_HELPERS):
             print("self-test: a missing refreshed copy was not reported")
             return False
     print("self-test: passed")

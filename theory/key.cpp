@@ -445,15 +445,15 @@ TIntTextList TKey::keySignatureChoices()
     for (int count = 7; count >= -7; --count) {
         QString text;
         if (count > 1)
-            text = translateKey("%1 Sharps").arg(count);
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "%1 Sharps")).arg(count);
         else if (count == 1)
-            text = translateKey("1 Sharp");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "1 Sharp"));
         else if (count == 0)
-            text = translateKey("None");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "None"));
         else if (count == -1)
-            text = translateKey("1 Flat");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "1 Flat"));
         else
-            text = translateKey("%1 Flats").arg(-count);
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "%1 Flats")).arg(-count);
         choices.append(TIntText(count, text));
     }
     return choices;
@@ -474,8 +474,8 @@ TIntTextList noteNameChoices()
 TIntTextList keyChoices()
 {
     TIntTextList choices(60);
-    const QString major = translateKey("major");
-    const QString minor = translateKey("minor");
+    const QString major = translateKey(QT_TRANSLATE_NOOP("TKey", "major"));
+    const QString minor = translateKey(QT_TRANSLATE_NOOP("TKey", "minor"));
     const TNamingPreferences preferences = TNamingPreferences::current();
     const bool ownSystem = preferences.germanLanguage || preferences.frenchLanguage;
     auto appendKey = [&](const TKey &key, const QString &word) {

@@ -1068,6 +1068,14 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>Copy Details to Clipboard...</source>
         <translation>Details in die Zwischenablage kopieren...</translation>
     </message>
+    <message>
+        <source>Please contact your instructor if the problem persists.</source>
+        <translation>Bitte wenden Sie sich an Ihre Lehrkraft, wenn das Problem weiterhin besteht.</translation>
+    </message>
+    <message>
+        <source>%1 will now close.</source>
+        <translation>%1 wird jetzt beendet.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
@@ -2659,6 +2667,41 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error writing derived data xml</source>
+        <translation>Fehler beim Schreiben der abgeleiteten XML-Daten</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read xml start element</source>
+        <translation>Das XML-Startelement kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Missing top-level element.</source>
+        <translation>Das oberste Element fehlt.</translation>
+    </message>
+    <message>
+        <source>cache data is incompatible version.</source>
+        <translation>Die zwischengespeicherten Daten haben eine inkompatible Version.</translation>
+    </message>
+    <message>
+        <source>Missing content element </source>
+        <translation>Fehlendes Inhaltselement </translation>
+    </message>
+    <message>
+        <source>cached wave envelope data is incompatible version.</source>
+        <translation>Die zwischengespeicherte Hüllkurve hat eine inkompatible Version.</translation>
+    </message>
+    <message>
+        <source>cached wave envelope data not of required length</source>
+        <translation>Die zwischengespeicherte Hüllkurve hat nicht die nötige Länge</translation>
+    </message>
+    <message>
+        <source>No Wave Envelope Data of required length %1 found</source>
+        <translation>Keine Hüllkurvendaten der nötigen Länge %1 gefunden</translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9459,26 @@ Sie haben %1 Takte Vorzähler.</translation>
         <source>The image could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The extract is not in the content library.</source>
+        <translation>Der Ausschnitt ist nicht in der Inhaltsbibliothek.</translation>
+    </message>
+    <message>
+        <source>Unrecognised notation option item &apos;%1&apos;</source>
+        <translation>Unbekannte Notationsoption „%1“</translation>
+    </message>
+    <message>
+        <source>Unable to apply selections to the extract.</source>
+        <translation>Die Auswahl kann nicht auf den Ausschnitt angewendet werden.</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 not required</source>
+        <translation>loadChoiceNotation: Verwendung %1 wird nicht benötigt</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 extract not found</source>
+        <translation>loadChoiceNotation: Ausschnitt der Verwendung %1 nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TGenericEditForm</name>
@@ -9564,6 +9627,69 @@ Sie haben %1 Takte Vorzähler.</translation>
     <message>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
         <translation>Hilfesystem.  Qt Assistant konnte nicht aus %1 gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>THttpIBase</name>
+    <message>
+        <source>no cloud connection</source>
+        <translation>keine Cloud-Verbindung</translation>
+    </message>
+    <message>
+        <source>select missing fields node</source>
+        <translation>Der Abfrage fehlt der Feldknoten</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; unrecognised type &apos;%2&apos;</source>
+        <translation>Feld „%1“: unbekannter Typ „%2“</translation>
+    </message>
+    <message>
+        <source>mismatching field count, expected %1, received %2</source>
+        <translation>Falsche Anzahl Felder: erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 missing</source>
+        <translation>Datensatz %1: Feld %2 fehlt</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 invalid value</source>
+        <translation>Datensatz %1: Feld %2 hat einen ungültigen Wert</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 extra</source>
+        <translation>Datensatz %1: Feld %2 ist überzählig</translation>
+    </message>
+    <message>
+        <source>mismatching record count, expected %1, received %2</source>
+        <translation>Falsche Anzahl Datensätze: erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>page answer for row %1, expected row %2</source>
+        <translation>Seitenantwort für Zeile %1, erwartet war Zeile %2</translation>
+    </message>
+    <message>
+        <source>page answer without more</source>
+        <translation>Seitenantwort ohne Angabe, ob weitere Zeilen folgen</translation>
+    </message>
+    <message>
+        <source>page of %1 rows, asked for %2</source>
+        <translation>Seite mit %1 Zeilen, angefordert waren %2</translation>
+    </message>
+    <message>
+        <source>No level numbers in topiclevels request</source>
+        <translation>Keine Stufennummern in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Invalid level numbers in topiclevels request</source>
+        <translation>Ungültige Stufennummern in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Empty table in topiclevels request</source>
+        <translation>Leere Tabelle in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Invalid table name %1 in topiclevels request</source>
+        <translation>Ungültiger Tabellenname %1 in der topiclevels-Anfrage</translation>
     </message>
 </context>
 <context>
@@ -9886,6 +10012,37 @@ Sie haben %1 Takte Vorzähler.</translation>
     <message>
         <source>Your Answer:</source>
         <translation>Ihre Antwort:</translation>
+    </message>
+</context>
+<context>
+    <name>TKey</name>
+    <message>
+        <source>%1 Sharps</source>
+        <translation>%1 Kreuze</translation>
+    </message>
+    <message>
+        <source>1 Sharp</source>
+        <translation>1 Kreuz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine Vorzeichen</translation>
+    </message>
+    <message>
+        <source>1 Flat</source>
+        <translation>1 b</translation>
+    </message>
+    <message>
+        <source>%1 Flats</source>
+        <translation>%1 b</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
     </message>
 </context>
 <context>
@@ -14195,6 +14352,34 @@ Punkte</translation>
     <message>
         <source>Producing page %1</source>
         <translation>Seite %1 wird erstellt</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Lehrplan</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Unable to execute csv query.  %1</source>
+        <translation>Die CSV-Abfrage kann nicht ausgeführt werden.  %1</translation>
+    </message>
+    <message>
+        <source>Unable to open output file %1</source>
+        <translation>Die Ausgabedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on csv query.  %1</source>
+        <translation>Die Ergebnisse der CSV-Abfrage können nicht gelesen werden.  %1</translation>
     </message>
 </context>
 <context>
@@ -19146,6 +19331,25 @@ Sie müssen einige Ihrer Intervalle ändern oder eine andere Kombination aus „
     <message>
         <source>instructions placeholder - singing</source>
         <translation>instructions placeholder - singing</translation>
+    </message>
+</context>
+<context>
+    <name>TVIntSinEditForm</name>
+    <message>
+        <source>Custom Level</source>
+        <translation>Eigene Stufe</translation>
+    </message>
+    <message>
+        <source>Range and Starting Note</source>
+        <translation>Tonumfang und Anfangston</translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation>Nur auf Stammtönen beginnen</translation>
+    </message>
+    <message>
+        <source>Show notes on (optional)</source>
+        <translation>Töne anzeigen auf (optional)</translation>
     </message>
 </context>
 <context>
@@ -31949,6 +32153,18 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>A#</source>
         <translation>Ais</translation>
+    </message>
+    <message>
+        <source>Starting Note - Note Names</source>
+        <translation>Anfangston – Notennamen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Select your starting notes - you can choose more than one!</source>
+        <translation>Wählen Sie Ihre Anfangstöne – Sie können mehrere wählen!</translation>
     </message>
 </context>
 <context>

@@ -1068,6 +1068,14 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <source>Copy Details to Clipboard...</source>
         <translation>Copier les détails dans le presse-papiers...</translation>
     </message>
+    <message>
+        <source>Please contact your instructor if the problem persists.</source>
+        <translation>Si le problème persiste, veuillez contacter votre enseignant.</translation>
+    </message>
+    <message>
+        <source>%1 will now close.</source>
+        <translation>%1 va maintenant se fermer.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
@@ -2659,6 +2667,41 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error writing derived data xml</source>
+        <translation>Erreur lors de l&apos;écriture des données XML dérivées</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read xml start element</source>
+        <translation>Impossible de lire l&apos;élément XML de départ</translation>
+    </message>
+    <message>
+        <source>Missing top-level element.</source>
+        <translation>L&apos;élément de premier niveau est manquant.</translation>
+    </message>
+    <message>
+        <source>cache data is incompatible version.</source>
+        <translation>les données en cache sont d&apos;une version incompatible.</translation>
+    </message>
+    <message>
+        <source>Missing content element </source>
+        <translation>Élément de contenu manquant </translation>
+    </message>
+    <message>
+        <source>cached wave envelope data is incompatible version.</source>
+        <translation>l&apos;enveloppe d&apos;onde en cache est d&apos;une version incompatible.</translation>
+    </message>
+    <message>
+        <source>cached wave envelope data not of required length</source>
+        <translation>l&apos;enveloppe d&apos;onde en cache n&apos;a pas la longueur requise</translation>
+    </message>
+    <message>
+        <source>No Wave Envelope Data of required length %1 found</source>
+        <translation>Aucune enveloppe d&apos;onde de la longueur requise %1 trouvée</translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9459,26 @@ Vous avez %1 mesures de décompte.</translation>
         <source>The image could not be loaded.</source>
         <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
+    <message>
+        <source>The extract is not in the content library.</source>
+        <translation>L&apos;extrait n&apos;est pas dans la bibliothèque de contenus.</translation>
+    </message>
+    <message>
+        <source>Unrecognised notation option item &apos;%1&apos;</source>
+        <translation>Option de notation « %1 » non reconnue</translation>
+    </message>
+    <message>
+        <source>Unable to apply selections to the extract.</source>
+        <translation>Impossible d&apos;appliquer la sélection à l&apos;extrait.</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 not required</source>
+        <translation>loadChoiceNotation : l&apos;usage %1 n&apos;est pas requis</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 extract not found</source>
+        <translation>loadChoiceNotation : extrait de l&apos;usage %1 introuvable</translation>
+    </message>
 </context>
 <context>
     <name>TGenericEditForm</name>
@@ -9564,6 +9627,69 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
         <translation>Système d&apos;aide.  Impossible de lancer Qt Assistant depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>THttpIBase</name>
+    <message>
+        <source>no cloud connection</source>
+        <translation>aucune connexion au cloud</translation>
+    </message>
+    <message>
+        <source>select missing fields node</source>
+        <translation>il manque à la requête le nœud des champs</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; unrecognised type &apos;%2&apos;</source>
+        <translation>champ « %1 » : type « %2 » non reconnu</translation>
+    </message>
+    <message>
+        <source>mismatching field count, expected %1, received %2</source>
+        <translation>nombre de champs incorrect : %1 attendus, %2 reçus</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 missing</source>
+        <translation>enregistrement %1 : champ %2 manquant</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 invalid value</source>
+        <translation>enregistrement %1 : valeur non valide dans le champ %2</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 extra</source>
+        <translation>enregistrement %1 : champ %2 en trop</translation>
+    </message>
+    <message>
+        <source>mismatching record count, expected %1, received %2</source>
+        <translation>nombre d&apos;enregistrements incorrect : %1 attendus, %2 reçus</translation>
+    </message>
+    <message>
+        <source>page answer for row %1, expected row %2</source>
+        <translation>réponse de page pour la ligne %1, ligne %2 attendue</translation>
+    </message>
+    <message>
+        <source>page answer without more</source>
+        <translation>réponse de page sans indication de lignes suivantes</translation>
+    </message>
+    <message>
+        <source>page of %1 rows, asked for %2</source>
+        <translation>page de %1 lignes, %2 demandées</translation>
+    </message>
+    <message>
+        <source>No level numbers in topiclevels request</source>
+        <translation>Aucun numéro de niveau dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Invalid level numbers in topiclevels request</source>
+        <translation>Numéros de niveau non valides dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Empty table in topiclevels request</source>
+        <translation>Table vide dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Invalid table name %1 in topiclevels request</source>
+        <translation>Nom de table %1 non valide dans la requête topiclevels</translation>
     </message>
 </context>
 <context>
@@ -9886,6 +10012,37 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>Your Answer:</source>
         <translation>Votre réponse :</translation>
+    </message>
+</context>
+<context>
+    <name>TKey</name>
+    <message>
+        <source>%1 Sharps</source>
+        <translation>%1 dièses</translation>
+    </message>
+    <message>
+        <source>1 Sharp</source>
+        <translation>1 dièse</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune altération</translation>
+    </message>
+    <message>
+        <source>1 Flat</source>
+        <translation>1 bémol</translation>
+    </message>
+    <message>
+        <source>%1 Flats</source>
+        <translation>%1 bémols</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
     </message>
 </context>
 <context>
@@ -14195,6 +14352,34 @@ détaillé</translation>
     <message>
         <source>Producing page %1</source>
         <translation>Production de la page %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme d&apos;études</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Unable to execute csv query.  %1</source>
+        <translation>Impossible d&apos;exécuter la requête CSV.  %1</translation>
+    </message>
+    <message>
+        <source>Unable to open output file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier de sortie %1</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on csv query.  %1</source>
+        <translation>Impossible de lire les résultats de la requête CSV.  %1</translation>
     </message>
 </context>
 <context>
@@ -19146,6 +19331,25 @@ Vous devrez changer certains de vos intervalles ou choisir une autre combinaison
     <message>
         <source>instructions placeholder - singing</source>
         <translation>instructions placeholder - singing</translation>
+    </message>
+</context>
+<context>
+    <name>TVIntSinEditForm</name>
+    <message>
+        <source>Custom Level</source>
+        <translation>Niveau personnalisé</translation>
+    </message>
+    <message>
+        <source>Range and Starting Note</source>
+        <translation>Tessiture et note de départ</translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation>Commencer uniquement sur des notes naturelles</translation>
+    </message>
+    <message>
+        <source>Show notes on (optional)</source>
+        <translation>Afficher les notes sur (facultatif)</translation>
     </message>
 </context>
 <context>
@@ -31949,6 +32153,18 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <message>
         <source>A#</source>
         <translation>La♯</translation>
+    </message>
+    <message>
+        <source>Starting Note - Note Names</source>
+        <translation>Note de départ – noms des notes</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Select your starting notes - you can choose more than one!</source>
+        <translation>Choisissez vos notes de départ – vous pouvez en choisir plusieurs !</translation>
     </message>
 </context>
 <context>
