@@ -17,6 +17,10 @@ check reads
   - the lessons: every page of resources/lessons/en-US has its twin in the
     language's lesson folder, written in the language (the examples and
     recordings a twin names stay in the English folder);
+  - the database texts are messages of the copy too, under a context
+    named after their column ("c_chord_user.chord_name_classical"), so the
+    catalogue tables are covered with the rest; a passing check prints how
+    many it counted;
   - the translation helpers: a function that hands its text argument to
     QCoreApplication::translate under a fixed context hides from lupdate
     the literals it is called with. Every helper of the sources is in
@@ -215,10 +219,35 @@ def declares(page, lang):
     return declared.search(page.read_text(encoding="utf-8")) is not None
 
 
+def summary(refreshed):
+    """What each language's check covered: its messages, and those of them
+    that are database texts (a context "table.column"), by table."""
+    lines = []
+    for _, ts_name, _, _ in LANGUAGES:
+        copy = refreshed / ts_name
+        if not copy.is_file():
+            continue
+        found = [context for context, _, translation in messages(copy)
+                 if translation is not None and translation.get("type") not in STALE_TYPES]
+        tables = {}
+        for context in found:
+            if "." in context and "::" not in context:
+                table = context.split(".")[0]
+                tables[table] = tables.get(table, 0) + 1
+        catalogue = sum(count for table, count in tables.items() if table.startswith("c_"))
+        lines.append(f"{ts_name}: {len(found)} messages, {sum(tables.values())} of them "
+                     f"database texts of {len(tables)} tables ({catalogue} from the "
+                     f"catalogue tables, {tables.get('c_chord_user', 0)} chord names)")
+    return lines
+
+
 def check(root, refreshed, helpers=TRANSLATION_HELPERS):
     errors = find_errors(root, refreshed, helpers)
     for error in errors:
         print(error)
+    if not errors:
+        for line in summary(refreshed):
+            print(line)
     return not errors
 
 

@@ -25563,6 +25563,388 @@ pro Frage:</translation>
     </message>
 </context>
 <context>
+    <name>c_chord_user.chord_name_classical</name>
+    <message>
+        <source>Added sixth</source>
+        <translation>Durdreiklang mit hinzugefügter Sexte</translation>
+    </message>
+    <message>
+        <source>Added sixth and ninth</source>
+        <translation>Durdreiklang mit hinzugefügter Sexte und None</translation>
+    </message>
+    <message>
+        <source>Altered dominant seventh</source>
+        <translation>Alterierter Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Augmented major seventh</source>
+        <translation>Übermäßiger Dreiklang mit großer Septime</translation>
+    </message>
+    <message>
+        <source>Augmented seventh</source>
+        <translation>Übermäßiger Septakkord</translation>
+    </message>
+    <message>
+        <source>Augmented seventh with raised eleventh</source>
+        <translation>Übermäßiger Septakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Augmented triad</source>
+        <translation>Übermäßiger Dreiklang</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished triad</source>
+        <translation>Verminderter Dreiklang</translation>
+    </message>
+    <message>
+        <source>Dominant eleventh</source>
+        <translation>Dominant-Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth</source>
+        <translation>Dominantseptnonakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with minor thirteenth</source>
+        <translation>Dominantseptnonakkord mit kleiner None und kleiner Tredezime</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with raised eleventh</source>
+        <translation>Dominantseptnonakkord mit kleiner None und übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant ninth</source>
+        <translation>Dominantseptnonakkord</translation>
+    </message>
+    <message>
+        <source>Dominant ninth with raised eleventh</source>
+        <translation>Dominantseptnonakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised eleventh</source>
+        <translation>Dominantseptakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised ninth</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, first inversion</source>
+        <translation>Dominant-Quintsextakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, second inversion</source>
+        <translation>Dominant-Terzquartakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, third inversion</source>
+        <translation>Dominant-Sekundakkord</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth</source>
+        <translation>Dominanttredezimakkord</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with minor ninth</source>
+        <translation>Dominanttredezimakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>Half-diminished ninth</source>
+        <translation>Halbverminderter Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Major ninth</source>
+        <translation>Großer Dur-Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Major ninth with raised eleventh</source>
+        <translation>Großer Dur-Septnonakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Großer Dur-Septakkord</translation>
+    </message>
+    <message>
+        <source>Major seventh with raised eleventh</source>
+        <translation>Großer Dur-Septakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation>Durdreiklang</translation>
+    </message>
+    <message>
+        <source>Major triad with added ninth</source>
+        <translation>Durdreiklang mit hinzugefügter None</translation>
+    </message>
+    <message>
+        <source>Major triad with added second</source>
+        <translation>Durdreiklang mit hinzugefügter Sekunde</translation>
+    </message>
+    <message>
+        <source>Major triad, first inversion</source>
+        <translation>Dur-Sextakkord</translation>
+    </message>
+    <message>
+        <source>Major triad, second inversion</source>
+        <translation>Dur-Quartsextakkord</translation>
+    </message>
+    <message>
+        <source>Minor eleventh</source>
+        <translation>Moll-Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Minor major seventh with ninth</source>
+        <translation>Molldreiklang mit großer Septime und None</translation>
+    </message>
+    <message>
+        <source>Minor ninth</source>
+        <translation>Moll-Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Moll-Septakkord</translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation>Molldreiklang</translation>
+    </message>
+    <message>
+        <source>Minor triad with added sixth</source>
+        <translation>Molldreiklang mit hinzugefügter Sexte</translation>
+    </message>
+    <message>
+        <source>Minor triad with major seventh</source>
+        <translation>Molldreiklang mit großer Septime</translation>
+    </message>
+    <message>
+        <source>Minor triad, first inversion</source>
+        <translation>Moll-Sextakkord</translation>
+    </message>
+    <message>
+        <source>Minor triad, second inversion</source>
+        <translation>Moll-Quartsextakkord</translation>
+    </message>
+    <message>
+        <source>Suspended dominant thirteenth</source>
+        <translation>Dominanttredezimakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>Suspended dominant with minor ninth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt und kleiner None</translation>
+    </message>
+    <message>
+        <source>Suspended fourth</source>
+        <translation>Quartvorhaltsakkord</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_jazz</name>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>13(b9)</source>
+        <translation>13(b9)</translation>
+    </message>
+    <message>
+        <source>13sus4</source>
+        <translation>13sus4</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>7(#11)</source>
+        <translation>7(#11)</translation>
+    </message>
+    <message>
+        <source>7(#5 #11)</source>
+        <translation>7(#5 #11)</translation>
+    </message>
+    <message>
+        <source>7(#5)</source>
+        <translation>7(#5)</translation>
+    </message>
+    <message>
+        <source>7(#9)</source>
+        <translation>7(#9)</translation>
+    </message>
+    <message>
+        <source>7(b13 b9)</source>
+        <translation>7(b13 b9)</translation>
+    </message>
+    <message>
+        <source>7(b9 #11)</source>
+        <translation>7(b9 #11)</translation>
+    </message>
+    <message>
+        <source>7(b9)</source>
+        <translation>7(b9)</translation>
+    </message>
+    <message>
+        <source>7alt</source>
+        <translation>7alt</translation>
+    </message>
+    <message>
+        <source>7sus</source>
+        <translation>7sus</translation>
+    </message>
+    <message>
+        <source>7sus(b9)</source>
+        <translation>7sus(b9)</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>9(#11)</source>
+        <translation>9(#11)</translation>
+    </message>
+    <message>
+        <source>Add 2</source>
+        <translation>Add 2</translation>
+    </message>
+    <message>
+        <source>Add 9</source>
+        <translation>Add 9</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Vermindert 7</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Dominant 7</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 3rd in bass</source>
+        <translation>Dominant 7 / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 5th in bass</source>
+        <translation>Dominant 7 / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 7th in bass</source>
+        <translation>Dominant 7 / Septime im Bass</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Major / 3rd in bass</source>
+        <translation>Dur / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Major / 5th in bass</source>
+        <translation>Dur / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Dur 6</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Major 7</translation>
+    </message>
+    <message>
+        <source>Major 7th #11</source>
+        <translation>Major 7 #11</translation>
+    </message>
+    <message>
+        <source>Major 7th #5</source>
+        <translation>Major 7 #5</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Major 9</translation>
+    </message>
+    <message>
+        <source>Major 9th #11</source>
+        <translation>Major 9 #11</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Minor (Maj7)</source>
+        <translation>Moll (Maj7)</translation>
+    </message>
+    <message>
+        <source>Minor (Maj9)</source>
+        <translation>Moll (Maj9)</translation>
+    </message>
+    <message>
+        <source>Minor / 3rd in bass</source>
+        <translation>Moll / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Minor / 5th in bass</source>
+        <translation>Moll / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Moll 11</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Moll 6</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Moll 7</translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5</source>
+        <translation>Moll 7 b5</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Moll 9</translation>
+    </message>
+    <message>
+        <source>Minor 9th flat 5</source>
+        <translation>Moll 9 b5</translation>
+    </message>
+    <message>
+        <source>Sus4</source>
+        <translation>Sus4</translation>
+    </message>
+</context>
+<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>

@@ -25563,6 +25563,388 @@ par question :</translation>
     </message>
 </context>
 <context>
+    <name>c_chord_user.chord_name_classical</name>
+    <message>
+        <source>Added sixth</source>
+        <translation>Accord de sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Added sixth and ninth</source>
+        <translation>Accord de sixte et neuvième ajoutées</translation>
+    </message>
+    <message>
+        <source>Altered dominant seventh</source>
+        <translation>Septième de dominante altérée</translation>
+    </message>
+    <message>
+        <source>Augmented major seventh</source>
+        <translation>Septième majeure de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented seventh</source>
+        <translation>Septième de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented seventh with raised eleventh</source>
+        <translation>Septième de quinte augmentée avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented triad</source>
+        <translation>Accord de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished triad</source>
+        <translation>Accord de quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Dominant eleventh</source>
+        <translation>Onzième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth</source>
+        <translation>Neuvième mineure de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with minor thirteenth</source>
+        <translation>Neuvième mineure de dominante avec treizième mineure</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with raised eleventh</source>
+        <translation>Neuvième mineure de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant ninth</source>
+        <translation>Neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant ninth with raised eleventh</source>
+        <translation>Neuvième de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised eleventh</source>
+        <translation>Septième de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised ninth</source>
+        <translation>Septième de dominante avec neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth</source>
+        <translation>Septième de dominante avec quarte suspendue</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, first inversion</source>
+        <translation>Septième de dominante, premier renversement</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, second inversion</source>
+        <translation>Septième de dominante, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, third inversion</source>
+        <translation>Septième de dominante, troisième renversement</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth</source>
+        <translation>Treizième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with minor ninth</source>
+        <translation>Treizième de dominante avec neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished ninth</source>
+        <translation>Neuvième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Septième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Major ninth</source>
+        <translation>Neuvième majeure</translation>
+    </message>
+    <message>
+        <source>Major ninth with raised eleventh</source>
+        <translation>Neuvième majeure avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Major seventh with raised eleventh</source>
+        <translation>Septième majeure avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation>Accord parfait majeur</translation>
+    </message>
+    <message>
+        <source>Major triad with added ninth</source>
+        <translation>Accord parfait majeur avec neuvième ajoutée</translation>
+    </message>
+    <message>
+        <source>Major triad with added second</source>
+        <translation>Accord parfait majeur avec seconde ajoutée</translation>
+    </message>
+    <message>
+        <source>Major triad, first inversion</source>
+        <translation>Accord parfait majeur, premier renversement</translation>
+    </message>
+    <message>
+        <source>Major triad, second inversion</source>
+        <translation>Accord parfait majeur, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Minor eleventh</source>
+        <translation>Onzième mineure</translation>
+    </message>
+    <message>
+        <source>Minor major seventh with ninth</source>
+        <translation>Accord parfait mineur avec septième majeure et neuvième</translation>
+    </message>
+    <message>
+        <source>Minor ninth</source>
+        <translation>Neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation>Accord parfait mineur</translation>
+    </message>
+    <message>
+        <source>Minor triad with added sixth</source>
+        <translation>Accord parfait mineur avec sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Minor triad with major seventh</source>
+        <translation>Accord parfait mineur avec septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor triad, first inversion</source>
+        <translation>Accord parfait mineur, premier renversement</translation>
+    </message>
+    <message>
+        <source>Minor triad, second inversion</source>
+        <translation>Accord parfait mineur, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Suspended dominant thirteenth</source>
+        <translation>Treizième de dominante suspendue</translation>
+    </message>
+    <message>
+        <source>Suspended dominant with minor ninth</source>
+        <translation>Septième de dominante suspendue avec neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Suspended fourth</source>
+        <translation>Accord de quarte suspendue</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_jazz</name>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>13(b9)</source>
+        <translation>13(b9)</translation>
+    </message>
+    <message>
+        <source>13sus4</source>
+        <translation>13sus4</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>7(#11)</source>
+        <translation>7(#11)</translation>
+    </message>
+    <message>
+        <source>7(#5 #11)</source>
+        <translation>7(#5 #11)</translation>
+    </message>
+    <message>
+        <source>7(#5)</source>
+        <translation>7(#5)</translation>
+    </message>
+    <message>
+        <source>7(#9)</source>
+        <translation>7(#9)</translation>
+    </message>
+    <message>
+        <source>7(b13 b9)</source>
+        <translation>7(b13 b9)</translation>
+    </message>
+    <message>
+        <source>7(b9 #11)</source>
+        <translation>7(b9 #11)</translation>
+    </message>
+    <message>
+        <source>7(b9)</source>
+        <translation>7(b9)</translation>
+    </message>
+    <message>
+        <source>7alt</source>
+        <translation>7alt</translation>
+    </message>
+    <message>
+        <source>7sus</source>
+        <translation>7sus</translation>
+    </message>
+    <message>
+        <source>7sus(b9)</source>
+        <translation>7sus(b9)</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>9(#11)</source>
+        <translation>9(#11)</translation>
+    </message>
+    <message>
+        <source>Add 2</source>
+        <translation>Add 2</translation>
+    </message>
+    <message>
+        <source>Add 9</source>
+        <translation>Add 9</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Augmenté</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminué</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>7e diminuée</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>7e de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 3rd in bass</source>
+        <translation>7e de dominante / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 5th in bass</source>
+        <translation>7e de dominante / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 7th in bass</source>
+        <translation>7e de dominante / septième à la basse</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Major / 3rd in bass</source>
+        <translation>Majeur / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Major / 5th in bass</source>
+        <translation>Majeur / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Majeur 6</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>7e majeure</translation>
+    </message>
+    <message>
+        <source>Major 7th #11</source>
+        <translation>7e majeure #11</translation>
+    </message>
+    <message>
+        <source>Major 7th #5</source>
+        <translation>7e majeure #5</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>9e majeure</translation>
+    </message>
+    <message>
+        <source>Major 9th #11</source>
+        <translation>9e majeure #11</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Minor (Maj7)</source>
+        <translation>Mineur (Maj7)</translation>
+    </message>
+    <message>
+        <source>Minor (Maj9)</source>
+        <translation>Mineur (Maj9)</translation>
+    </message>
+    <message>
+        <source>Minor / 3rd in bass</source>
+        <translation>Mineur / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Minor / 5th in bass</source>
+        <translation>Mineur / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Mineur 11</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Mineur 6</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Mineur 7</translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5</source>
+        <translation>Mineur 7 b5</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Mineur 9</translation>
+    </message>
+    <message>
+        <source>Minor 9th flat 5</source>
+        <translation>Mineur 9 b5</translation>
+    </message>
+    <message>
+        <source>Sus4</source>
+        <translation>Sus4</translation>
+    </message>
+</context>
+<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
