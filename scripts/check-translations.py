@@ -21,6 +21,9 @@ check reads
     named after their column ("c_chord_user.chord_name_classical"), so the
     catalogue tables are covered with the rest; a passing check prints how
     many it counted;
+  - the glossary, resources/i18n/glossary.md: a finished translation of a
+    message whose source matches a row of its "Words" table must not use
+    the row's forbidden word;
   - the translation helpers: a function that hands its text argument to
     QCoreApplication::translate under a fixed context hides from lupdate
     the literals it is called with. Every helper of the sources is in
@@ -105,6 +108,36 @@ def report(errors, label, found):
         errors.append(f"{label}: ... and {len(found) - SHOWN_MESSAGES} more")
 
 
+GLOSSARY = "resources/i18n/glossary.md"
+
+
+def glossary_rules(path):
+    """The rows of the glossary's words table: (language, concept, source
+    pattern, forbidden pattern). A | inside a pattern is written \\|."""
+    rules = []
+    if not path.is_file():
+        return rules
+    for line in path.read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip().replace("\\|", "|")
+                 for cell in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
+        if len(cells) == 5 and cells[0] in ("de", "fr") and cells[4]:
+            rules.append((cells[0], cells[1], re.compile(cells[2], re.I), re.compile(cells[4])))
+    return rules
+
+
+def glossary_errors(rules, ts_name, copy):
+    language = ts_name[3:5]
+    found = []
+    for context, source, translation in messages(copy):
+        if translation is None or translation.get("type") is not None or not translation.text:
+            continue
+        for rule_language, concept, source_pattern, forbidden in rules:
+            if rule_language == language and source_pattern.search(source) \
+                    and forbidden.search(translation.text):
+                found.append((context, f"{source} -> {translation.text} ({concept})"))
+    return found
+
+
 LITERAL = r'"(?:[^"\\]|\\.)*"'
 # A function taking one C string that it hands to translate: its name, its
 # parameter and its body.
@@ -185,6 +218,8 @@ def find_errors(root, refreshed, helpers=TRANSLATION_HELPERS):
                     empty.append((context, text))
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
+            report(errors, f"{ts_name}: against the glossary",
+                   glossary_errors(glossary_rules(root / GLOSSARY), ts_name, copy))
             finished_by_language.append((ts_name, {
                 (context, text) for context, text, translation in messages(copy)
                 if translation is not None and translation.get("type") is None}))
@@ -288,6 +323,12 @@ def write_fixture(root, refreshed, plant=None):
                           '    return QCoreApplication::translate("TPage", text);\n}\n')
     (root / "theory").mkdir(exist_ok=True)
     (root / "theory/page.cpp").write_text(helper_source, encoding="utf-8")
+    # A glossary row the fixture's German keeps, or (planted) one it breaks.
+    forbidden = "Hilfe" if plant == "word against the glossary" else "Helfer"
+    (root / GLOSSARY).parent.mkdir(parents=True, exist_ok=True)
+    (root / GLOSSARY).write_text(
+        "| language | concept | source | use | not |\n|---|---|---|---|---|\n"
+        f"| de | help | ^help$ | Hilfe | {forbidden} |\n", encoding="utf-8")
     for index, (_, ts_name, language_help, language_lessons) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
@@ -337,7 +378,8 @@ def self_test():
     """Checks a complete fixture, then each gap planted on its own."""
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
               "twin in English", "missing lesson twin", "lesson twin unmarked",
-              "literal through a helper", "helper not in the table")
+              "literal through a helper", "helper not in the table",
+              "word against the glossary")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"

@@ -8161,7 +8161,7 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
     </message>
     <message>
         <source>Source Scale Degree:</source>
-        <translation>Stufe der Ausgangsskala:</translation>
+        <translation>Tonleiterstufe der Ausgangsskala:</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -9603,11 +9603,11 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
-        <translation>Septakkord auf der Stufe %1, %2</translation>
+        <translation>Septakkord auf der Tonleiterstufe %1, %2</translation>
     </message>
     <message>
         <source>Chord based on scale degree %1, %2</source>
-        <translation>Akkord auf der Stufe %1, %2</translation>
+        <translation>Akkord auf der Tonleiterstufe %1, %2</translation>
     </message>
     <message>
         <source>chord</source>
@@ -10406,19 +10406,19 @@ Sie können die Molltonarten abwählen oder Zusammenhänge in Moll hinzufügen.<
     <name>TLevelControllers</name>
     <message>
         <source>keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>der Klaviatur</translation>
     </message>
     <message>
         <source>guitar</source>
-        <translation>Gitarre</translation>
+        <translation>der Gitarre</translation>
     </message>
     <message>
         <source>solfege ladder</source>
-        <translation>Solmisationsleiter</translation>
+        <translation>der Solmisationsleiter</translation>
     </message>
     <message>
         <source>your MIDI device</source>
-        <translation>Ihr MIDI-Gerät</translation>
+        <translation>Ihrem MIDI-Gerät</translation>
     </message>
 </context>
 <context>
@@ -18162,7 +18162,7 @@ namen</translation>
     </message>
     <message>
         <source>Identify the chord and play it including the starting note on the %1.</source>
-        <translation>Bestimmen Sie den Akkord und spielen Sie ihn samt Anfangston auf dem %1.</translation>
+        <translation>Bestimmen Sie den Akkord und spielen Sie ihn samt Anfangston auf %1.</translation>
     </message>
     <message>
         <source>Identify the chord</source>
@@ -19031,7 +19031,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval and play the second note on the %1.</source>
-        <translation>Bestimmen Sie das Intervall und spielen Sie den zweiten Ton auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall und spielen Sie den zweiten Ton auf %1.</translation>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
@@ -19047,7 +19047,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of the melody.</source>
@@ -19059,7 +19059,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf %1.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
@@ -21526,7 +21526,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Identify the scale, play it including the starting note on the %1, then press OK.</source>
-        <translation>Bestimmen Sie die Tonleiter, spielen Sie sie samt Anfangston auf dem %1 und drücken Sie dann OK.</translation>
+        <translation>Bestimmen Sie die Tonleiter, spielen Sie sie samt Anfangston auf %1 und drücken Sie dann OK.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
@@ -21599,7 +21599,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can only be played &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>HINWEIS: Melodisch Moll kann nur „Aufwärts“ und „Aufwärts, dann abwärts“ gespielt werden.</translation>
+        <translation>HINWEIS: Melodisches Moll kann nur „Aufwärts“ und „Aufwärts, dann abwärts“ gespielt werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -21714,7 +21714,7 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     </message>
     <message>
         <source>NOTE: Melodic minor can be sung &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>HINWEIS: Melodisch Moll kann „Aufwärts“ und „Aufwärts, dann abwärts“ gesungen werden.</translation>
+        <translation>HINWEIS: Melodisches Moll kann „Aufwärts“ und „Aufwärts, dann abwärts“ gesungen werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -28631,7 +28631,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Keyboard in a case</source>
-        <translation>Tastatur in einem Gehäuse</translation>
+        <translation>Klaviatur in einem Gehäuse</translation>
     </message>
     <message>
         <source>Keyboards</source>
@@ -30436,11 +30436,11 @@ pro Frage:</translation>
     </message>
     <message>
         <source>The harmonic minor begun on its fifth note: Phrygian with a major third.</source>
-        <translation>Harmonisch Moll von seinem fünften Ton aus: Phrygisch mit großer Terz.</translation>
+        <translation>Harmonisches Moll von seinem fünften Ton aus: Phrygisch mit großer Terz.</translation>
     </message>
     <message>
         <source>The harmonic minor with a raised fourth: two augmented seconds.</source>
-        <translation>Harmonisch Moll mit erhöhter Quarte: zwei übermäßige Sekunden.</translation>
+        <translation>Harmonisches Moll mit erhöhter Quarte: zwei übermäßige Sekunden.</translation>
     </message>
     <message>
         <source>The major pentatonic with the minor third added as a blue note.</source>
@@ -30484,27 +30484,27 @@ pro Frage:</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fifth note: Mixolydian with a minor sixth.</source>
-        <translation>Melodisch Moll von seinem fünften Ton aus: Mixolydisch mit kleiner Sexte.</translation>
+        <translation>Melodisches Moll von seinem fünften Ton aus: Mixolydisch mit kleiner Sexte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fourth note: Mixolydian with an augmented fourth.</source>
-        <translation>Melodisch Moll von seinem vierten Ton aus: Mixolydisch mit übermäßiger Quarte.</translation>
+        <translation>Melodisches Moll von seinem vierten Ton aus: Mixolydisch mit übermäßiger Quarte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its second note: Dorian with a minor second.</source>
-        <translation>Melodisch Moll von seinem zweiten Ton aus: Dorisch mit kleiner Sekunde.</translation>
+        <translation>Melodisches Moll von seinem zweiten Ton aus: Dorisch mit kleiner Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its seventh note: every tension of a dominant chord altered.</source>
-        <translation>Melodisch Moll von seinem siebten Ton aus: jede Option eines Dominantakkords alteriert.</translation>
+        <translation>Melodisches Moll von seinem siebten Ton aus: jede Option eines Dominantakkords alteriert.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its sixth note: Locrian with a major second.</source>
-        <translation>Melodisch Moll von seinem sechsten Ton aus: Lokrisch mit großer Sekunde.</translation>
+        <translation>Melodisches Moll von seinem sechsten Ton aus: Lokrisch mit großer Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its third note: Lydian with an augmented fifth.</source>
-        <translation>Melodisch Moll von seinem dritten Ton aus: Lydisch mit übermäßiger Quinte.</translation>
+        <translation>Melodisches Moll von seinem dritten Ton aus: Lydisch mit übermäßiger Quinte.</translation>
     </message>
     <message>
         <source>The minor pentatonic with the diminished fifth added as a blue note.</source>
@@ -30575,7 +30575,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation>Harmonisch Moll</translation>
+        <translation>Harmonisches Moll</translation>
     </message>
     <message>
         <source>Hirajoshi</source>
@@ -30627,7 +30627,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation>Melodisch Moll</translation>
+        <translation>Melodisches Moll</translation>
     </message>
     <message>
         <source>Minor Blues</source>
@@ -30647,7 +30647,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation>Natürlich Moll</translation>
+        <translation>Natürliches Moll</translation>
     </message>
     <message>
         <source>Phrygian</source>
@@ -31190,7 +31190,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation>Harmonisch Moll</translation>
+        <translation>Harmonisches Moll</translation>
     </message>
     <message>
         <source>Locrian</source>
@@ -31210,7 +31210,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation>Melodisch Moll</translation>
+        <translation>Melodisches Moll</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
@@ -31266,7 +31266,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Guitar</source>
@@ -34079,7 +34079,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Naming the chords of a progression by their degrees.</source>
-        <translation>Die Akkorde einer Akkordfolge nach ihren Stufen benennen.</translation>
+        <translation>Die Akkorde einer Akkordfolge nach ihren Tonleiterstufen benennen.</translation>
     </message>
     <message>
         <source>Naming the interval between two notes by ear.</source>
@@ -34505,7 +34505,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Hearing the degrees of a minor key, and writing pitches in the bass clef.</source>
-        <translation>Die Stufen einer Molltonart hören und Töne im Bassschlüssel aufschreiben.</translation>
+        <translation>Die Tonleiterstufen einer Molltonart hören und Töne im Bassschlüssel aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing the diminished seventh and the augmented sixth, and telling similar chords apart.</source>
@@ -34585,7 +34585,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Neighbouring degrees that are easy to confuse, and how to tell them apart.</source>
-        <translation>Benachbarte Stufen, die leicht zu verwechseln sind, und wie man sie unterscheidet.</translation>
+        <translation>Benachbarte Tonleiterstufen, die leicht zu verwechseln sind, und wie man sie unterscheidet.</translation>
     </message>
     <message>
         <source>Notes played together, and the first levels of the topic.</source>
@@ -34665,11 +34665,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The chords on the second and sixth degrees, and a bass that is not the root.</source>
-        <translation>Die Akkorde auf der zweiten und sechsten Stufe und ein Bass, der nicht der Grundton ist.</translation>
+        <translation>Die Akkorde auf der zweiten und sechsten Tonleiterstufe und ein Bass, der nicht der Grundton ist.</translation>
     </message>
     <message>
         <source>The degrees of a key and the primary triads I, IV and V.</source>
-        <translation>Die Stufen einer Tonart und die Hauptdreiklänge I, IV und V.</translation>
+        <translation>Die Tonleiterstufen einer Tonart und die Hauptdreiklänge I, IV und V.</translation>
     </message>
     <message>
         <source>The diminished sevenths on the leading note and the Neapolitan sixth.</source>
@@ -35076,7 +35076,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Pitch Dictation: Degrees That Get Mixed Up</source>
-        <translation>Tondiktat: Stufen, die man verwechselt</translation>
+        <translation>Tondiktat: Tonleiterstufen, die man verwechselt</translation>
     </message>
     <message>
         <source>Pitch Dictation: Pitches in Minor and in the Bass Clef</source>
@@ -35555,7 +35555,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Four pitches from the first five degrees of C, G or F major.</source>
-        <translation>Vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
+        <translation>Vier Töne aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four semiquavers, and a quaver with two semiquavers, among crotchets and quavers in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
@@ -35863,7 +35863,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Name the scale degree of five pitches from the first five degrees of C, G or F major.</source>
-        <translation>Benennen Sie die Tonleiterstufe von fünf Tönen aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
+        <translation>Benennen Sie die Tonleiterstufe von fünf Tönen aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Name the three basic seventh chords of jazz, played as block chords.</source>
@@ -35871,7 +35871,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Name the three notes of a major or minor triad, on the staff or the keyboard.</source>
-        <translation>Benennen Sie die drei Töne eines Dur- oder Molldreiklangs, im Notensystem oder auf der Tastatur.</translation>
+        <translation>Benennen Sie die drei Töne eines Dur- oder Molldreiklangs, im Notensystem oder auf der Klaviatur.</translation>
     </message>
     <message>
         <source>Name the time signature among 2/4, 3/4, 4/4, 6/8, 9/8 and 12/8, played on a drum or as a melody.</source>
@@ -35919,7 +35919,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing a major third or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation>Singen Sie eine große Terz oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
+        <translation>Singen Sie eine große Terz oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Klaviatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a minor or major second or a minor or major third above or below the given note.</source>
@@ -35927,7 +35927,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing a minor or major third, a perfect fourth or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation>Singen Sie eine kleine oder große Terz, eine reine Quarte oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
+        <translation>Singen Sie eine kleine oder große Terz, eine reine Quarte oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Klaviatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a perfect fifth, a minor or major sixth or an octave above the given note.</source>
@@ -36003,7 +36003,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing four notes from the first five degrees of C, G or F major, with the solfege syllables.</source>
-        <translation>Singen Sie vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur, mit den Solmisationssilben.</translation>
+        <translation>Singen Sie vier Töne aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur, mit den Solmisationssilben.</translation>
     </message>
     <message>
         <source>Sing major 6 and minor 6 chords upward from the root.</source>
@@ -36027,11 +36027,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie Dur- und Molldreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie Dur- und Molldreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie Durdreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie Durdreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major, minor, augmented and diminished triads upward from their root.</source>
@@ -36039,7 +36039,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing six notes from the first five degrees of A, E or D harmonic minor.</source>
-        <translation>Singen Sie sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll harmonisch.</translation>
+        <translation>Singen Sie sechs Töne aus den ersten fünf Tonleiterstufen von a-, e- oder d-Moll harmonisch.</translation>
     </message>
     <message>
         <source>Sing six notes leaping between do, mi, sol and the upper do of C, G or F major.</source>
@@ -36091,7 +36091,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing the melodic minor scale up with its raised sixth and seventh, and back down as the natural minor.</source>
@@ -36127,7 +36127,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing three notes from the first three degrees of C major after its tonic chord, with the solfege syllables; each note lights green when it is right.</source>
-        <translation>Singen Sie drei Töne aus den ersten drei Stufen von C-Dur nach dessen Tonikaakkord, mit den Solmisationssilben; jeder richtige Ton leuchtet grün.</translation>
+        <translation>Singen Sie drei Töne aus den ersten drei Tonleiterstufen von C-Dur nach dessen Tonikaakkord, mit den Solmisationssilben; jeder richtige Ton leuchtet grün.</translation>
     </message>
     <message>
         <source>Sing twelve notes in major and harmonic minor keys of up to three sharps or flats; only the tonic chord is played, and the notes are judged at the end.</source>
@@ -36135,7 +36135,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Six pitches from the first five degrees of A, E or D minor, after the minor tonic chord.</source>
-        <translation>Sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll, nach dem Moll-Tonikaakkord.</translation>
+        <translation>Sechs Töne aus den ersten fünf Tonleiterstufen von a-, e- oder d-Moll, nach dem Moll-Tonikaakkord.</translation>
     </message>
     <message>
         <source>Six pitches of the major scale, written on the staff or named by scale degree, in keys of up to two sharps or flats.</source>
@@ -36283,7 +36283,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales, the modes of the melodic minor.</source>
-        <translation>Die lydisch-dominante, alterierte, lokrisch-♮2- und lydisch-übermäßige Skala, die Modi von Melodisch Moll.</translation>
+        <translation>Die lydisch-dominante, alterierte, lokrisch-♮2- und lydisch-übermäßige Skala, die Modi des melodischen Molls.</translation>
     </message>
     <message>
         <source>The major and minor pentatonic scales, the whole-tone scale and the chromatic scale, played ascending.</source>
@@ -36307,7 +36307,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The modes of the major scale and of the melodic minor, the symmetric, bebop and blues scales: sixteen of them are offered in each question.</source>
-        <translation>Die Modi der Durtonleiter und von Melodisch Moll, die symmetrischen, Bebop- und Bluesskalen: sechzehn davon stehen bei jeder Frage zur Wahl.</translation>
+        <translation>Die Modi der Durtonleiter und des melodischen Molls, die symmetrischen, Bebop- und Bluesskalen: sechzehn davon stehen bei jeder Frage zur Wahl.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth leading to the dominant, in major and minor.</source>
@@ -36323,7 +36323,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The triads on the degrees of major keys with up to two sharps or flats, major on I, IV and V, minor on II, III and VI, diminished on VII, and the dominant seventh V7: name the chord as major, minor, diminished or dominant seventh.</source>
-        <translation>Die Dreiklänge auf den Stufen von Durtonarten mit bis zu zwei Vorzeichen, Dur auf I, IV und V, Moll auf II, III und VI, vermindert auf VII, und der Dominantseptakkord V7: benennen Sie den Akkord als Dur, Moll, vermindert oder Dominantseptakkord.</translation>
+        <translation>Die Dreiklänge auf den Tonleiterstufen von Durtonarten mit bis zu zwei Vorzeichen, Dur auf I, IV und V, Moll auf II, III und VI, vermindert auf VII, und der Dominantseptakkord V7: benennen Sie den Akkord als Dur, Moll, vermindert oder Dominantseptakkord.</translation>
     </message>
     <message>
         <source>The whole-tone scale and the two diminished scales, whole-half and half-whole.</source>
@@ -36483,7 +36483,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Write three pitches from the first three degrees of C major, after the tonic chord.</source>
-        <translation>Notieren Sie drei Töne aus den ersten drei Stufen von C-Dur, nach dem Tonikaakkord.</translation>
+        <translation>Notieren Sie drei Töne aus den ersten drei Tonleiterstufen von C-Dur, nach dem Tonikaakkord.</translation>
     </message>
     <message>
         <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
@@ -36518,7 +36518,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Adding the Melodic Minor</source>
-        <translation>Melodisch Moll kommt hinzu</translation>
+        <translation>Melodisches Moll kommt hinzu</translation>
     </message>
     <message>
         <source>Adding the Supertonic and Submediant</source>
@@ -36686,7 +36686,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Chords on the Degrees of Major Keys</source>
-        <translation>Akkorde auf den Stufen der Durtonarten</translation>
+        <translation>Akkorde auf den Tonleiterstufen der Durtonarten</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major</source>
@@ -36854,11 +36854,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Harmonic Minor, the First Five Degrees</source>
-        <translation>Harmonisch Moll, die ersten fünf Stufen</translation>
+        <translation>Harmonisches Moll, die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>Harmonic Minor: the First Five Degrees</source>
-        <translation>Harmonisch Moll: die ersten fünf Stufen</translation>
+        <translation>Harmonisches Moll: die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>Harmonic Thirds and Fifths</source>
@@ -37010,7 +37010,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Melodic Minor Modes</source>
-        <translation>Modi von Melodisch Moll</translation>
+        <translation>Modi des melodischen Molls</translation>
     </message>
     <message>
         <source>Melodies in 6/8</source>
@@ -37350,7 +37350,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The First Five Degrees</source>
-        <translation>Die ersten fünf Stufen</translation>
+        <translation>Die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>The First Five Notes in C, G and F Major</source>

@@ -24263,15 +24263,15 @@ Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation>Programmes</translation>
+        <translation>Logiciels</translation>
     </message>
     <message>
         <source>If you haven&apos;t specified which programs your students are able to use via the VELMORA and DRAVENIX columns then the defaults shown below will be used.</source>
-        <translation>Si vous n&apos;avez pas indiqué, par les colonnes VELMORA et DRAVENIX, quels programmes vos élèves peuvent utiliser, les valeurs par défaut ci-dessous seront utilisées.</translation>
+        <translation>Si vous n&apos;avez pas indiqué, par les colonnes VELMORA et DRAVENIX, quels logiciels vos élèves peuvent utiliser, les valeurs par défaut ci-dessous seront utilisées.</translation>
     </message>
     <message>
         <source>Default programs:</source>
-        <translation>Programmes par défaut :</translation>
+        <translation>Logiciels par défaut :</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -25184,11 +25184,11 @@ par question :</translation>
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a diminished seventh: three minor thirds stacked.</source>
-        <translation>Un accord parfait diminué avec septième diminuée : trois tierces mineures superposées.</translation>
+        <translation>Un accord de quinte diminuée avec septième diminuée : trois tierces mineures superposées.</translation>
     </message>
     <message>
         <source>A diminished triad with a minor seventh.</source>
-        <translation>Un accord parfait diminué avec septième mineure.</translation>
+        <translation>Un accord de quinte diminuée avec septième mineure.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth.</source>
@@ -25320,11 +25320,11 @@ par question :</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh.</source>
-        <translation>Un accord parfait augmenté avec septième majeure.</translation>
+        <translation>Un accord de quinte augmentée avec septième majeure.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh.</source>
-        <translation>Un accord parfait augmenté avec septième mineure.</translation>
+        <translation>Un accord de quinte augmentée avec septième mineure.</translation>
     </message>
     <message>
         <source>Major third and perfect fifth above the root.</source>
@@ -31426,7 +31426,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Programs:</source>
-        <translation>Programmes :</translation>
+        <translation>Logiciels :</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -34733,7 +34733,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>The two tense triads and how they differ from major and minor.</source>
-        <translation>Les deux accords parfaits tendus et ce qui les distingue du majeur et du mineur.</translation>
+        <translation>Les deux accords de trois sons tendus et ce qui les distingue du majeur et du mineur.</translation>
     </message>
     <message>
         <source>The whole-tone and diminished scales, and the first levels of the topic.</source>
@@ -39870,7 +39870,7 @@ Pour CHAQUE mode choisi, vous devez choisir des accords.</translation>
     </message>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation>Accords parfaits &amp;&amp; septièmes</translation>
+        <translation>Accords de trois sons &amp;&amp; septièmes</translation>
     </message>
     <message>
         <source>Chord</source>
