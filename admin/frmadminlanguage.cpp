@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -128,6 +129,9 @@ void TfrmAdminLanguage::on_btnHelp_clicked()
 
 void TfrmAdminLanguage::fillLanguages()
 {
+    // A refill passes through the list's first language, which may be
+    // German; only a choice may tick or clear H.
+    const QSignalBlocker blocker(m_settingsLanguage);
     m_settingsLanguage->fillLanguages();
     m_settingsLanguage->selectLanguage(TProgramSettings::instance()->LANG_CURRENT);
 }

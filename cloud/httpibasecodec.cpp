@@ -250,7 +250,8 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
 {
     const QSqlRecord layout = query.record();
     if (layout.isEmpty())
-        return result.setError(translate("query has not returned any fields"),
+        return result.setError(translate(QT_TRANSLATE_NOOP("THttpIBase",
+                "query has not returned any fields")),
                                TTaskResult::InvalidAnswerData, QString());
 
     QDomDocument document = parent.ownerDocument();
@@ -263,7 +264,8 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
         fieldElement.setAttribute(QStringLiteral("name"), field.name());
         const QString type = typeName(field.type());
         if (type.isEmpty())
-            return result.setError(translate("field %1 unrecognised variant type %2")
+            return result.setError(translate(QT_TRANSLATE_NOOP("THttpIBase",
+                    "field %1 unrecognised variant type %2"))
                                        .arg(field.name())
                                        .arg(int(field.type())),
                                    TTaskResult::InvalidAnswerData, QString());
@@ -288,7 +290,8 @@ bool writeQueryResult(TTaskResult &result, QSqlQuery &query, QDomElement &parent
             const QSqlField field = layout.field(column);
             if (!writeValue(document, value, field.type(), query.value(column),
                             field.precision()))
-                return result.setError(translate("field %1 unhandled variant type %2")
+                return result.setError(translate(QT_TRANSLATE_NOOP("THttpIBase",
+                        "field %1 unhandled variant type %2"))
                                            .arg(field.name())
                                            .arg(int(field.type())),
                                        TTaskResult::InvalidAnswerData, QString());

@@ -95,7 +95,8 @@ bool Result::reset(const QString &query)
         return readPage(0);
     Driver *driver = cloudDriver();
     const QString message = driver ? driver->execQuery(*this, query)
-                                   : translateReader("no cloud connection");
+                                   : translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                                           "no cloud connection"));
     if (!message.isEmpty()) {
         // The driver's own result keeps the code of the failure.
         QSqlResult::setLastError(QSqlError(QStringLiteral("reset error"), message,
@@ -122,7 +123,8 @@ bool Result::readPage(int firstRow)
     m_moreRows = false;
     Driver *driver = cloudDriver();
     const QString message = driver ? driver->execPage(*this, lastQuery(), firstRow, m_moreRows)
-                                   : translateReader("no cloud connection");
+                                   : translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                                           "no cloud connection"));
     if (!message.isEmpty()) {
         QSqlResult::setLastError(QSqlError(QStringLiteral("page error"), message,
                                            QSqlError::StatementError));
@@ -184,7 +186,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
 {
     const QDomElement fields = element.firstChildElement(QStringLiteral("fields"));
     if (fields.isNull())
-        return setMalformed(out, translateReader("select missing fields node"));
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "select missing fields node")));
 
     QSqlRecord layout;
     for (QDomElement field = fields.firstChildElement(QStringLiteral("field")); !field.isNull();
@@ -195,7 +198,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
         const QString typeText = field.attribute(QStringLiteral("type"));
         const QVariant::Type type = typeFromName(typeText);
         if (type == QVariant::Invalid)
-            return setMalformed(out, translateReader("field '%1' unrecognised type '%2'")
+            return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                    "field '%1' unrecognised type '%2'"))
                                          .arg(name, typeText));
         QSqlField sqlField(name, type);
         sqlField.setLength(readIntAttribute(field, QStringLiteral("len"), 0));
@@ -205,7 +209,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
 
     const int fieldCount = readIntAttribute(element, QStringLiteral("fieldcount"), 0);
     if (fieldCount != layout.count())
-        return setMalformed(out, translateReader("mismatching field count, expected %1, received %2")
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "mismatching field count, expected %1, received %2"))
                                      .arg(fieldCount)
                                      .arg(layout.count()));
     result.setLayout(layout);
@@ -223,7 +228,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
         QDomElement value = record.firstChildElement(QStringLiteral("value"));
         for (int column = 0; column < layout.count(); ++column) {
             if (value.isNull())
-                return setMalformed(out, translateReader("record %1 field %2 missing")
+                return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                        "record %1 field %2 missing"))
                                              .arg(recordNumber)
                                              .arg(layout.fieldName(column)));
             if (!value.hasAttribute(QStringLiteral("null"))) {
@@ -233,7 +239,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
                 QVariant read;
                 readValue(value, layout.field(column).type(), read);
                 if (!read.isValid())
-                    return setMalformed(out, translateReader("record %1 field %2 invalid value")
+                    return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                            "record %1 field %2 invalid value"))
                                                  .arg(recordNumber)
                                                  .arg(layout.fieldName(column)));
                 row.setValue(column, read);
@@ -241,7 +248,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
             value = value.nextSiblingElement(QStringLiteral("value"));
         }
         if (!value.isNull())
-            return setMalformed(out, translateReader("record %1 field %2 extra")
+            return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                    "record %1 field %2 extra"))
                                          .arg(recordNumber)
                                          .arg(value.attribute(QStringLiteral("name"))));
 
@@ -256,7 +264,8 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
 
     const int recordCount = readIntAttribute(element, QStringLiteral("recordcount"), 0);
     if (filterColumn < 0 && kept != recordCount)
-        return setMalformed(out, translateReader("mismatching record count, expected %1, received %2")
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "mismatching record count, expected %1, received %2"))
                                      .arg(recordCount)
                                      .arg(kept));
     return true;
@@ -270,12 +279,14 @@ bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &elemen
     const int answeredFirst =
         element.attribute(CloudProtocol::firstRowAttribute).toInt(&numeric);
     if (!numeric || answeredFirst != firstRow)
-        return setMalformed(out, translateReader("page answer for row %1, expected row %2")
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "page answer for row %1, expected row %2"))
                                      .arg(element.attribute(CloudProtocol::firstRowAttribute))
                                      .arg(firstRow));
     const QString moreText = element.attribute(CloudProtocol::moreRowsAttribute);
     if (moreText != QLatin1String("true") && moreText != QLatin1String("false"))
-        return setMalformed(out, translateReader("page answer without more"));
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "page answer without more")));
     const int before = result.m_rows.size();
     if (!readRecords(out, result, element, -1, QVariant()))
         return false;
@@ -283,7 +294,8 @@ bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &elemen
     more = moreText == QLatin1String("true");
     if (rows > rowCount || (more && rows != rowCount)) {
         more = false;
-        return setMalformed(out, translateReader("page of %1 rows, asked for %2")
+        return setMalformed(out, translateReader(QT_TRANSLATE_NOOP("THttpIBase",
+                "page of %1 rows, asked for %2"))
                                      .arg(rows)
                                      .arg(rowCount));
     }

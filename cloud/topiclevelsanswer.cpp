@@ -68,10 +68,12 @@ bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElem
 {
     const QString levelNumbers = request.attribute(levelNumbersAttribute);
     if (levelNumbers.isEmpty())
-        return result.setError(translateAnswer("No level numbers in topiclevels request"),
+        return result.setError(translateAnswer(QT_TRANSLATE_NOOP("THttpIBase",
+                "No level numbers in topiclevels request")),
                                TTaskResult::InvalidAnswerData, QString());
     if (!isLevelNumberList(levelNumbers))
-        return result.setError(translateAnswer("Invalid level numbers in topiclevels request"),
+        return result.setError(translateAnswer(QT_TRANSLATE_NOOP("THttpIBase",
+                "Invalid level numbers in topiclevels request")),
                                TTaskResult::InvalidAnswerData, QString());
     const QStringList names = request.attribute(topicTablesAttribute).split(QLatin1Char(','));
 
@@ -80,11 +82,13 @@ bool answerTopicLevels(TTaskResult &result, const QDomElement &request, QDomElem
     for (const QString &name : names) {
         const QString table = name.trimmed().toUpper();
         if (table.isEmpty())
-            return result.setError(translateAnswer("Empty table in topiclevels request"),
+            return result.setError(translateAnswer(QT_TRANSLATE_NOOP("THttpIBase",
+                    "Empty table in topiclevels request")),
                                    TTaskResult::InvalidAnswerData, QString());
         if (!isTableName(table))
             return result.setError(
-                translateAnswer("Invalid table name %1 in topiclevels request").arg(table),
+                translateAnswer(QT_TRANSLATE_NOOP("THttpIBase",
+                        "Invalid table name %1 in topiclevels request")).arg(table),
                 TTaskResult::InvalidAnswerData, QString());
         TSqlQuery query(database);
         query.setForwardOnly(true);

@@ -32,6 +32,7 @@ add_custom_command(
           "${database_texts}"
   DEPENDS "${CMAKE_BINARY_DIR}/database/korvel5.fdb" "${PROJECT_SOURCE_DIR}/tools/writetranslationsource.cpp"
           "${PROJECT_SOURCE_DIR}/exchange/translationsource.cpp"
+          "${PROJECT_SOURCE_DIR}/core/base/contenttranslation.cpp"
           "${PROJECT_SOURCE_DIR}/reports/reportlabels.cpp"
           "${PROJECT_SOURCE_DIR}/reports/scriptwords.cpp"
   COMMENT "Writing the database texts for translation"

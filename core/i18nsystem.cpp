@@ -205,12 +205,34 @@ bool Ti18nSystem::loadLanguages(TTaskResult &result, const QSqlDatabase &databas
     return true;
 }
 
+namespace {
+
+// The program's own languages stand under their own names in every
+// language, so a reader finds theirs; other languages are named in the
+// interface's language.
+QString ownLanguageName(const QString &code)
+{
+    const QString language = code.left(2).toLower();
+    if (language == QLatin1String("en"))
+        return QStringLiteral("English");
+    if (language == QLatin1String("de"))
+        return QStringLiteral("Deutsch");
+    if (language == QLatin1String("fr"))
+        return QStringLiteral("Français");
+    return QString();
+}
+
+} // namespace
+
 void Ti18nSystem::translateLanguageNames()
 {
     for (TLanguageItem &item : m_languages) {
-        item.name = item.databaseName.isEmpty()
-                        ? tr("Language code %1").arg(item.code)
-                        : translateContentText(ccLanguageName, item.databaseName);
+        const QString own = ownLanguageName(item.code);
+        if (item.databaseName.isEmpty())
+            item.name = tr("Language code %1").arg(item.code);
+        else
+            item.name = own.isEmpty() ? translateContentText(ccLanguageName, item.databaseName)
+                                      : own;
     }
     std::sort(m_languages.begin(), m_languages.end(),
               [](const TLanguageItem &a, const TLanguageItem &b) {

@@ -51,8 +51,10 @@ TBoxTexts boxTexts(const QString &text, const TTaskResult &result)
 void addErrorNotices(TBoxTexts &texts, bool fatal)
 {
     const bool studentMode = TProgramSettings::instance()->serverLogin;
-    const QString contact = translatedMessage("Please contact your instructor if the problem persists.");
-    const QString closing = translatedMessage("%1 will now close.")
+    const QString contact = translatedMessage(QT_TRANSLATE_NOOP("IMessageRoutines",
+            "Please contact your instructor if the problem persists."));
+    const QString closing = translatedMessage(QT_TRANSLATE_NOOP("IMessageRoutines",
+            "%1 will now close."))
                                        .arg(TProgramSettings::instance()->appName());
     const int bodyEnd = texts.outsideText ? -1 : texts.text.indexOf(QLatin1String("</body>"));
     if (bodyEnd < 0) {
@@ -251,7 +253,8 @@ void IMessageRoutines::showError(QWidget *parent, const QString &caption, const 
         if (!texts.detail.isEmpty()) {
             errorBox.setDetailedText(texts.detail);
             new TMessageBoxCopyButton(boxText + QLatin1Char('\n') + texts.detail,
-                                      translatedMessage("Copy Details to Clipboard..."),
+                                      translatedMessage(QT_TRANSLATE_NOOP("IMessageRoutines",
+                                              "Copy Details to Clipboard...")),
                                       &errorBox);
         }
         errorBox.setIcon(fatal ? QMessageBox::Critical : QMessageBox::Warning);
@@ -283,7 +286,8 @@ bool IMessageRoutines::retryQuestion(QWidget *parent, const QString &caption,
     box.setStandardButtons(QMessageBox::Retry | QMessageBox::No);
     box.setDefaultButton(QMessageBox::Retry);
     new TMessageBoxCopyButton(text + QLatin1Char('\n') + detail,
-                              translatedMessage("Copy Details to Clipboard..."), &box);
+                              translatedMessage(QT_TRANSLATE_NOOP("IMessageRoutines",
+                                      "Copy Details to Clipboard...")), &box);
     return runBox(&box) == QMessageBox::Retry;
 }
 

@@ -58,9 +58,11 @@ QString valueText(const QVariant &value, CsvColumn kind)
     const bool set = value.toString() == QLatin1String("1");
     switch (kind) {
     case CsvColumn::YesNo:
-        return set ? csvTr("Yes") : csvTr("No");
+        return set ? csvTr(QT_TRANSLATE_NOOP("TReportRun",
+                "Yes")) : csvTr(QT_TRANSLATE_NOOP("TReportRun", "No"));
     case CsvColumn::Instrument:
-        return set ? csvTr("Syllabus") : csvTr("Disabled");
+        return set ? csvTr(QT_TRANSLATE_NOOP("TReportRun",
+                "Syllabus")) : csvTr(QT_TRANSLATE_NOOP("TReportRun", "Disabled"));
     case CsvColumn::Plain:
     case CsvColumn::Hidden:
         break;
@@ -82,10 +84,12 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
     source.setId(QStringLiteral("CsvExport"));
     source.setReportParams(params, QString());
     if (!source.open())
-        return csvTr("Unable to execute csv query.  %1").arg(source.errorText());
+        return csvTr(QT_TRANSLATE_NOOP("TReportRun",
+                "Unable to execute csv query.  %1")).arg(source.errorText());
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return csvTr("Unable to open output file %1").arg(fileName);
+        return csvTr(QT_TRANSLATE_NOOP("TReportRun",
+                "Unable to open output file %1")).arg(fileName);
     QTextStream stream(&file);
     stream.setCodec("UTF-8");
     stream.setGenerateByteOrderMark(true);
@@ -133,6 +137,7 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
         stream << '\n';
     }
     if (source.query()->lastError().isValid())
-        return csvTr("Unable to fetch on csv query.  %1").arg(source.query()->lastError().text());
+        return csvTr(QT_TRANSLATE_NOOP("TReportRun",
+                "Unable to fetch on csv query.  %1")).arg(source.query()->lastError().text());
     return QString();
 }

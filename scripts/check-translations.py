@@ -16,7 +16,20 @@ check reads
     language's folder, written in the language (<html lang="..">);
   - the lessons: every page of resources/lessons/en-US has its twin in the
     language's lesson folder, written in the language (the examples and
-    recordings a twin names stay in the English folder).
+    recordings a twin names stay in the English folder);
+  - the database texts are messages of the copy too, under a context
+    named after their column ("c_chord_user.chord_name_classical"), so the
+    catalogue tables are covered with the rest; a passing check prints how
+    many it counted;
+  - the glossary, resources/i18n/glossary.md: a finished translation of a
+    message whose source matches a row of its "Words" table must not use
+    the row's forbidden word;
+  - the translation helpers: a function that hands its text argument to
+    QCoreApplication::translate under a fixed context hides from lupdate
+    the literals it is called with. Every helper of the sources is in
+    TRANSLATION_HELPERS, and a literal passed to one straight (not through
+    QT_TRANSLATE_NOOP) must have its finished message in the refreshed
+    copy under the helper's context.
 
 Usage: check-translations.py --refreshed DIR [--root DIR]
            DIR: the build's folder of refreshed copies (<build>/i18n)
@@ -40,6 +53,32 @@ LANGUAGES = (
     ("French", "ks_fr_FR.ts", ("fr-FR", "fr"), ("fr-FR", "fr")),
 )
 ENGLISH_LESSONS = "en-US"
+
+# The translation helpers of the sources: (file, function, context). A
+# helper found in the sources but not here is reported, so the table keeps
+# up with them.
+TRANSLATION_HELPERS = (
+    ("cloud/httpibasecodec.cpp", "translate", "THttpIBase"),
+    ("cloud/httpibaseresult.cpp", "translateReader", "THttpIBase"),
+    ("cloud/httpibasestatements.cpp", "statementRetryCaption", "THttpIBase::Driver"),
+    ("cloud/topiclevelsanswer.cpp", "translateAnswer", "THttpIBase"),
+    ("core/messageroutines.cpp", "translatedMessage", "IMessageRoutines"),
+    ("data/content/deriveddataitem.cpp", "translatedCacheText", "QObject"),
+    ("data/content/waveenvelope.cpp", "translatedEnvelopeText", "QObject"),
+    ("drill/kit/genericdrillform.cpp", "genericFormText", "TGenericDrillForm"),
+    ("drill/kit/genericdrillinfo.cpp", "genericDrillInfoText", "TGenericDrillInfo"),
+    ("drill/kit/genericdrillinfochoices.cpp", "genericChoicesText", "TGenericDrillInfo"),
+    ("drill/runners/activitytoolbar.cpp", "uiText", "TActivityToolbar"),
+    ("exchange/xmlimport.cpp", "driverText", "TXmlImport"),
+    ("reports/reportcsvexport.cpp", "csvTr", "TReportRun"),
+    ("student/frminputnotenames.cpp", "noteNamesFormText", "frmInputNoteNames"),
+    ("theory/duration.cpp", "translatedDuration", "TDuration"),
+    ("theory/key.cpp", "translateKey", "TKey"),
+    ("theory/notename.cpp", "translateNote", "TNoteDesc"),
+    ("topics/intervals/vintsinleveleditor.cpp", "intSinEditText", "TVIntSinEditForm"),
+)
+# Folders of the repository that hold no program sources.
+NOT_SOURCES = {"tests", "resources", "doc", "scripts", "cmake"}
 
 STALE_TYPES = {"obsolete", "vanished"}
 # How many messages of one kind are named before the rest are only counted.
@@ -69,8 +108,91 @@ def report(errors, label, found):
         errors.append(f"{label}: ... and {len(found) - SHOWN_MESSAGES} more")
 
 
-def find_errors(root, refreshed):
+GLOSSARY = "resources/i18n/glossary.md"
+
+
+def glossary_rules(path):
+    """The rows of the glossary's words table: (language, concept, source
+    pattern, forbidden pattern). A | inside a pattern is written \\|."""
+    rules = []
+    if not path.is_file():
+        return rules
+    for line in path.read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip().replace("\\|", "|")
+                 for cell in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
+        if len(cells) == 5 and cells[0] in ("de", "fr") and cells[4]:
+            rules.append((cells[0], cells[1], re.compile(cells[2], re.I), re.compile(cells[4])))
+    return rules
+
+
+def glossary_errors(rules, ts_name, copy):
+    language = ts_name[3:5]
+    found = []
+    for context, source, translation in messages(copy):
+        if translation is None or translation.get("type") is not None or not translation.text:
+            continue
+        for rule_language, concept, source_pattern, forbidden in rules:
+            if rule_language == language and source_pattern.search(source) \
+                    and forbidden.search(translation.text):
+                found.append((context, f"{source} -> {translation.text} ({concept})"))
+    return found
+
+
+LITERAL = r'"(?:[^"\\]|\\.)*"'
+# A function taking one C string that it hands to translate: its name, its
+# parameter and its body.
+HELPER_DEFINITION = re.compile(
+    r"\bQString\s+(\w+)\s*\(\s*const\s+char\s*\*\s*(\w+)\s*\)\s*\{(.*?)\n\}", re.S)
+
+
+def source_files(root):
+    for path in sorted(root.rglob("*.cpp")):
+        parts = path.relative_to(root).parts
+        if parts[0] in NOT_SOURCES or parts[0].startswith((".", "build")):
+            continue
+        yield path
+
+
+def literal_text(literals):
+    """The text of adjacent C string literals, their escapes read."""
+    text = "".join(part[1:-1] for part in re.findall(LITERAL, literals))
+    return re.sub(r'\\(["\\nt])', lambda escape: {"n": "\n", "t": "\t"}.get(
+        escape.group(1), escape.group(1)), text)
+
+
+def helper_errors(root, helpers, finished_by_language):
+    """Helpers missing from the table, and literals passed through one that
+    some language has no finished message for."""
     errors = []
+    listed = {(path, name) for path, name, _ in helpers}
+    for path in source_files(root):
+        text = path.read_text(encoding="utf-8")
+        relative = path.relative_to(root).as_posix()
+        for name, parameter, body in HELPER_DEFINITION.findall(text):
+            if re.search(rf"translate\(\s*[\w\"]+\s*,\s*{parameter}\b", body) \
+                    and (relative, name) not in listed:
+                errors.append(f"{relative}: translation helper {name} is not in "
+                              "TRANSLATION_HELPERS")
+    for relative, name, context in helpers:
+        path = root / relative
+        if not path.is_file():
+            errors.append(f"{relative}: missing, but named in TRANSLATION_HELPERS")
+            continue
+        text = path.read_text(encoding="utf-8")
+        call = re.compile(rf"(?<![\w:.>]){name}\(\s*((?:{LITERAL}\s*)+)[,)]")
+        for literals in call.findall(text):
+            source = literal_text(literals)
+            lacking = [ts_name for ts_name, finished in finished_by_language
+                       if (context, source) not in finished]
+            if lacking:
+                errors.append(f"{relative}: {source!r} passed through {name} has no message "
+                              f"[{context}] in {', '.join(lacking)}")
+    return errors
+
+
+def find_errors(root, refreshed, helpers=TRANSLATION_HELPERS):
+    errors = []
+    finished_by_language = []
     help_pages = sorted(page.relative_to(root / "resources/help/doc")
                         for page in (root / "resources/help/doc").rglob("*.html"))
     lessons = root / "resources/lessons"
@@ -96,6 +218,11 @@ def find_errors(root, refreshed):
                     empty.append((context, text))
             report(errors, f"{ts_name}: unfinished or missing", unfinished)
             report(errors, f"{ts_name}: finished without a translation", empty)
+            report(errors, f"{ts_name}: against the glossary",
+                   glossary_errors(glossary_rules(root / GLOSSARY), ts_name, copy))
+            finished_by_language.append((ts_name, {
+                (context, text) for context, text, translation in messages(copy)
+                if translation is not None and translation.get("type") is None}))
 
         if language_lessons is not None:
             lesson_folder, lang = language_lessons
@@ -117,6 +244,7 @@ def find_errors(root, refreshed):
                 errors.append(f"{name} help: {page} has no twin in {help_folder}")
             elif not declares(twin, lang):
                 errors.append(f"{name} help: {help_folder}/doc/{page} is not marked lang=\"{lang}\"")
+    errors += helper_errors(root, helpers, finished_by_language)
     return errors
 
 
@@ -126,10 +254,35 @@ def declares(page, lang):
     return declared.search(page.read_text(encoding="utf-8")) is not None
 
 
-def check(root, refreshed):
-    errors = find_errors(root, refreshed)
+def summary(refreshed):
+    """What each language's check covered: its messages, and those of them
+    that are database texts (a context "table.column"), by table."""
+    lines = []
+    for _, ts_name, _, _ in LANGUAGES:
+        copy = refreshed / ts_name
+        if not copy.is_file():
+            continue
+        found = [context for context, _, translation in messages(copy)
+                 if translation is not None and translation.get("type") not in STALE_TYPES]
+        tables = {}
+        for context in found:
+            if "." in context and "::" not in context:
+                table = context.split(".")[0]
+                tables[table] = tables.get(table, 0) + 1
+        catalogue = sum(count for table, count in tables.items() if table.startswith("c_"))
+        lines.append(f"{ts_name}: {len(found)} messages, {sum(tables.values())} of them "
+                     f"database texts of {len(tables)} tables ({catalogue} from the "
+                     f"catalogue tables, {tables.get('c_chord_user', 0)} chord names)")
+    return lines
+
+
+def check(root, refreshed, helpers=TRANSLATION_HELPERS):
+    errors = find_errors(root, refreshed, helpers)
     for error in errors:
         print(error)
+    if not errors:
+        for line in summary(refreshed):
+            print(line)
     return not errors
 
 
@@ -139,6 +292,12 @@ FINISHED = ("<context><name>TPage</name>\n"
             "<message numerus=\"yes\"><source>%n bars</source><translation>"
             "<numerusform>%n Takt</numerusform><numerusform>%n Takte</numerusform>"
             "</translation></message>\n")
+# A helper of the fixture, and a second one the fixture's table leaves out.
+FIXTURE_HELPERS = (("theory/page.cpp", "pageText", "TPage"),)
+HELPER_SOURCE = ('#include <QCoreApplication>\n\nnamespace {\n\n'
+                 'QString pageText(const char *text)\n{\n'
+                 '    return QCoreApplication::translate("TPage", text);\n}\n\n}\n\n'
+                 'QString helpCaption()\n{\n    return pageText("Help");\n}\n')
 PAGE = '<!DOCTYPE html>\n<html lang="{lang}">\n<body><h1>{title}</h1></body>\n</html>\n'
 
 
@@ -156,6 +315,20 @@ def write_fixture(root, refreshed, plant=None):
         PAGE.format(lang="en", title="Scales"), encoding="utf-8")
     # An example is shared with the English page, so it has no twin.
     (english_lessons / "reference/scale.xml").write_text("<notation/>\n", encoding="utf-8")
+    helper_source = HELPER_SOURCE
+    if plant == "literal through a helper":
+        helper_source += 'QString replayCaption()\n{\n    return pageText("Rep" "lay");\n}\n'
+    if plant == "helper not in the table":
+        helper_source += ('QString otherText(const char *text)\n{\n'
+                          '    return QCoreApplication::translate("TPage", text);\n}\n')
+    (root / "theory").mkdir(exist_ok=True)
+    (root / "theory/page.cpp").write_text(helper_source, encoding="utf-8")
+    # A glossary row the fixture's German keeps, or (planted) one it breaks.
+    forbidden = "Hilfe" if plant == "word against the glossary" else "Helfer"
+    (root / GLOSSARY).parent.mkdir(parents=True, exist_ok=True)
+    (root / GLOSSARY).write_text(
+        "| language | concept | source | use | not |\n|---|---|---|---|---|\n"
+        f"| de | help | ^help$ | Hilfe | {forbidden} |\n", encoding="utf-8")
     for index, (_, ts_name, language_help, language_lessons) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
@@ -204,18 +377,20 @@ def write_fixture(root, refreshed, plant=None):
 def self_test():
     """Checks a complete fixture, then each gap planted on its own."""
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
-              "twin in English", "missing lesson twin", "lesson twin unmarked")
+              "twin in English", "missing lesson twin", "lesson twin unmarked",
+              "literal through a helper", "helper not in the table",
+              "word against the glossary")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"
         write_fixture(root, refreshed)
-        if not check(root, refreshed):
+        if not check(root, refreshed, FIXTURE_HELPERS):
             print("self-test: a complete fixture was refused")
             return False
         for plant in plants:
             write_fixture(root, refreshed, plant)
             print(f"self-test: expecting one error for the gap \"{plant}\":")
-            errors = find_errors(root, refreshed)
+            errors = find_errors(root, refreshed, FIXTURE_HELPERS)
             for error in errors:
                 print(error)
             if len(errors) != 1:
@@ -223,7 +398,7 @@ def self_test():
                 return False
         write_fixture(root, refreshed)
         (refreshed / LANGUAGES[0][1]).unlink()
-        if check(root, refreshed):
+        if check(root, refreshed, FIXTURE_HELPERS):
             print("self-test: a missing refreshed copy was not reported")
             return False
     print("self-test: passed")

@@ -116,11 +116,13 @@ QList<TNoteName> TfrmInputNoteNames::checkedNames() const
 
 void TfrmInputNoteNames::retranslate()
 {
-    setWindowTitle(noteNamesFormText("Starting Note - Note Names"));
-    m_group->setTitle(noteNamesFormText("Note"));
+    setWindowTitle(noteNamesFormText(QT_TRANSLATE_NOOP("frmInputNoteNames",
+            "Starting Note - Note Names")));
+    m_group->setTitle(noteNamesFormText(QT_TRANSLATE_NOOP("frmInputNoteNames", "Note")));
     for (const TOfferedNoteName &offered : offeredNoteNames)
         m_boxes.value(offered.name)->setText(noteNamesFormText(offered.text));
-    m_instructions->setText(noteNamesFormText("Select your starting notes - you can choose more than one!"));
+    m_instructions->setText(noteNamesFormText(QT_TRANSLATE_NOOP("frmInputNoteNames",
+            "Select your starting notes - you can choose more than one!")));
 }
 
 void TfrmInputNoteNames::on_buttonBox_accepted()

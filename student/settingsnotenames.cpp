@@ -127,7 +127,7 @@ void TSettingsNoteNames::storeValue()
         return;
     TProgramSettings *settings = TProgramSettings::instance();
     const int naming = value();
-    if (settings->LANG_RHYTHM != naming) {
+    if (!m_rhythmLocked && settings->LANG_RHYTHM != naming) {
         settings->LANG_RHYTHM = naming;
         settings->databaseSettingsChanged = true;
     }
@@ -141,8 +141,18 @@ void TSettingsNoteNames::storeValue()
 void TSettingsNoteNames::applyGermanLock()
 {
     const bool german = noteNamesGermanLanguage();
+    const bool wasLocked = m_rhythmLocked;
+    m_rhythmLocked = german;
     m_rhythmUs->setEnabled(!german);
     m_rhythmUk->setVisible(!german);
-    if (german)
+    // German names B natural H whatever is stored (the settings say so too).
+    m_germanNotation->setEnabled(!german);
+    if (german) {
         m_rhythmUs->setChecked(true);
+    } else if (wasLocked) {
+        const bool loading = m_loading;
+        m_loading = true;
+        setValue(TProgramSettings::instance()->LANG_RHYTHM);
+        m_loading = loading;
+    }
 }

@@ -10,7 +10,8 @@ class QRadioButton;
 // The note-value naming choice (US or UK names) and whether B natural is
 // called H. A click writes LANG_RHYTHM and LANG_GERMAN_NOTATION into the
 // program settings and marks them changed. While the program's language is
-// German only the US names can be chosen.
+// German only the US names are shown and H is always used, but the school's
+// stored choices stay: leaving German shows them again.
 class TSettingsNoteNames : public QWidget
 {
     Q_OBJECT
@@ -51,6 +52,8 @@ private:
     QRadioButton *m_rhythmUk;
     QCheckBox *m_germanNotation;
     bool m_loading = false;
+    // The German lock shows US names; what is stored stays the school's.
+    bool m_rhythmLocked = false;
 };
 
 #endif // STUDENT_SETTINGSNOTENAMES_H

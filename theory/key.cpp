@@ -2,6 +2,7 @@
 
 #include "core/base/random.h"
 #include "theory/musicconstants.h"
+#include "theory/namingpreferences.h"
 #include "theory/tonalitydata.h"
 
 #include <QCoreApplication>
@@ -104,7 +105,44 @@ QString translateKey(const char *text)
     return QCoreApplication::translate("TKey", text);
 }
 
+bool isMinorTonality(TTonalityClass::Type tonality)
+{
+    return tonality == TTonalityClass::tonHarmonicMinor
+        || tonality == TTonalityClass::tonMelodicMinor
+        || tonality == TTonalityClass::tonMinorPentatonic;
+}
+
 } // namespace
+
+QString keyNameText(TNoteName tonic, TTonalityClass::Type tonality)
+{
+    const QString note = noteNameDisplayText(tonic);
+    const TNamingPreferences preferences = TNamingPreferences::current();
+    const bool minor = isMinorTonality(tonality);
+    const bool plainMinor = minor && tonality != TTonalityClass::tonMinorPentatonic;
+    // The melodic minor reads as a minor key; the catalogue may not be loaded.
+    const QString word = plainMinor ? QCoreApplication::translate("TTonalityItem", "Minor")
+                                    : TTonalityData::tonalityItem(tonality).displayName();
+    // German: the tonic in lower case for a minor key, joined by a hyphen:
+    // Es-Dur, fis-Moll, b-Moll, es-Moll-Pentatonik, D-Dorisch.
+    if (preferences.germanLanguage) {
+        if (tonality == TTonalityClass::tonMajor)
+            return note + QLatin1String("-Dur");
+        if (plainMinor)
+            return note.toLower() + QLatin1String("-Moll");
+        return (minor ? note.toLower() : note) + QLatin1Char('-') + word;
+    }
+    // French: the tonic first, all in lower case (si bémol majeur, fa dièse
+    // mineur); another scale is named "of" its tonic (Dorien de ré).
+    if (preferences.frenchLanguage) {
+        if (tonality == TTonalityClass::tonMajor)
+            return note + QLatin1String(" majeur");
+        if (plainMinor)
+            return note + QLatin1String(" mineur");
+        return word + QLatin1String(" de ") + note;
+    }
+    return note + QLatin1Char(' ') + word;
+}
 
 TKey TKey::fromSignedAccidentals(int count, TTonalityClass::Type tonality)
 {
@@ -207,13 +245,7 @@ QString TKey::tonicDisplayText() const
 
 QString TKey::name() const
 {
-    QString tonality;
-    if (keyTonality == TTonalityClass::tonHarmonicMinor
-        || keyTonality == TTonalityClass::tonMelodicMinor)
-        tonality = QCoreApplication::translate("TTonalityItem", "Minor");
-    else
-        tonality = TTonalityData::tonalityItem(keyTonality).displayName();
-    return tonicDisplayText() + QLatin1Char(' ') + tonality;
+    return keyNameText(tonicNoteName(), keyTonality);
 }
 
 int TKey::tonicPitchClass() const
@@ -413,15 +445,15 @@ TIntTextList TKey::keySignatureChoices()
     for (int count = 7; count >= -7; --count) {
         QString text;
         if (count > 1)
-            text = translateKey("%1 Sharps").arg(count);
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "%1 Sharps")).arg(count);
         else if (count == 1)
-            text = translateKey("1 Sharp");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "1 Sharp"));
         else if (count == 0)
-            text = translateKey("None");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "None"));
         else if (count == -1)
-            text = translateKey("1 Flat");
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "1 Flat"));
         else
-            text = translateKey("%1 Flats").arg(-count);
+            text = translateKey(QT_TRANSLATE_NOOP("TKey", "%1 Flats")).arg(-count);
         choices.append(TIntText(count, text));
     }
     return choices;
@@ -442,9 +474,15 @@ TIntTextList noteNameChoices()
 TIntTextList keyChoices()
 {
     TIntTextList choices(60);
-    const QString major = translateKey("major");
-    const QString minor = translateKey("minor");
+    const QString major = translateKey(QT_TRANSLATE_NOOP("TKey", "major"));
+    const QString minor = translateKey(QT_TRANSLATE_NOOP("TKey", "minor"));
+    const TNamingPreferences preferences = TNamingPreferences::current();
+    const bool ownSystem = preferences.germanLanguage || preferences.frenchLanguage;
     auto appendKey = [&](const TKey &key, const QString &word) {
+        if (ownSystem) {
+            choices.append(TIntText(key.code(), key.name()));
+            return;
+        }
         const QString tonic = key.tonicDisplayText();
         choices.append(TIntText(key.code(), tonic + word));
         choices.append(TIntText(key.code(), tonic + QLatin1Char(' ') + word));

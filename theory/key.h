@@ -111,6 +111,10 @@ private:
 
 Q_DECLARE_METATYPE(TKey)
 
+// A key's name in the program language's own system: "Eb Major", "Es-Dur",
+// "mi bémol majeur".
+QString keyNameText(TNoteName tonic, TTonalityClass::Type tonality);
+
 TIntTextList noteNameChoices();
 TIntTextList keyChoices();
 

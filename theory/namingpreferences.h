@@ -3,8 +3,9 @@
 
 // The user's choices that decide how note names and durations read: the
 // program language (English duration names in the American and fractional
-// styles, German note names), German note naming (H for B) and the style of
-// duration names (0 British, 1 American, -1 not chosen yet).
+// styles; German and French note and key names in their own systems),
+// German note naming (H for B) and the style of duration names (0 British,
+// 1 American, -1 not chosen yet).
 //
 // The theory types ask current(). The program settings install the provider
 // that reads them when the application starts; without a provider the
@@ -21,6 +22,7 @@ public:
 
     bool englishLanguage = true;
     bool germanLanguage = false;
+    bool frenchLanguage = false;
     bool germanNotation = false;
     int durationNameStyle = -1;
 };

@@ -92,6 +92,37 @@ bool settingsGermanNotation()
     return TNamingPreferences::current().germanNotation;
 }
 
+// German names, as German musicians write them: the letter takes "is" per
+// sharp and "es" per flat, E and A contracting to Es and As; the B letter
+// reads Heses, B, H, His, Hisis with H notation, and Beses .. Bisis without.
+QString germanNoteName(TNoteName noteName, bool hNotation)
+{
+    const int letter = noteName / 5;
+    const int accidental = noteName % 5;
+    if (letter == 6 && hNotation) {
+        static const char *const bLetter[5] = {"Heses", "B", "H", "His", "Hisis"};
+        return QLatin1String(bLetter[accidental]);
+    }
+    static const char *const suffixes[5] = {"eses", "es", "", "is", "isis"};
+    const QChar base = QLatin1Char("CDEFGAB"[letter]);
+    const bool vowel = base == QLatin1Char('E') || base == QLatin1Char('A');
+    const char *suffix = suffixes[accidental];
+    if (vowel && accidental < 2)
+        ++suffix;
+    return base + QLatin1String(suffix);
+}
+
+// French names: the fixed-do syllable, in lower case as French musicians
+// write it, with the accidental as a word (do dièse, si bémol).
+QString frenchNoteName(TNoteName noteName)
+{
+    static const char *const syllables[7] = {"do", "ré", "mi", "fa", "sol", "la", "si"};
+    static const char *const accidentals[5] = {" double bémol", " bémol", "", " dièse",
+                                               " double dièse"};
+    return QString::fromUtf8(syllables[noteName / 5])
+        + QString::fromUtf8(accidentals[noteName % 5]);
+}
+
 int positiveModulo(int value, int divisor)
 {
     const int r = value % divisor;
@@ -227,14 +258,21 @@ QString noteNameDisplayText(TNoteName noteName)
 {
     if (!isNoteName(noteName))
         return QString();
-    return translateNote(sourceText(noteName, settingsGermanNotation()));
+    const TNamingPreferences preferences = TNamingPreferences::current();
+    if (preferences.germanLanguage)
+        return germanNoteName(noteName, preferences.germanNotation);
+    if (preferences.frenchLanguage)
+        return frenchNoteName(noteName);
+    return translateNote(sourceText(noteName, preferences.germanNotation));
 }
 
 QString noteNameLongText(TNoteName noteName, bool withNatural)
 {
     if (!isNoteName(noteName))
         return QString();
-    if (TNamingPreferences::current().germanLanguage)
+    // German and French names already spell the accidental out.
+    const TNamingPreferences preferences = TNamingPreferences::current();
+    if (preferences.germanLanguage || preferences.frenchLanguage)
         return noteNameDisplayText(noteName);
 
     QString text;

@@ -140,7 +140,10 @@ QString TPitch::displayText() const
 {
     if (isNone())
         return QCoreApplication::translate("TPitch", "None");
-    return noteNameDisplayText(noteName) + QString::number(octave);
+    const QString name = noteNameDisplayText(noteName);
+    // After a worded accidental (do dièse) the octave stands apart.
+    const QLatin1String gap(name.contains(QLatin1Char(' ')) ? " " : "");
+    return name + gap + QString::number(octave);
 }
 
 bool TPitch::sameLetterAndOctave(const TPitch &other) const

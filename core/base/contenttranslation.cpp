@@ -81,6 +81,8 @@ const char *const contextNames[ccContentContextCount] = {
     "g_voice.voice_name", // 72
     "notation_xml", // 73
     "g_report_xml.report_xml", // 74
+    "c_chord_user.chord_name_classical", // 75
+    "c_chord_user.chord_name_jazz", // 76
 };
 
 TProgramTranslatorProvider programTranslatorProvider = nullptr;

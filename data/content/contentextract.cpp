@@ -449,10 +449,9 @@ QString TContentExtract::tonalityText() const
 {
     if (START_TONALITY == TTonalityClass::tonAtonal)
         return tr("Atonal");
-    const QString name = TTonalityData::tonalityItem(START_TONALITY).displayName();
     if (START_TONIC_NOTE < 0 || START_TONIC_NOTE == TNoteNameClass::nnNone)
-        return name;
-    return noteNameDisplayText(TNoteName(START_TONIC_NOTE)) + QLatin1Char(' ') + name;
+        return TTonalityData::tonalityItem(START_TONALITY).displayName();
+    return keyNameText(TNoteName(START_TONIC_NOTE), TTonalityClass::Type(START_TONALITY));
 }
 
 QString TContentExtract::summaryText() const

@@ -50,7 +50,8 @@ bool TDerivedDataItem::writeXml(QIODevice *device, TTaskResult &result)
     writer.writeEndElement();
     writer.writeEndDocument();
     if (writer.hasError())
-        return result.setError(translatedCacheText("Error writing derived data xml"),
+        return result.setError(translatedCacheText(QT_TRANSLATE_NOOP("QObject",
+                "Error writing derived data xml")),
                                TTaskResult::GeneralError, QString());
     return true;
 }
@@ -69,12 +70,15 @@ bool TDerivedDataItem::readXml(QIODevice *device, TTaskResult &result)
 {
     QXmlStreamReader reader(device);
     if (!reader.isStartElement() && !reader.readNextStartElement())
-        return result.setError(translatedCacheText("Can't read xml start element"),
+        return result.setError(translatedCacheText(QT_TRANSLATE_NOOP("QObject",
+                "Can't read xml start element")),
                                TTaskResult::GeneralError, QString());
     if (reader.name() != containerElement)
-        reader.raiseError(translatedCacheText("Missing top-level element."));
+        reader.raiseError(translatedCacheText(QT_TRANSLATE_NOOP("QObject",
+                "Missing top-level element.")));
     else if (reader.attributes().value(containerVersionAttribute) != containerVersion)
-        reader.raiseError(translatedCacheText("cache data is incompatible version."));
+        reader.raiseError(translatedCacheText(QT_TRANSLATE_NOOP("QObject",
+                "cache data is incompatible version.")));
     while (!reader.hasError() && result.isOk() && reader.readNextStartElement()) {
         if (reader.name() == headerElement) {
             readHeader(reader, result);

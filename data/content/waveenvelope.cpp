@@ -246,9 +246,11 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
     reader.readNextStartElement();
     if (!reader.hasError()) {
         if (reader.name() != envelopeElement)
-            reader.raiseError(translatedEnvelopeText("Missing content element ") + envelopeElement);
+            reader.raiseError(translatedEnvelopeText(QT_TRANSLATE_NOOP("QObject",
+                    "Missing content element ")) + envelopeElement);
         else if (reader.attributes().value(envelopeVersionAttribute).toInt() != contentVersion)
-            reader.raiseError(translatedEnvelopeText("cached wave envelope data is incompatible version."));
+            reader.raiseError(translatedEnvelopeText(QT_TRANSLATE_NOOP("QObject",
+                    "cached wave envelope data is incompatible version.")));
     }
 
     const int asked = envelopeLength;
@@ -263,7 +265,8 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
         } else if (name == lengthElement) {
             envelopeLength = reader.readElementText().toInt();
             if (asked > 0 && envelopeLength != asked)
-                reader.raiseError(translatedEnvelopeText("cached wave envelope data not of required length"));
+                reader.raiseError(translatedEnvelopeText(QT_TRANSLATE_NOOP("QObject",
+                        "cached wave envelope data not of required length")));
         } else if (name == upperElement) {
             readPeaks(reader, upperPeaks, 1);
         } else if (name == lowerElement) {
@@ -293,7 +296,8 @@ bool TWaveEnvelope::readContent(QXmlStreamReader &reader, TTaskResult &result)
                 : *std::min_element(lowerPeaks.cbegin(), lowerPeaks.cend());
             result.clear();
         } else {
-            result.setError(translatedEnvelopeText("No Wave Envelope Data of required length %1 found")
+            result.setError(translatedEnvelopeText(QT_TRANSLATE_NOOP("QObject",
+                    "No Wave Envelope Data of required length %1 found"))
                                 .arg(asked),
                             TTaskResult::GeneralError, QString());
         }

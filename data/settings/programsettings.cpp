@@ -140,6 +140,7 @@ TNamingPreferences TProgramSettings::namingPreferences() const
     TNamingPreferences preferences;
     preferences.englishLanguage = isEnglishLanguage();
     preferences.germanLanguage = isGermanLanguage();
+    preferences.frenchLanguage = isFrenchLanguage();
     preferences.germanNotation = germanNotation();
     preferences.durationNameStyle = LANG_RHYTHM;
     return preferences;

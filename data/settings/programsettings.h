@@ -163,7 +163,11 @@ public:
     static bool isGermanLanguageCode(const QString &code);
     bool isEnglishLanguage() const { return isEnglishLanguageCode(LANG_CURRENT); }
     static bool isEnglishLanguageCode(const QString &code);
-    bool germanNotation() const { return LANG_GERMAN_NOTATION; }
+    bool isFrenchLanguage() const { return isFrenchLanguageCode(LANG_CURRENT); }
+    static bool isFrenchLanguageCode(const QString &code);
+    // German names B natural H whatever the box says: a German reader takes
+    // "B" for B flat. Elsewhere the school's choice holds.
+    bool germanNotation() const { return LANG_GERMAN_NOTATION || isGermanLanguage(); }
     // The values the theory types name notes and durations by.
     TNamingPreferences namingPreferences() const;
     TChoProSymbolStyle chordProgressionSymbolStyle() const;

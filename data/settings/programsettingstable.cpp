@@ -273,6 +273,11 @@ bool TProgramSettings::isGermanLanguageCode(const QString &code)
     return code == QLatin1String("de_DE");
 }
 
+bool TProgramSettings::isFrenchLanguageCode(const QString &code)
+{
+    return code == QLatin1String("fr_FR");
+}
+
 bool TProgramSettings::isEnglishLanguageCode(const QString &code)
 {
     return code.isEmpty() || code == QLatin1String("en_US");

@@ -503,7 +503,8 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
         return;
     }
     if (!extract) {
-        error = genericDrillInfoText("The extract is not in the content library.");
+        error = genericDrillInfoText(QT_TRANSLATE_NOOP("TGenericDrillInfo",
+                "The extract is not in the content library."));
         return;
     }
     TTaskResult result;
@@ -539,7 +540,8 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
     QString badItem;
     TNotationSelections selections(options, badItem);
     if (!badItem.isEmpty()) {
-        error = genericDrillInfoText("Unrecognised notation option item '%1'").arg(badItem);
+        error = genericDrillInfoText(QT_TRANSLATE_NOOP("TGenericDrillInfo",
+                "Unrecognised notation option item '%1'")).arg(badItem);
         return;
     }
     if (question && usage == TMediaUsage::QuestionNotation
@@ -559,7 +561,8 @@ void loadExtractNotation(QString &error, TContentExtract *extract, TNotationScor
             selections.viewParts.append(i);
     }
     if (!TNotationScoreSelections(*score).apply(selections, keepFirst, jazz, false)) {
-        error = genericDrillInfoText("Unable to apply selections to the extract.");
+        error = genericDrillInfoText(QT_TRANSLATE_NOOP("TGenericDrillInfo",
+                "Unable to apply selections to the extract."));
         return;
     }
     if (usage == TMediaUsage::PlaybackNotation || usage == TMediaUsage::StartingNotation) {

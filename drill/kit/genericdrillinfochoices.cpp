@@ -214,12 +214,14 @@ void loadChoiceNotation(QString &error, TGenericDrillInfo *info, TNotationScore 
     error.clear();
     TQuestionExtract *questionExtract = choice->questionExtract(usage);
     if (!questionExtract && usage == genericChoicesResultNotationUsage) {
-        error = genericChoicesText("loadChoiceNotation: usage %1 not required").arg(usage);
+        error = genericChoicesText(QT_TRANSLATE_NOOP("TGenericDrillInfo",
+                "loadChoiceNotation: usage %1 not required")).arg(usage);
         return;
     }
     TContentExtract *extract = choice->extract(usage);
     if (!extract) {
-        error = genericChoicesText("loadChoiceNotation: usage %1 extract not found").arg(usage);
+        error = genericChoicesText(QT_TRANSLATE_NOOP("TGenericDrillInfo",
+                "loadChoiceNotation: usage %1 extract not found")).arg(usage);
         return;
     }
     loadExtractNotation(error, extract, score, questionExtract, info->question, false);

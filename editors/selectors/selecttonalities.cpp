@@ -2,14 +2,17 @@
 
 #include "ui_selecttonalities.h"
 
+#include <QCoreApplication>
+
 TSelectTonalities::TSelectTonalities(QWidget *parent)
     : QGroupBox(parent), ui(new Ui::select_tonalities)
 {
     const TBusyGuard updating(&m_updating);
     ui->setupUi(this);
-    // The names are the same in every language of the program.
-    ui->tonalities->addItem(QStringLiteral("Major"), TTonalityClass::tonMajor, false, true);
-    ui->tonalities->addItem(QStringLiteral("Minor"), TTonalityClass::tonHarmonicMinor, false, true);
+    ui->tonalities->addItem(QCoreApplication::translate("TTonalityItem", "Major"),
+                            TTonalityClass::tonMajor, false, true);
+    ui->tonalities->addItem(QCoreApplication::translate("TTonalityItem", "Minor"),
+                            TTonalityClass::tonHarmonicMinor, false, true);
 }
 
 TSelectTonalities::~TSelectTonalities() = default;

@@ -1068,6 +1068,14 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>Copy Details to Clipboard...</source>
         <translation>Details in die Zwischenablage kopieren...</translation>
     </message>
+    <message>
+        <source>Please contact your instructor if the problem persists.</source>
+        <translation>Bitte wenden Sie sich an Ihre Lehrkraft, wenn das Problem weiterhin besteht.</translation>
+    </message>
+    <message>
+        <source>%1 will now close.</source>
+        <translation>%1 wird jetzt beendet.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
@@ -2659,6 +2667,41 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
     <message>
         <source> or </source>
         <translation> oder </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error writing derived data xml</source>
+        <translation>Fehler beim Schreiben der abgeleiteten XML-Daten</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read xml start element</source>
+        <translation>Das XML-Startelement kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Missing top-level element.</source>
+        <translation>Das oberste Element fehlt.</translation>
+    </message>
+    <message>
+        <source>cache data is incompatible version.</source>
+        <translation>Die zwischengespeicherten Daten haben eine inkompatible Version.</translation>
+    </message>
+    <message>
+        <source>Missing content element </source>
+        <translation>Fehlendes Inhaltselement </translation>
+    </message>
+    <message>
+        <source>cached wave envelope data is incompatible version.</source>
+        <translation>Die zwischengespeicherte Hüllkurve hat eine inkompatible Version.</translation>
+    </message>
+    <message>
+        <source>cached wave envelope data not of required length</source>
+        <translation>Die zwischengespeicherte Hüllkurve hat nicht die nötige Länge</translation>
+    </message>
+    <message>
+        <source>No Wave Envelope Data of required length %1 found</source>
+        <translation>Keine Hüllkurvendaten der nötigen Länge %1 gefunden</translation>
     </message>
 </context>
 <context>
@@ -8118,7 +8161,7 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
     </message>
     <message>
         <source>Source Scale Degree:</source>
-        <translation>Stufe der Ausgangsskala:</translation>
+        <translation>Tonleiterstufe der Ausgangsskala:</translation>
     </message>
     <message>
         <source>Scale</source>
@@ -9416,6 +9459,26 @@ Sie haben %1 Takte Vorzähler.</translation>
         <source>The image could not be loaded.</source>
         <translation>Das Bild konnte nicht geladen werden.</translation>
     </message>
+    <message>
+        <source>The extract is not in the content library.</source>
+        <translation>Der Ausschnitt ist nicht in der Inhaltsbibliothek.</translation>
+    </message>
+    <message>
+        <source>Unrecognised notation option item &apos;%1&apos;</source>
+        <translation>Unbekannte Notationsoption „%1“</translation>
+    </message>
+    <message>
+        <source>Unable to apply selections to the extract.</source>
+        <translation>Die Auswahl kann nicht auf den Ausschnitt angewendet werden.</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 not required</source>
+        <translation>loadChoiceNotation: Verwendung %1 wird nicht benötigt</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 extract not found</source>
+        <translation>loadChoiceNotation: Ausschnitt der Verwendung %1 nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TGenericEditForm</name>
@@ -9540,11 +9603,11 @@ Sie haben %1 Takte Vorzähler.</translation>
     </message>
     <message>
         <source>Seventh chord based on scale degree %1, %2</source>
-        <translation>Septakkord auf der Stufe %1, %2</translation>
+        <translation>Septakkord auf der Tonleiterstufe %1, %2</translation>
     </message>
     <message>
         <source>Chord based on scale degree %1, %2</source>
-        <translation>Akkord auf der Stufe %1, %2</translation>
+        <translation>Akkord auf der Tonleiterstufe %1, %2</translation>
     </message>
     <message>
         <source>chord</source>
@@ -9564,6 +9627,69 @@ Sie haben %1 Takte Vorzähler.</translation>
     <message>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
         <translation>Hilfesystem.  Qt Assistant konnte nicht aus %1 gestartet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>THttpIBase</name>
+    <message>
+        <source>no cloud connection</source>
+        <translation>keine Cloud-Verbindung</translation>
+    </message>
+    <message>
+        <source>select missing fields node</source>
+        <translation>Der Abfrage fehlt der Feldknoten</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; unrecognised type &apos;%2&apos;</source>
+        <translation>Feld „%1“: unbekannter Typ „%2“</translation>
+    </message>
+    <message>
+        <source>mismatching field count, expected %1, received %2</source>
+        <translation>Falsche Anzahl Felder: erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 missing</source>
+        <translation>Datensatz %1: Feld %2 fehlt</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 invalid value</source>
+        <translation>Datensatz %1: Feld %2 hat einen ungültigen Wert</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 extra</source>
+        <translation>Datensatz %1: Feld %2 ist überzählig</translation>
+    </message>
+    <message>
+        <source>mismatching record count, expected %1, received %2</source>
+        <translation>Falsche Anzahl Datensätze: erwartet %1, erhalten %2</translation>
+    </message>
+    <message>
+        <source>page answer for row %1, expected row %2</source>
+        <translation>Seitenantwort für Zeile %1, erwartet war Zeile %2</translation>
+    </message>
+    <message>
+        <source>page answer without more</source>
+        <translation>Seitenantwort ohne Angabe, ob weitere Zeilen folgen</translation>
+    </message>
+    <message>
+        <source>page of %1 rows, asked for %2</source>
+        <translation>Seite mit %1 Zeilen, angefordert waren %2</translation>
+    </message>
+    <message>
+        <source>No level numbers in topiclevels request</source>
+        <translation>Keine Stufennummern in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Invalid level numbers in topiclevels request</source>
+        <translation>Ungültige Stufennummern in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Empty table in topiclevels request</source>
+        <translation>Leere Tabelle in der topiclevels-Anfrage</translation>
+    </message>
+    <message>
+        <source>Invalid table name %1 in topiclevels request</source>
+        <translation>Ungültiger Tabellenname %1 in der topiclevels-Anfrage</translation>
     </message>
 </context>
 <context>
@@ -9886,6 +10012,37 @@ Sie haben %1 Takte Vorzähler.</translation>
     <message>
         <source>Your Answer:</source>
         <translation>Ihre Antwort:</translation>
+    </message>
+</context>
+<context>
+    <name>TKey</name>
+    <message>
+        <source>%1 Sharps</source>
+        <translation>%1 Kreuze</translation>
+    </message>
+    <message>
+        <source>1 Sharp</source>
+        <translation>1 Kreuz</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine Vorzeichen</translation>
+    </message>
+    <message>
+        <source>1 Flat</source>
+        <translation>1 b</translation>
+    </message>
+    <message>
+        <source>%1 Flats</source>
+        <translation>%1 b</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>Moll</translation>
     </message>
 </context>
 <context>
@@ -10249,19 +10406,19 @@ Sie können die Molltonarten abwählen oder Zusammenhänge in Moll hinzufügen.<
     <name>TLevelControllers</name>
     <message>
         <source>keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>der Klaviatur</translation>
     </message>
     <message>
         <source>guitar</source>
-        <translation>Gitarre</translation>
+        <translation>der Gitarre</translation>
     </message>
     <message>
         <source>solfege ladder</source>
-        <translation>Solmisationsleiter</translation>
+        <translation>der Solmisationsleiter</translation>
     </message>
     <message>
         <source>your MIDI device</source>
-        <translation>Ihr MIDI-Gerät</translation>
+        <translation>Ihrem MIDI-Gerät</translation>
     </message>
 </context>
 <context>
@@ -14196,6 +14353,34 @@ Punkte</translation>
         <source>Producing page %1</source>
         <translation>Seite %1 wird erstellt</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Lehrplan</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Unable to execute csv query.  %1</source>
+        <translation>Die CSV-Abfrage kann nicht ausgeführt werden.  %1</translation>
+    </message>
+    <message>
+        <source>Unable to open output file %1</source>
+        <translation>Die Ausgabedatei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on csv query.  %1</source>
+        <translation>Die Ergebnisse der CSV-Abfrage können nicht gelesen werden.  %1</translation>
+    </message>
 </context>
 <context>
     <name>TResultPageMobile</name>
@@ -17977,7 +18162,7 @@ namen</translation>
     </message>
     <message>
         <source>Identify the chord and play it including the starting note on the %1.</source>
-        <translation>Bestimmen Sie den Akkord und spielen Sie ihn samt Anfangston auf dem %1.</translation>
+        <translation>Bestimmen Sie den Akkord und spielen Sie ihn samt Anfangston auf %1.</translation>
     </message>
     <message>
         <source>Identify the chord</source>
@@ -18846,7 +19031,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval and play the second note on the %1.</source>
-        <translation>Bestimmen Sie das Intervall und spielen Sie den zweiten Ton auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall und spielen Sie den zweiten Ton auf %1.</translation>
     </message>
     <message>
         <source>Can&apos;t find an interval for a melody!  Interval %1.</source>
@@ -18862,7 +19047,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval between the FIRST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall zwischen den ERSTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf %1.</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of the melody.</source>
@@ -18874,7 +19059,7 @@ Stimm- oder eigener Umfang</translation>
     </message>
     <message>
         <source>Identify the interval between the LAST two notes of this melody, play the second note of the interval on the %1.</source>
-        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf dem %1.</translation>
+        <translation>Bestimmen Sie das Intervall zwischen den LETZTEN beiden Tönen dieser Melodie und spielen Sie den zweiten Ton des Intervalls auf %1.</translation>
     </message>
     <message>
         <source>Answer not fully entered.</source>
@@ -19146,6 +19331,25 @@ Sie müssen einige Ihrer Intervalle ändern oder eine andere Kombination aus „
     <message>
         <source>instructions placeholder - singing</source>
         <translation>instructions placeholder - singing</translation>
+    </message>
+</context>
+<context>
+    <name>TVIntSinEditForm</name>
+    <message>
+        <source>Custom Level</source>
+        <translation>Eigene Stufe</translation>
+    </message>
+    <message>
+        <source>Range and Starting Note</source>
+        <translation>Tonumfang und Anfangston</translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation>Nur auf Stammtönen beginnen</translation>
+    </message>
+    <message>
+        <source>Show notes on (optional)</source>
+        <translation>Töne anzeigen auf (optional)</translation>
     </message>
 </context>
 <context>
@@ -21322,7 +21526,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>Identify the scale, play it including the starting note on the %1, then press OK.</source>
-        <translation>Bestimmen Sie die Tonleiter, spielen Sie sie samt Anfangston auf dem %1 und drücken Sie dann OK.</translation>
+        <translation>Bestimmen Sie die Tonleiter, spielen Sie sie samt Anfangston auf %1 und drücken Sie dann OK.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
@@ -21395,7 +21599,7 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>NOTE: Melodic minor can only be played &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>HINWEIS: Melodisch Moll kann nur „Aufwärts“ und „Aufwärts, dann abwärts“ gespielt werden.</translation>
+        <translation>HINWEIS: Melodisches Moll kann nur „Aufwärts“ und „Aufwärts, dann abwärts“ gespielt werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -21510,7 +21714,7 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
     </message>
     <message>
         <source>NOTE: Melodic minor can be sung &apos;Ascending&apos;, and &apos;Ascending, then descending&apos;.</source>
-        <translation>HINWEIS: Melodisch Moll kann „Aufwärts“ und „Aufwärts, dann abwärts“ gesungen werden.</translation>
+        <translation>HINWEIS: Melodisches Moll kann „Aufwärts“ und „Aufwärts, dann abwärts“ gesungen werden.</translation>
     </message>
     <message>
         <source>Available Scales</source>
@@ -25359,6 +25563,388 @@ pro Frage:</translation>
     </message>
 </context>
 <context>
+    <name>c_chord_user.chord_name_classical</name>
+    <message>
+        <source>Added sixth</source>
+        <translation>Durdreiklang mit hinzugefügter Sexte</translation>
+    </message>
+    <message>
+        <source>Added sixth and ninth</source>
+        <translation>Durdreiklang mit hinzugefügter Sexte und None</translation>
+    </message>
+    <message>
+        <source>Altered dominant seventh</source>
+        <translation>Alterierter Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Augmented major seventh</source>
+        <translation>Übermäßiger Dreiklang mit großer Septime</translation>
+    </message>
+    <message>
+        <source>Augmented seventh</source>
+        <translation>Übermäßiger Septakkord</translation>
+    </message>
+    <message>
+        <source>Augmented seventh with raised eleventh</source>
+        <translation>Übermäßiger Septakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Augmented triad</source>
+        <translation>Übermäßiger Dreiklang</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Verminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Diminished triad</source>
+        <translation>Verminderter Dreiklang</translation>
+    </message>
+    <message>
+        <source>Dominant eleventh</source>
+        <translation>Dominant-Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth</source>
+        <translation>Dominantseptnonakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with minor thirteenth</source>
+        <translation>Dominantseptnonakkord mit kleiner None und kleiner Tredezime</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with raised eleventh</source>
+        <translation>Dominantseptnonakkord mit kleiner None und übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant ninth</source>
+        <translation>Dominantseptnonakkord</translation>
+    </message>
+    <message>
+        <source>Dominant ninth with raised eleventh</source>
+        <translation>Dominantseptnonakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Dominantseptakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised eleventh</source>
+        <translation>Dominantseptakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised ninth</source>
+        <translation>Dominantseptakkord mit übermäßiger None</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, first inversion</source>
+        <translation>Dominant-Quintsextakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, second inversion</source>
+        <translation>Dominant-Terzquartakkord</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, third inversion</source>
+        <translation>Dominant-Sekundakkord</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth</source>
+        <translation>Dominanttredezimakkord</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with minor ninth</source>
+        <translation>Dominanttredezimakkord mit kleiner None</translation>
+    </message>
+    <message>
+        <source>Half-diminished ninth</source>
+        <translation>Halbverminderter Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Halbverminderter Septakkord</translation>
+    </message>
+    <message>
+        <source>Major ninth</source>
+        <translation>Großer Dur-Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Major ninth with raised eleventh</source>
+        <translation>Großer Dur-Septnonakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Großer Dur-Septakkord</translation>
+    </message>
+    <message>
+        <source>Major seventh with raised eleventh</source>
+        <translation>Großer Dur-Septakkord mit übermäßiger Undezime</translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation>Durdreiklang</translation>
+    </message>
+    <message>
+        <source>Major triad with added ninth</source>
+        <translation>Durdreiklang mit hinzugefügter None</translation>
+    </message>
+    <message>
+        <source>Major triad with added second</source>
+        <translation>Durdreiklang mit hinzugefügter Sekunde</translation>
+    </message>
+    <message>
+        <source>Major triad, first inversion</source>
+        <translation>Dur-Sextakkord</translation>
+    </message>
+    <message>
+        <source>Major triad, second inversion</source>
+        <translation>Dur-Quartsextakkord</translation>
+    </message>
+    <message>
+        <source>Minor eleventh</source>
+        <translation>Moll-Undezimakkord</translation>
+    </message>
+    <message>
+        <source>Minor major seventh with ninth</source>
+        <translation>Molldreiklang mit großer Septime und None</translation>
+    </message>
+    <message>
+        <source>Minor ninth</source>
+        <translation>Moll-Septnonakkord</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Moll-Septakkord</translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation>Molldreiklang</translation>
+    </message>
+    <message>
+        <source>Minor triad with added sixth</source>
+        <translation>Molldreiklang mit hinzugefügter Sexte</translation>
+    </message>
+    <message>
+        <source>Minor triad with major seventh</source>
+        <translation>Molldreiklang mit großer Septime</translation>
+    </message>
+    <message>
+        <source>Minor triad, first inversion</source>
+        <translation>Moll-Sextakkord</translation>
+    </message>
+    <message>
+        <source>Minor triad, second inversion</source>
+        <translation>Moll-Quartsextakkord</translation>
+    </message>
+    <message>
+        <source>Suspended dominant thirteenth</source>
+        <translation>Dominanttredezimakkord mit Quartvorhalt</translation>
+    </message>
+    <message>
+        <source>Suspended dominant with minor ninth</source>
+        <translation>Dominantseptakkord mit Quartvorhalt und kleiner None</translation>
+    </message>
+    <message>
+        <source>Suspended fourth</source>
+        <translation>Quartvorhaltsakkord</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_jazz</name>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>13(b9)</source>
+        <translation>13(b9)</translation>
+    </message>
+    <message>
+        <source>13sus4</source>
+        <translation>13sus4</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>7(#11)</source>
+        <translation>7(#11)</translation>
+    </message>
+    <message>
+        <source>7(#5 #11)</source>
+        <translation>7(#5 #11)</translation>
+    </message>
+    <message>
+        <source>7(#5)</source>
+        <translation>7(#5)</translation>
+    </message>
+    <message>
+        <source>7(#9)</source>
+        <translation>7(#9)</translation>
+    </message>
+    <message>
+        <source>7(b13 b9)</source>
+        <translation>7(b13 b9)</translation>
+    </message>
+    <message>
+        <source>7(b9 #11)</source>
+        <translation>7(b9 #11)</translation>
+    </message>
+    <message>
+        <source>7(b9)</source>
+        <translation>7(b9)</translation>
+    </message>
+    <message>
+        <source>7alt</source>
+        <translation>7alt</translation>
+    </message>
+    <message>
+        <source>7sus</source>
+        <translation>7sus</translation>
+    </message>
+    <message>
+        <source>7sus(b9)</source>
+        <translation>7sus(b9)</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>9(#11)</source>
+        <translation>9(#11)</translation>
+    </message>
+    <message>
+        <source>Add 2</source>
+        <translation>Add 2</translation>
+    </message>
+    <message>
+        <source>Add 9</source>
+        <translation>Add 9</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Übermäßig</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Vermindert</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>Vermindert 7</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>Dominant 7</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 3rd in bass</source>
+        <translation>Dominant 7 / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 5th in bass</source>
+        <translation>Dominant 7 / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 7th in bass</source>
+        <translation>Dominant 7 / Septime im Bass</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Dur</translation>
+    </message>
+    <message>
+        <source>Major / 3rd in bass</source>
+        <translation>Dur / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Major / 5th in bass</source>
+        <translation>Dur / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Dur 6</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>Major 7</translation>
+    </message>
+    <message>
+        <source>Major 7th #11</source>
+        <translation>Major 7 #11</translation>
+    </message>
+    <message>
+        <source>Major 7th #5</source>
+        <translation>Major 7 #5</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>Major 9</translation>
+    </message>
+    <message>
+        <source>Major 9th #11</source>
+        <translation>Major 9 #11</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Moll</translation>
+    </message>
+    <message>
+        <source>Minor (Maj7)</source>
+        <translation>Moll (Maj7)</translation>
+    </message>
+    <message>
+        <source>Minor (Maj9)</source>
+        <translation>Moll (Maj9)</translation>
+    </message>
+    <message>
+        <source>Minor / 3rd in bass</source>
+        <translation>Moll / Terz im Bass</translation>
+    </message>
+    <message>
+        <source>Minor / 5th in bass</source>
+        <translation>Moll / Quinte im Bass</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Moll 11</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Moll 6</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Moll 7</translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5</source>
+        <translation>Moll 7 b5</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Moll 9</translation>
+    </message>
+    <message>
+        <source>Minor 9th flat 5</source>
+        <translation>Moll 9 b5</translation>
+    </message>
+    <message>
+        <source>Sus4</source>
+        <translation>Sus4</translation>
+    </message>
+</context>
+<context>
     <name>c_composer.name_first</name>
     <message>
         <source>Aaron</source>
@@ -28045,7 +28631,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Keyboard in a case</source>
-        <translation>Tastatur in einem Gehäuse</translation>
+        <translation>Klaviatur in einem Gehäuse</translation>
     </message>
     <message>
         <source>Keyboards</source>
@@ -29850,11 +30436,11 @@ pro Frage:</translation>
     </message>
     <message>
         <source>The harmonic minor begun on its fifth note: Phrygian with a major third.</source>
-        <translation>Harmonisch Moll von seinem fünften Ton aus: Phrygisch mit großer Terz.</translation>
+        <translation>Harmonisches Moll von seinem fünften Ton aus: Phrygisch mit großer Terz.</translation>
     </message>
     <message>
         <source>The harmonic minor with a raised fourth: two augmented seconds.</source>
-        <translation>Harmonisch Moll mit erhöhter Quarte: zwei übermäßige Sekunden.</translation>
+        <translation>Harmonisches Moll mit erhöhter Quarte: zwei übermäßige Sekunden.</translation>
     </message>
     <message>
         <source>The major pentatonic with the minor third added as a blue note.</source>
@@ -29898,27 +30484,27 @@ pro Frage:</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fifth note: Mixolydian with a minor sixth.</source>
-        <translation>Melodisch Moll von seinem fünften Ton aus: Mixolydisch mit kleiner Sexte.</translation>
+        <translation>Melodisches Moll von seinem fünften Ton aus: Mixolydisch mit kleiner Sexte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its fourth note: Mixolydian with an augmented fourth.</source>
-        <translation>Melodisch Moll von seinem vierten Ton aus: Mixolydisch mit übermäßiger Quarte.</translation>
+        <translation>Melodisches Moll von seinem vierten Ton aus: Mixolydisch mit übermäßiger Quarte.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its second note: Dorian with a minor second.</source>
-        <translation>Melodisch Moll von seinem zweiten Ton aus: Dorisch mit kleiner Sekunde.</translation>
+        <translation>Melodisches Moll von seinem zweiten Ton aus: Dorisch mit kleiner Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its seventh note: every tension of a dominant chord altered.</source>
-        <translation>Melodisch Moll von seinem siebten Ton aus: jede Option eines Dominantakkords alteriert.</translation>
+        <translation>Melodisches Moll von seinem siebten Ton aus: jede Option eines Dominantakkords alteriert.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its sixth note: Locrian with a major second.</source>
-        <translation>Melodisch Moll von seinem sechsten Ton aus: Lokrisch mit großer Sekunde.</translation>
+        <translation>Melodisches Moll von seinem sechsten Ton aus: Lokrisch mit großer Sekunde.</translation>
     </message>
     <message>
         <source>The melodic minor begun on its third note: Lydian with an augmented fifth.</source>
-        <translation>Melodisch Moll von seinem dritten Ton aus: Lydisch mit übermäßiger Quinte.</translation>
+        <translation>Melodisches Moll von seinem dritten Ton aus: Lydisch mit übermäßiger Quinte.</translation>
     </message>
     <message>
         <source>The minor pentatonic with the diminished fifth added as a blue note.</source>
@@ -29989,7 +30575,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation>Harmonisch Moll</translation>
+        <translation>Harmonisches Moll</translation>
     </message>
     <message>
         <source>Hirajoshi</source>
@@ -30041,7 +30627,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation>Melodisch Moll</translation>
+        <translation>Melodisches Moll</translation>
     </message>
     <message>
         <source>Minor Blues</source>
@@ -30061,7 +30647,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Natural Minor</source>
-        <translation>Natürlich Moll</translation>
+        <translation>Natürliches Moll</translation>
     </message>
     <message>
         <source>Phrygian</source>
@@ -30604,7 +31190,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Harmonic Minor</source>
-        <translation>Harmonisch Moll</translation>
+        <translation>Harmonisches Moll</translation>
     </message>
     <message>
         <source>Locrian</source>
@@ -30624,7 +31210,7 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Melodic Minor</source>
-        <translation>Melodisch Moll</translation>
+        <translation>Melodisches Moll</translation>
     </message>
     <message>
         <source>Minor Pentatonic</source>
@@ -30680,7 +31266,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Keyboard</source>
-        <translation>Tastatur</translation>
+        <translation>Klaviatur</translation>
     </message>
     <message>
         <source>Guitar</source>
@@ -31949,6 +32535,18 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>A#</source>
         <translation>Ais</translation>
+    </message>
+    <message>
+        <source>Starting Note - Note Names</source>
+        <translation>Anfangston – Notennamen</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Select your starting notes - you can choose more than one!</source>
+        <translation>Wählen Sie Ihre Anfangstöne – Sie können mehrere wählen!</translation>
     </message>
 </context>
 <context>
@@ -33481,7 +34079,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Naming the chords of a progression by their degrees.</source>
-        <translation>Die Akkorde einer Akkordfolge nach ihren Stufen benennen.</translation>
+        <translation>Die Akkorde einer Akkordfolge nach ihren Tonleiterstufen benennen.</translation>
     </message>
     <message>
         <source>Naming the interval between two notes by ear.</source>
@@ -33907,7 +34505,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Hearing the degrees of a minor key, and writing pitches in the bass clef.</source>
-        <translation>Die Stufen einer Molltonart hören und Töne im Bassschlüssel aufschreiben.</translation>
+        <translation>Die Tonleiterstufen einer Molltonart hören und Töne im Bassschlüssel aufschreiben.</translation>
     </message>
     <message>
         <source>Hearing the diminished seventh and the augmented sixth, and telling similar chords apart.</source>
@@ -33987,7 +34585,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Neighbouring degrees that are easy to confuse, and how to tell them apart.</source>
-        <translation>Benachbarte Stufen, die leicht zu verwechseln sind, und wie man sie unterscheidet.</translation>
+        <translation>Benachbarte Tonleiterstufen, die leicht zu verwechseln sind, und wie man sie unterscheidet.</translation>
     </message>
     <message>
         <source>Notes played together, and the first levels of the topic.</source>
@@ -34067,11 +34665,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The chords on the second and sixth degrees, and a bass that is not the root.</source>
-        <translation>Die Akkorde auf der zweiten und sechsten Stufe und ein Bass, der nicht der Grundton ist.</translation>
+        <translation>Die Akkorde auf der zweiten und sechsten Tonleiterstufe und ein Bass, der nicht der Grundton ist.</translation>
     </message>
     <message>
         <source>The degrees of a key and the primary triads I, IV and V.</source>
-        <translation>Die Stufen einer Tonart und die Hauptdreiklänge I, IV und V.</translation>
+        <translation>Die Tonleiterstufen einer Tonart und die Hauptdreiklänge I, IV und V.</translation>
     </message>
     <message>
         <source>The diminished sevenths on the leading note and the Neapolitan sixth.</source>
@@ -34478,7 +35076,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Pitch Dictation: Degrees That Get Mixed Up</source>
-        <translation>Tondiktat: Stufen, die man verwechselt</translation>
+        <translation>Tondiktat: Tonleiterstufen, die man verwechselt</translation>
     </message>
     <message>
         <source>Pitch Dictation: Pitches in Minor and in the Bass Clef</source>
@@ -34957,7 +35555,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Four pitches from the first five degrees of C, G or F major.</source>
-        <translation>Vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
+        <translation>Vier Töne aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four semiquavers, and a quaver with two semiquavers, among crotchets and quavers in 2/4, 3/4 and 4/4, played on a drum or as a melody.</source>
@@ -35265,7 +35863,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Name the scale degree of five pitches from the first five degrees of C, G or F major.</source>
-        <translation>Benennen Sie die Tonleiterstufe von fünf Tönen aus den ersten fünf Stufen von C-, G- oder F-Dur.</translation>
+        <translation>Benennen Sie die Tonleiterstufe von fünf Tönen aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Name the three basic seventh chords of jazz, played as block chords.</source>
@@ -35273,7 +35871,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Name the three notes of a major or minor triad, on the staff or the keyboard.</source>
-        <translation>Benennen Sie die drei Töne eines Dur- oder Molldreiklangs, im Notensystem oder auf der Tastatur.</translation>
+        <translation>Benennen Sie die drei Töne eines Dur- oder Molldreiklangs, im Notensystem oder auf der Klaviatur.</translation>
     </message>
     <message>
         <source>Name the time signature among 2/4, 3/4, 4/4, 6/8, 9/8 and 12/8, played on a drum or as a melody.</source>
@@ -35321,7 +35919,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing a major third or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation>Singen Sie eine große Terz oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
+        <translation>Singen Sie eine große Terz oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Klaviatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a minor or major second or a minor or major third above or below the given note.</source>
@@ -35329,7 +35927,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing a minor or major third, a perfect fourth or a perfect fifth above the given note; the keyboard shows both notes as a help.</source>
-        <translation>Singen Sie eine kleine oder große Terz, eine reine Quarte oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Tastatur beide Töne.</translation>
+        <translation>Singen Sie eine kleine oder große Terz, eine reine Quarte oder eine reine Quinte über dem vorgegebenen Ton; als Hilfe zeigt die Klaviatur beide Töne.</translation>
     </message>
     <message>
         <source>Sing a perfect fifth, a minor or major sixth or an octave above the given note.</source>
@@ -35405,7 +36003,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing four notes from the first five degrees of C, G or F major, with the solfege syllables.</source>
-        <translation>Singen Sie vier Töne aus den ersten fünf Stufen von C-, G- oder F-Dur, mit den Solmisationssilben.</translation>
+        <translation>Singen Sie vier Töne aus den ersten fünf Tonleiterstufen von C-, G- oder F-Dur, mit den Solmisationssilben.</translation>
     </message>
     <message>
         <source>Sing major 6 and minor 6 chords upward from the root.</source>
@@ -35429,11 +36027,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing major and minor triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie Dur- und Molldreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie Dur- und Molldreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major triads upward from their root; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie Durdreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie Durdreiklänge von ihrem Grundton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing major, minor, augmented and diminished triads upward from their root.</source>
@@ -35441,7 +36039,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing six notes from the first five degrees of A, E or D harmonic minor.</source>
-        <translation>Singen Sie sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll harmonisch.</translation>
+        <translation>Singen Sie sechs Töne aus den ersten fünf Tonleiterstufen von a-, e- oder d-Moll harmonisch.</translation>
     </message>
     <message>
         <source>Sing six notes leaping between do, mi, sol and the upper do of C, G or F major.</source>
@@ -35493,7 +36091,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing the major scale up from the given note; the keyboard shows the notes as a help.</source>
-        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton aufwärts; als Hilfe zeigt die Tastatur die Töne.</translation>
+        <translation>Singen Sie die Durtonleiter vom vorgegebenen Ton aufwärts; als Hilfe zeigt die Klaviatur die Töne.</translation>
     </message>
     <message>
         <source>Sing the melodic minor scale up with its raised sixth and seventh, and back down as the natural minor.</source>
@@ -35529,7 +36127,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Sing three notes from the first three degrees of C major after its tonic chord, with the solfege syllables; each note lights green when it is right.</source>
-        <translation>Singen Sie drei Töne aus den ersten drei Stufen von C-Dur nach dessen Tonikaakkord, mit den Solmisationssilben; jeder richtige Ton leuchtet grün.</translation>
+        <translation>Singen Sie drei Töne aus den ersten drei Tonleiterstufen von C-Dur nach dessen Tonikaakkord, mit den Solmisationssilben; jeder richtige Ton leuchtet grün.</translation>
     </message>
     <message>
         <source>Sing twelve notes in major and harmonic minor keys of up to three sharps or flats; only the tonic chord is played, and the notes are judged at the end.</source>
@@ -35537,7 +36135,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Six pitches from the first five degrees of A, E or D minor, after the minor tonic chord.</source>
-        <translation>Sechs Töne aus den ersten fünf Stufen von a-, e- oder d-Moll, nach dem Moll-Tonikaakkord.</translation>
+        <translation>Sechs Töne aus den ersten fünf Tonleiterstufen von a-, e- oder d-Moll, nach dem Moll-Tonikaakkord.</translation>
     </message>
     <message>
         <source>Six pitches of the major scale, written on the staff or named by scale degree, in keys of up to two sharps or flats.</source>
@@ -35685,7 +36283,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The Lydian dominant, altered, Locrian natural 2 and Lydian augmented scales, the modes of the melodic minor.</source>
-        <translation>Die lydisch-dominante, alterierte, lokrisch-♮2- und lydisch-übermäßige Skala, die Modi von Melodisch Moll.</translation>
+        <translation>Die lydisch-dominante, alterierte, lokrisch-♮2- und lydisch-übermäßige Skala, die Modi des melodischen Molls.</translation>
     </message>
     <message>
         <source>The major and minor pentatonic scales, the whole-tone scale and the chromatic scale, played ascending.</source>
@@ -35709,7 +36307,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The modes of the major scale and of the melodic minor, the symmetric, bebop and blues scales: sixteen of them are offered in each question.</source>
-        <translation>Die Modi der Durtonleiter und von Melodisch Moll, die symmetrischen, Bebop- und Bluesskalen: sechzehn davon stehen bei jeder Frage zur Wahl.</translation>
+        <translation>Die Modi der Durtonleiter und des melodischen Molls, die symmetrischen, Bebop- und Bluesskalen: sechzehn davon stehen bei jeder Frage zur Wahl.</translation>
     </message>
     <message>
         <source>The Neapolitan sixth leading to the dominant, in major and minor.</source>
@@ -35725,7 +36323,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The triads on the degrees of major keys with up to two sharps or flats, major on I, IV and V, minor on II, III and VI, diminished on VII, and the dominant seventh V7: name the chord as major, minor, diminished or dominant seventh.</source>
-        <translation>Die Dreiklänge auf den Stufen von Durtonarten mit bis zu zwei Vorzeichen, Dur auf I, IV und V, Moll auf II, III und VI, vermindert auf VII, und der Dominantseptakkord V7: benennen Sie den Akkord als Dur, Moll, vermindert oder Dominantseptakkord.</translation>
+        <translation>Die Dreiklänge auf den Tonleiterstufen von Durtonarten mit bis zu zwei Vorzeichen, Dur auf I, IV und V, Moll auf II, III und VI, vermindert auf VII, und der Dominantseptakkord V7: benennen Sie den Akkord als Dur, Moll, vermindert oder Dominantseptakkord.</translation>
     </message>
     <message>
         <source>The whole-tone scale and the two diminished scales, whole-half and half-whole.</source>
@@ -35885,7 +36483,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Write three pitches from the first three degrees of C major, after the tonic chord.</source>
-        <translation>Notieren Sie drei Töne aus den ersten drei Stufen von C-Dur, nach dem Tonikaakkord.</translation>
+        <translation>Notieren Sie drei Töne aus den ersten drei Tonleiterstufen von C-Dur, nach dem Tonikaakkord.</translation>
     </message>
     <message>
         <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
@@ -35920,7 +36518,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Adding the Melodic Minor</source>
-        <translation>Melodisch Moll kommt hinzu</translation>
+        <translation>Melodisches Moll kommt hinzu</translation>
     </message>
     <message>
         <source>Adding the Supertonic and Submediant</source>
@@ -36088,7 +36686,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Chords on the Degrees of Major Keys</source>
-        <translation>Akkorde auf den Stufen der Durtonarten</translation>
+        <translation>Akkorde auf den Tonleiterstufen der Durtonarten</translation>
     </message>
     <message>
         <source>Closely Related Keys from Major</source>
@@ -36256,11 +36854,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Harmonic Minor, the First Five Degrees</source>
-        <translation>Harmonisch Moll, die ersten fünf Stufen</translation>
+        <translation>Harmonisches Moll, die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>Harmonic Minor: the First Five Degrees</source>
-        <translation>Harmonisch Moll: die ersten fünf Stufen</translation>
+        <translation>Harmonisches Moll: die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>Harmonic Thirds and Fifths</source>
@@ -36412,7 +37010,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>Melodic Minor Modes</source>
-        <translation>Modi von Melodisch Moll</translation>
+        <translation>Modi des melodischen Molls</translation>
     </message>
     <message>
         <source>Melodies in 6/8</source>
@@ -36752,7 +37350,7 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>The First Five Degrees</source>
-        <translation>Die ersten fünf Stufen</translation>
+        <translation>Die ersten fünf Tonleiterstufen</translation>
     </message>
     <message>
         <source>The First Five Notes in C, G and F Major</source>

@@ -1068,6 +1068,14 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <source>Copy Details to Clipboard...</source>
         <translation>Copier les détails dans le presse-papiers...</translation>
     </message>
+    <message>
+        <source>Please contact your instructor if the problem persists.</source>
+        <translation>Si le problème persiste, veuillez contacter votre enseignant.</translation>
+    </message>
+    <message>
+        <source>%1 will now close.</source>
+        <translation>%1 va maintenant se fermer.</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewerForm</name>
@@ -2659,6 +2667,41 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
     <message>
         <source> or </source>
         <translation> ou </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Error writing derived data xml</source>
+        <translation>Erreur lors de l&apos;écriture des données XML dérivées</translation>
+    </message>
+    <message>
+        <source>Can&apos;t read xml start element</source>
+        <translation>Impossible de lire l&apos;élément XML de départ</translation>
+    </message>
+    <message>
+        <source>Missing top-level element.</source>
+        <translation>L&apos;élément de premier niveau est manquant.</translation>
+    </message>
+    <message>
+        <source>cache data is incompatible version.</source>
+        <translation>les données en cache sont d&apos;une version incompatible.</translation>
+    </message>
+    <message>
+        <source>Missing content element </source>
+        <translation>Élément de contenu manquant </translation>
+    </message>
+    <message>
+        <source>cached wave envelope data is incompatible version.</source>
+        <translation>l&apos;enveloppe d&apos;onde en cache est d&apos;une version incompatible.</translation>
+    </message>
+    <message>
+        <source>cached wave envelope data not of required length</source>
+        <translation>l&apos;enveloppe d&apos;onde en cache n&apos;a pas la longueur requise</translation>
+    </message>
+    <message>
+        <source>No Wave Envelope Data of required length %1 found</source>
+        <translation>Aucune enveloppe d&apos;onde de la longueur requise %1 trouvée</translation>
     </message>
 </context>
 <context>
@@ -9416,6 +9459,26 @@ Vous avez %1 mesures de décompte.</translation>
         <source>The image could not be loaded.</source>
         <translation>L&apos;image n&apos;a pas pu être chargée.</translation>
     </message>
+    <message>
+        <source>The extract is not in the content library.</source>
+        <translation>L&apos;extrait n&apos;est pas dans la bibliothèque de contenus.</translation>
+    </message>
+    <message>
+        <source>Unrecognised notation option item &apos;%1&apos;</source>
+        <translation>Option de notation « %1 » non reconnue</translation>
+    </message>
+    <message>
+        <source>Unable to apply selections to the extract.</source>
+        <translation>Impossible d&apos;appliquer la sélection à l&apos;extrait.</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 not required</source>
+        <translation>loadChoiceNotation : l&apos;usage %1 n&apos;est pas requis</translation>
+    </message>
+    <message>
+        <source>loadChoiceNotation: usage %1 extract not found</source>
+        <translation>loadChoiceNotation : extrait de l&apos;usage %1 introuvable</translation>
+    </message>
 </context>
 <context>
     <name>TGenericEditForm</name>
@@ -9564,6 +9627,69 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>Help System.  Could not start Qt Assistant from %1.</source>
         <translation>Système d&apos;aide.  Impossible de lancer Qt Assistant depuis %1.</translation>
+    </message>
+</context>
+<context>
+    <name>THttpIBase</name>
+    <message>
+        <source>no cloud connection</source>
+        <translation>aucune connexion au cloud</translation>
+    </message>
+    <message>
+        <source>select missing fields node</source>
+        <translation>il manque à la requête le nœud des champs</translation>
+    </message>
+    <message>
+        <source>field &apos;%1&apos; unrecognised type &apos;%2&apos;</source>
+        <translation>champ « %1 » : type « %2 » non reconnu</translation>
+    </message>
+    <message>
+        <source>mismatching field count, expected %1, received %2</source>
+        <translation>nombre de champs incorrect : %1 attendus, %2 reçus</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 missing</source>
+        <translation>enregistrement %1 : champ %2 manquant</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 invalid value</source>
+        <translation>enregistrement %1 : valeur non valide dans le champ %2</translation>
+    </message>
+    <message>
+        <source>record %1 field %2 extra</source>
+        <translation>enregistrement %1 : champ %2 en trop</translation>
+    </message>
+    <message>
+        <source>mismatching record count, expected %1, received %2</source>
+        <translation>nombre d&apos;enregistrements incorrect : %1 attendus, %2 reçus</translation>
+    </message>
+    <message>
+        <source>page answer for row %1, expected row %2</source>
+        <translation>réponse de page pour la ligne %1, ligne %2 attendue</translation>
+    </message>
+    <message>
+        <source>page answer without more</source>
+        <translation>réponse de page sans indication de lignes suivantes</translation>
+    </message>
+    <message>
+        <source>page of %1 rows, asked for %2</source>
+        <translation>page de %1 lignes, %2 demandées</translation>
+    </message>
+    <message>
+        <source>No level numbers in topiclevels request</source>
+        <translation>Aucun numéro de niveau dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Invalid level numbers in topiclevels request</source>
+        <translation>Numéros de niveau non valides dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Empty table in topiclevels request</source>
+        <translation>Table vide dans la requête topiclevels</translation>
+    </message>
+    <message>
+        <source>Invalid table name %1 in topiclevels request</source>
+        <translation>Nom de table %1 non valide dans la requête topiclevels</translation>
     </message>
 </context>
 <context>
@@ -9886,6 +10012,37 @@ Vous avez %1 mesures de décompte.</translation>
     <message>
         <source>Your Answer:</source>
         <translation>Votre réponse :</translation>
+    </message>
+</context>
+<context>
+    <name>TKey</name>
+    <message>
+        <source>%1 Sharps</source>
+        <translation>%1 dièses</translation>
+    </message>
+    <message>
+        <source>1 Sharp</source>
+        <translation>1 dièse</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune altération</translation>
+    </message>
+    <message>
+        <source>1 Flat</source>
+        <translation>1 bémol</translation>
+    </message>
+    <message>
+        <source>%1 Flats</source>
+        <translation>%1 bémols</translation>
+    </message>
+    <message>
+        <source>major</source>
+        <translation>majeur</translation>
+    </message>
+    <message>
+        <source>minor</source>
+        <translation>mineur</translation>
     </message>
 </context>
 <context>
@@ -14195,6 +14352,34 @@ détaillé</translation>
     <message>
         <source>Producing page %1</source>
         <translation>Production de la page %1</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Syllabus</source>
+        <translation>Programme d&apos;études</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Unable to execute csv query.  %1</source>
+        <translation>Impossible d&apos;exécuter la requête CSV.  %1</translation>
+    </message>
+    <message>
+        <source>Unable to open output file %1</source>
+        <translation>Impossible d&apos;ouvrir le fichier de sortie %1</translation>
+    </message>
+    <message>
+        <source>Unable to fetch on csv query.  %1</source>
+        <translation>Impossible de lire les résultats de la requête CSV.  %1</translation>
     </message>
 </context>
 <context>
@@ -19149,6 +19334,25 @@ Vous devrez changer certains de vos intervalles ou choisir une autre combinaison
     </message>
 </context>
 <context>
+    <name>TVIntSinEditForm</name>
+    <message>
+        <source>Custom Level</source>
+        <translation>Niveau personnalisé</translation>
+    </message>
+    <message>
+        <source>Range and Starting Note</source>
+        <translation>Tessiture et note de départ</translation>
+    </message>
+    <message>
+        <source>Start on natural notes only</source>
+        <translation>Commencer uniquement sur des notes naturelles</translation>
+    </message>
+    <message>
+        <source>Show notes on (optional)</source>
+        <translation>Afficher les notes sur (facultatif)</translation>
+    </message>
+</context>
+<context>
     <name>TVIntSinLevel</name>
     <message>
         <source>You must select at least one interval!</source>
@@ -24059,15 +24263,15 @@ Voulez-vous quitter ?</translation>
     </message>
     <message>
         <source>Programs</source>
-        <translation>Programmes</translation>
+        <translation>Logiciels</translation>
     </message>
     <message>
         <source>If you haven&apos;t specified which programs your students are able to use via the VELMORA and DRAVENIX columns then the defaults shown below will be used.</source>
-        <translation>Si vous n&apos;avez pas indiqué, par les colonnes VELMORA et DRAVENIX, quels programmes vos élèves peuvent utiliser, les valeurs par défaut ci-dessous seront utilisées.</translation>
+        <translation>Si vous n&apos;avez pas indiqué, par les colonnes VELMORA et DRAVENIX, quels logiciels vos élèves peuvent utiliser, les valeurs par défaut ci-dessous seront utilisées.</translation>
     </message>
     <message>
         <source>Default programs:</source>
-        <translation>Programmes par défaut :</translation>
+        <translation>Logiciels par défaut :</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -24980,11 +25184,11 @@ par question :</translation>
     <name>c_chord.chord_desc</name>
     <message>
         <source>A diminished triad with a diminished seventh: three minor thirds stacked.</source>
-        <translation>Un accord parfait diminué avec septième diminuée : trois tierces mineures superposées.</translation>
+        <translation>Un accord de quinte diminuée avec septième diminuée : trois tierces mineures superposées.</translation>
     </message>
     <message>
         <source>A diminished triad with a minor seventh.</source>
-        <translation>Un accord parfait diminué avec septième mineure.</translation>
+        <translation>Un accord de quinte diminuée avec septième mineure.</translation>
     </message>
     <message>
         <source>A dominant ninth with a major thirteenth.</source>
@@ -25116,11 +25320,11 @@ par question :</translation>
     </message>
     <message>
         <source>An augmented triad with a major seventh.</source>
-        <translation>Un accord parfait augmenté avec septième majeure.</translation>
+        <translation>Un accord de quinte augmentée avec septième majeure.</translation>
     </message>
     <message>
         <source>An augmented triad with a minor seventh.</source>
-        <translation>Un accord parfait augmenté avec septième mineure.</translation>
+        <translation>Un accord de quinte augmentée avec septième mineure.</translation>
     </message>
     <message>
         <source>Major third and perfect fifth above the root.</source>
@@ -25356,6 +25560,388 @@ par question :</translation>
     <message>
         <source>Suspended 4th</source>
         <translation>Quarte suspendue</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_classical</name>
+    <message>
+        <source>Added sixth</source>
+        <translation>Accord de sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Added sixth and ninth</source>
+        <translation>Accord de sixte et neuvième ajoutées</translation>
+    </message>
+    <message>
+        <source>Altered dominant seventh</source>
+        <translation>Septième de dominante altérée</translation>
+    </message>
+    <message>
+        <source>Augmented major seventh</source>
+        <translation>Septième majeure de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented seventh</source>
+        <translation>Septième de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented seventh with raised eleventh</source>
+        <translation>Septième de quinte augmentée avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Augmented triad</source>
+        <translation>Accord de quinte augmentée</translation>
+    </message>
+    <message>
+        <source>Diminished seventh</source>
+        <translation>Septième diminuée</translation>
+    </message>
+    <message>
+        <source>Diminished triad</source>
+        <translation>Accord de quinte diminuée</translation>
+    </message>
+    <message>
+        <source>Dominant eleventh</source>
+        <translation>Onzième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth</source>
+        <translation>Neuvième mineure de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with minor thirteenth</source>
+        <translation>Neuvième mineure de dominante avec treizième mineure</translation>
+    </message>
+    <message>
+        <source>Dominant minor ninth with raised eleventh</source>
+        <translation>Neuvième mineure de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant ninth</source>
+        <translation>Neuvième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant ninth with raised eleventh</source>
+        <translation>Neuvième de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh</source>
+        <translation>Septième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised eleventh</source>
+        <translation>Septième de dominante avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with raised ninth</source>
+        <translation>Septième de dominante avec neuvième augmentée</translation>
+    </message>
+    <message>
+        <source>Dominant seventh with suspended fourth</source>
+        <translation>Septième de dominante avec quarte suspendue</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, first inversion</source>
+        <translation>Septième de dominante, premier renversement</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, second inversion</source>
+        <translation>Septième de dominante, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Dominant seventh, third inversion</source>
+        <translation>Septième de dominante, troisième renversement</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth</source>
+        <translation>Treizième de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant thirteenth with minor ninth</source>
+        <translation>Treizième de dominante avec neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Half-diminished ninth</source>
+        <translation>Neuvième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Half-diminished seventh</source>
+        <translation>Septième demi-diminuée</translation>
+    </message>
+    <message>
+        <source>Major ninth</source>
+        <translation>Neuvième majeure</translation>
+    </message>
+    <message>
+        <source>Major ninth with raised eleventh</source>
+        <translation>Neuvième majeure avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Major seventh</source>
+        <translation>Septième majeure</translation>
+    </message>
+    <message>
+        <source>Major seventh with raised eleventh</source>
+        <translation>Septième majeure avec onzième augmentée</translation>
+    </message>
+    <message>
+        <source>Major triad</source>
+        <translation>Accord parfait majeur</translation>
+    </message>
+    <message>
+        <source>Major triad with added ninth</source>
+        <translation>Accord parfait majeur avec neuvième ajoutée</translation>
+    </message>
+    <message>
+        <source>Major triad with added second</source>
+        <translation>Accord parfait majeur avec seconde ajoutée</translation>
+    </message>
+    <message>
+        <source>Major triad, first inversion</source>
+        <translation>Accord parfait majeur, premier renversement</translation>
+    </message>
+    <message>
+        <source>Major triad, second inversion</source>
+        <translation>Accord parfait majeur, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Minor eleventh</source>
+        <translation>Onzième mineure</translation>
+    </message>
+    <message>
+        <source>Minor major seventh with ninth</source>
+        <translation>Accord parfait mineur avec septième majeure et neuvième</translation>
+    </message>
+    <message>
+        <source>Minor ninth</source>
+        <translation>Neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Minor seventh</source>
+        <translation>Septième mineure</translation>
+    </message>
+    <message>
+        <source>Minor triad</source>
+        <translation>Accord parfait mineur</translation>
+    </message>
+    <message>
+        <source>Minor triad with added sixth</source>
+        <translation>Accord parfait mineur avec sixte ajoutée</translation>
+    </message>
+    <message>
+        <source>Minor triad with major seventh</source>
+        <translation>Accord parfait mineur avec septième majeure</translation>
+    </message>
+    <message>
+        <source>Minor triad, first inversion</source>
+        <translation>Accord parfait mineur, premier renversement</translation>
+    </message>
+    <message>
+        <source>Minor triad, second inversion</source>
+        <translation>Accord parfait mineur, deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Suspended dominant thirteenth</source>
+        <translation>Treizième de dominante suspendue</translation>
+    </message>
+    <message>
+        <source>Suspended dominant with minor ninth</source>
+        <translation>Septième de dominante suspendue avec neuvième mineure</translation>
+    </message>
+    <message>
+        <source>Suspended fourth</source>
+        <translation>Accord de quarte suspendue</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_user.chord_name_jazz</name>
+    <message>
+        <source>11</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>13</source>
+        <translation>13</translation>
+    </message>
+    <message>
+        <source>13(b9)</source>
+        <translation>13(b9)</translation>
+    </message>
+    <message>
+        <source>13sus4</source>
+        <translation>13sus4</translation>
+    </message>
+    <message>
+        <source>6/9</source>
+        <translation>6/9</translation>
+    </message>
+    <message>
+        <source>7(#11)</source>
+        <translation>7(#11)</translation>
+    </message>
+    <message>
+        <source>7(#5 #11)</source>
+        <translation>7(#5 #11)</translation>
+    </message>
+    <message>
+        <source>7(#5)</source>
+        <translation>7(#5)</translation>
+    </message>
+    <message>
+        <source>7(#9)</source>
+        <translation>7(#9)</translation>
+    </message>
+    <message>
+        <source>7(b13 b9)</source>
+        <translation>7(b13 b9)</translation>
+    </message>
+    <message>
+        <source>7(b9 #11)</source>
+        <translation>7(b9 #11)</translation>
+    </message>
+    <message>
+        <source>7(b9)</source>
+        <translation>7(b9)</translation>
+    </message>
+    <message>
+        <source>7alt</source>
+        <translation>7alt</translation>
+    </message>
+    <message>
+        <source>7sus</source>
+        <translation>7sus</translation>
+    </message>
+    <message>
+        <source>7sus(b9)</source>
+        <translation>7sus(b9)</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>9(#11)</source>
+        <translation>9(#11)</translation>
+    </message>
+    <message>
+        <source>Add 2</source>
+        <translation>Add 2</translation>
+    </message>
+    <message>
+        <source>Add 9</source>
+        <translation>Add 9</translation>
+    </message>
+    <message>
+        <source>Augmented</source>
+        <translation>Augmenté</translation>
+    </message>
+    <message>
+        <source>Diminished</source>
+        <translation>Diminué</translation>
+    </message>
+    <message>
+        <source>Diminished 7th</source>
+        <translation>7e diminuée</translation>
+    </message>
+    <message>
+        <source>Dominant 7th</source>
+        <translation>7e de dominante</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 3rd in bass</source>
+        <translation>7e de dominante / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 5th in bass</source>
+        <translation>7e de dominante / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Dominant 7th / 7th in bass</source>
+        <translation>7e de dominante / septième à la basse</translation>
+    </message>
+    <message>
+        <source>Major</source>
+        <translation>Majeur</translation>
+    </message>
+    <message>
+        <source>Major / 3rd in bass</source>
+        <translation>Majeur / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Major / 5th in bass</source>
+        <translation>Majeur / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Major 6th</source>
+        <translation>Majeur 6</translation>
+    </message>
+    <message>
+        <source>Major 7th</source>
+        <translation>7e majeure</translation>
+    </message>
+    <message>
+        <source>Major 7th #11</source>
+        <translation>7e majeure #11</translation>
+    </message>
+    <message>
+        <source>Major 7th #5</source>
+        <translation>7e majeure #5</translation>
+    </message>
+    <message>
+        <source>Major 9th</source>
+        <translation>9e majeure</translation>
+    </message>
+    <message>
+        <source>Major 9th #11</source>
+        <translation>9e majeure #11</translation>
+    </message>
+    <message>
+        <source>Minor</source>
+        <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>Minor (Maj7)</source>
+        <translation>Mineur (Maj7)</translation>
+    </message>
+    <message>
+        <source>Minor (Maj9)</source>
+        <translation>Mineur (Maj9)</translation>
+    </message>
+    <message>
+        <source>Minor / 3rd in bass</source>
+        <translation>Mineur / tierce à la basse</translation>
+    </message>
+    <message>
+        <source>Minor / 5th in bass</source>
+        <translation>Mineur / quinte à la basse</translation>
+    </message>
+    <message>
+        <source>Minor 11th</source>
+        <translation>Mineur 11</translation>
+    </message>
+    <message>
+        <source>Minor 6th</source>
+        <translation>Mineur 6</translation>
+    </message>
+    <message>
+        <source>Minor 7th</source>
+        <translation>Mineur 7</translation>
+    </message>
+    <message>
+        <source>Minor 7th flat 5</source>
+        <translation>Mineur 7 b5</translation>
+    </message>
+    <message>
+        <source>Minor 9th</source>
+        <translation>Mineur 9</translation>
+    </message>
+    <message>
+        <source>Minor 9th flat 5</source>
+        <translation>Mineur 9 b5</translation>
+    </message>
+    <message>
+        <source>Sus4</source>
+        <translation>Sus4</translation>
     </message>
 </context>
 <context>
@@ -30840,7 +31426,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Programs:</source>
-        <translation>Programmes :</translation>
+        <translation>Logiciels :</translation>
     </message>
     <message>
         <source>Velmora</source>
@@ -31949,6 +32535,18 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <message>
         <source>A#</source>
         <translation>La♯</translation>
+    </message>
+    <message>
+        <source>Starting Note - Note Names</source>
+        <translation>Note de départ – noms des notes</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Select your starting notes - you can choose more than one!</source>
+        <translation>Choisissez vos notes de départ – vous pouvez en choisir plusieurs !</translation>
     </message>
 </context>
 <context>
@@ -34135,7 +34733,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>The two tense triads and how they differ from major and minor.</source>
-        <translation>Les deux accords parfaits tendus et ce qui les distingue du majeur et du mineur.</translation>
+        <translation>Les deux accords de trois sons tendus et ce qui les distingue du majeur et du mineur.</translation>
     </message>
     <message>
         <source>The whole-tone and diminished scales, and the first levels of the topic.</source>
@@ -39272,7 +39870,7 @@ Pour CHAQUE mode choisi, vous devez choisir des accords.</translation>
     </message>
     <message>
         <source>Triads &amp;&amp; Sevenths</source>
-        <translation>Accords parfaits &amp;&amp; septièmes</translation>
+        <translation>Accords de trois sons &amp;&amp; septièmes</translation>
     </message>
     <message>
         <source>Chord</source>

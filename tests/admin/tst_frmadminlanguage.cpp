@@ -44,11 +44,6 @@ const QString terminologyQuestion = QStringLiteral(
     "match your changes on this screen.  This is HIGHLY recommended and will ensure that you "
     "don't have to alter the terminology settings of these Syllabi.\n\nWould you like Velmora "
     "to do this for you?");
-// The same question once the form has switched the program to German.
-const QString germanTerminologyQuestion = QStringLiteral(
-    "Velmora kann die Terminologie aller passenden Lehrpläne automatisch an Ihre Änderungen auf "
-    "dieser Seite anpassen.  Das wird DRINGEND empfohlen; dann müssen Sie die Terminologie "
-    "dieser Lehrpläne nicht selbst ändern.\n\nSoll Velmora das für Sie erledigen?");
 // The rhythm names of the default syllabus, which follows the settings,
 // and its first chord-progression level's symbols.
 const QString syllabusTerms = QStringLiteral(
@@ -270,11 +265,11 @@ void TestFrmAdminLanguage::germanTicksHAndIsStored()
     QVERIFY(names->ukButton()->isVisible());
     QVERIFY(chooseLanguage(form->settingsLanguage(), "de_DE"));
 
-    // German forces the US names: the terms changed, so the syllabi are
-    // offered them, in German.
+    // German only shows the US names: the school's UK names stay stored,
+    // the terms did not change and the syllabi are not asked about.
     QVERIFY(form->close());
-    QCOMPARE(boxes.texts(), QStringList{germanTerminologyQuestion});
-    QCOMPARE(stored(), QString("de_DE 1 1 0 0"));
+    QCOMPARE(boxes.texts(), QStringList());
+    QCOMPARE(stored(), QString("de_DE 0 1 0 0"));
     QVERIFY(!TProgramSettings::instance()->databaseSettingsChanged);
 }
 

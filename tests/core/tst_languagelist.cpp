@@ -61,10 +61,10 @@ void TestLanguageList::initTestCase()
     for (const QString &statement : statements)
         QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     // Application 1 also lists a code that g_language does not know.
-    for (const char *code : {"en_US", "fr_FR", "de_DE", "zh_CN", "ZH_CN", "xx_XX"})
+    for (const char *code : {"de_DE", "en_US", "fr_FR", "zh_CN", "ZH_CN", "xx_XX"})
         QVERIFY(query.exec(QStringLiteral("INSERT INTO G_APPLICATION_LANGUAGE VALUES (1, '%1')")
                                .arg(QLatin1String(code))));
-    for (const char *code : {"en_US", "fr_FR", "de_DE", "zh_CN"})
+    for (const char *code : {"de_DE", "en_US", "fr_FR", "zh_CN"})
         QVERIFY(query.exec(QStringLiteral("INSERT INTO G_APPLICATION_LANGUAGE VALUES (2, '%1')")
                                .arg(QLatin1String(code))));
 }
@@ -95,13 +95,14 @@ void TestLanguageList::readsTheApplicationsLanguages()
     TTaskResult result;
     QVERIFY2(i18n->loadLanguages(result, m_database->database(), 1), qPrintable(result.message()));
 
-    // Sorted by name, ignoring case.
-    QCOMPARE(codes(), (QStringList{"zh_CN", "ZH_CN", "en_US", "fr_FR", "de_DE", "xx_XX"}));
+    // Sorted by name, ignoring case; the program's own languages under
+    // their own names.
+    QCOMPARE(codes(), (QStringList{"zh_CN", "ZH_CN", "de_DE", "en_US", "fr_FR", "xx_XX"}));
     const TLanguageItem &unknown = i18n->languages().last();
     QCOMPARE(unknown.name, QStringLiteral("Language code xx_XX"));
     QVERIFY(unknown.databaseName.isEmpty());
-    const TLanguageItem &german = i18n->languages().at(4);
-    QCOMPARE(german.name, QStringLiteral("german"));
+    const TLanguageItem &german = i18n->languages().at(2);
+    QCOMPARE(german.name, QStringLiteral("Deutsch"));
     QCOMPARE(german.databaseName, QStringLiteral("german"));
     QVERIFY(german.available);
 }
@@ -131,8 +132,8 @@ void TestLanguageList::namesFollowTheInterfaceLanguage()
     QStringList names;
     for (const TLanguageItem &item : i18n->languages())
         names << item.name;
-    QCOMPARE(names, (QStringList{"cHINESE", "cHINESE, UPPER-CASE CODE", "eNGLISH", "fRENCH",
-                                 "GERMAN", "lANGUAGE CODE xx_XX"}));
+    QCOMPARE(names, (QStringList{"cHINESE", "cHINESE, UPPER-CASE CODE", "Deutsch", "English",
+                                 QStringLiteral("Français"), "lANGUAGE CODE xx_XX"}));
     QVERIFY(i18n->setLanguage(QStringLiteral("en_US"), false, QStringLiteral("Velmora")));
     i18n->translateLanguageNames();
     QCOMPARE(i18n->languages().first().name, QStringLiteral("Chinese"));
@@ -144,12 +145,12 @@ void TestLanguageList::markAvailable_data()
     QTest::addColumn<QStringList>("codes");
     QTest::addColumn<QStringList>("available");
 
-    const QStringList known{"zh_CN", "en_US", "fr_FR", "de_DE"};
+    const QStringList known{"zh_CN", "de_DE", "en_US", "fr_FR"};
     QTest::newRow("every language") << QStringList() << known << known;
     QTest::newRow("code in another case") << QStringList{"fr_fr"} << known
                                           << QStringList{"fr_FR"};
     QTest::newRow("code the database does not know")
-        << QStringList{"xx_YY"} << QStringList{"zh_CN", "en_US", "fr_FR", "de_DE", "xx_YY"}
+        << QStringList{"xx_YY"} << QStringList{"zh_CN", "de_DE", "en_US", "fr_FR", "xx_YY"}
         << QStringList{"xx_YY"};
 }
 
@@ -182,7 +183,7 @@ void TestLanguageList::markAvailableWithoutCodesRemovesAddedItems()
     i18n->markAvailable({QStringLiteral("yy_YY"), QStringLiteral("de_DE")});
     QCOMPARE(i18n->languages().size(), 5);
     i18n->markAvailable({});
-    QCOMPARE(codes(), (QStringList{"zh_CN", "en_US", "fr_FR", "de_DE"}));
+    QCOMPARE(codes(), (QStringList{"zh_CN", "de_DE", "en_US", "fr_FR"}));
     for (const TLanguageItem &item : i18n->languages())
         QVERIFY(item.available);
 }
@@ -193,7 +194,7 @@ void TestLanguageList::comboOffers_data()
     QTest::addColumn<QStringList>("offered");
 
     QTest::newRow("no allowed list: no Chinese")
-        << QStringList() << QStringList{"ZH_CN", "en_US", "fr_FR", "de_DE", "xx_XX"};
+        << QStringList() << QStringList{"ZH_CN", "de_DE", "en_US", "fr_FR", "xx_XX"};
     // Codes of a login compare without regard to case.
     QTest::newRow("login allows Chinese") << QStringList{"zh_CN", "fr_FR"}
                                           << QStringList{"zh_CN", "ZH_CN", "fr_FR"};
@@ -218,7 +219,7 @@ void TestLanguageList::comboOffers()
     for (int i = 0; i < combo.count(); ++i)
         data << combo.itemData(i).toString();
     QCOMPARE(data, offered);
-    QCOMPARE(combo.itemText(data.indexOf(QStringLiteral("fr_FR"))), QStringLiteral("French"));
+    QCOMPARE(combo.itemText(data.indexOf(QStringLiteral("fr_FR"))), QStringLiteral("Français"));
 }
 
 KORVEL_TEST_MAIN(TestLanguageList)

@@ -85,9 +85,9 @@ void TestSettingsLanguage::fillingAndSelectingSwitchNothing()
     QFETCH(QString, code);
     QFETCH(QString, selected);
     TSettingsLanguage page;
+    QSignalSpy german(&page, &TSettingsLanguage::setGermanNotation);
     page.fillLanguages();
     QVERIFY(page.comboLanguage()->count() >= 4);
-    QSignalSpy german(&page, &TSettingsLanguage::setGermanNotation);
     page.selectLanguage(code);
     QCOMPARE(page.currentLanguage(), selected);
     QCOMPARE(TProgramSettings::instance()->LANG_CURRENT, QStringLiteral("en_US"));

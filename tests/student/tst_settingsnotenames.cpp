@@ -23,6 +23,7 @@ private slots:
     void clicksStoreTheNaming();
     void germanLanguageLocksUsNames();
     void germanNotationFromTheLanguageIsStored();
+    void languageSwitchesKeepTheSchoolsNaming();
     void harmonyClickStoresOnlyAChange();
     void loadingWritesNothing_data();
     void loadingWritesNothing();
@@ -90,6 +91,31 @@ void TestSettingsNoteNames::germanNotationFromTheLanguageIsStored()
     QCOMPARE(TProgramSettings::instance()->LANG_GERMAN_NOTATION, true);
     QCOMPARE(TProgramSettings::instance()->LANG_RHYTHM, TSettingsNoteNames::usNames);
     QVERIFY(TProgramSettings::instance()->databaseSettingsChanged);
+}
+
+// UK names chosen, then German (which shows US names and ticks H), then
+// French: the stored naming stays UK throughout and shows again.
+void TestSettingsNoteNames::languageSwitchesKeepTheSchoolsNaming()
+{
+    TProgramSettings *settings = TProgramSettings::instance();
+    settings->LANG_RHYTHM = TSettingsNoteNames::ukNames;
+    settings->LANG_CURRENT = QStringLiteral("de_DE");
+    TSettingsNoteNames page;
+    page.loadValues(settings->LANG_RHYTHM, false);
+    page.setGermanNotation(true);
+    QVERIFY(page.usButton()->isChecked());
+    QVERIFY(!page.germanNotationBox()->isEnabled());
+    QCOMPARE(settings->LANG_RHYTHM, TSettingsNoteNames::ukNames);
+    QCOMPARE(settings->LANG_GERMAN_NOTATION, true);
+
+    settings->LANG_CURRENT = QStringLiteral("fr_FR");
+    page.setGermanNotation(false);
+    page.retranslate();
+    QVERIFY(page.ukButton()->isChecked());
+    QVERIFY(!page.ukButton()->isHidden());
+    QVERIFY(page.germanNotationBox()->isEnabled());
+    QCOMPARE(settings->LANG_RHYTHM, TSettingsNoteNames::ukNames);
+    QCOMPARE(settings->LANG_GERMAN_NOTATION, false);
 }
 
 void TestSettingsNoteNames::harmonyClickStoresOnlyAChange()

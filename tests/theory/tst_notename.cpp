@@ -267,7 +267,8 @@ void TestNoteName::longText_data()
     QTest::newRow("German Bb") << N::nnBfl << true << true << english << "B";
     QTest::newRow("German C#") << N::nnCsh << false << true << english << "C Sharp";
     QTest::newRow("German language") << N::nnB << true << true << "de_DE" << "H";
-    QTest::newRow("German language, plain B") << N::nnBsh << true << false << "de_DE" << "B#";
+    QTest::newRow("German language, box clear") << N::nnBsh << true << false << "de_DE" << "His";
+    QTest::newRow("French") << N::nnFsh << true << false << "fr_FR" << "fa dièse";
     QTest::newRow("none") << N::nnNone << true << false << english << "";
 }
 

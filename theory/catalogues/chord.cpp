@@ -109,10 +109,15 @@ QList<TMidiPlayNote> TChord::noteList(bool fromVoicing, bool broken, bool ascend
 
 QString TChord::displayName(int terminology) const
 {
+    // A built-in chord's answer names read in the program's language; a
+    // school's own names stay as written.
+    const bool builtIn = isBuiltInNumber(CHORD_NUM);
     if (terminology == kJazzTerminology && !CHORD_NAME_JAZZ.isEmpty())
-        return CHORD_NAME_JAZZ;
+        return builtIn ? translateContentText(ccChordUserNameJazz, CHORD_NAME_JAZZ)
+                       : CHORD_NAME_JAZZ;
     if (terminology == kClassicalTerminology && !CHORD_NAME_CLASSICAL.isEmpty())
-        return CHORD_NAME_CLASSICAL;
+        return builtIn ? translateContentText(ccChordUserNameClassical, CHORD_NAME_CLASSICAL)
+                       : CHORD_NAME_CLASSICAL;
     return name;
 }
 

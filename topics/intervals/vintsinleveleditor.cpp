@@ -58,10 +58,14 @@ TVIntSinLevelEditor::TVIntSinLevelEditor(QWidget *parent)
 
 void TVIntSinLevelEditor::retranslate()
 {
-    setTabText(indexOf(customPage), intSinEditText("Custom Level"));
-    btnRangeStartNote->setText(intSinEditText("Range and Starting Note"));
-    naturalStartNote->setText(intSinEditText("Start on natural notes only"));
-    selectControllers->setTitle(intSinEditText("Show notes on (optional)"));
+    setTabText(indexOf(customPage), intSinEditText(QT_TRANSLATE_NOOP("TVIntSinEditForm",
+            "Custom Level")));
+    btnRangeStartNote->setText(intSinEditText(QT_TRANSLATE_NOOP("TVIntSinEditForm",
+            "Range and Starting Note")));
+    naturalStartNote->setText(intSinEditText(QT_TRANSLATE_NOOP("TVIntSinEditForm",
+            "Start on natural notes only")));
+    selectControllers->setTitle(intSinEditText(QT_TRANSLATE_NOOP("TVIntSinEditForm",
+            "Show notes on (optional)")));
 }
 
 void TVIntSinLevelEditor::loadLevel()

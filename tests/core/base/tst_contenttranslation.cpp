@@ -64,8 +64,12 @@ void TestContentTranslation::contextNames_data()
     QTest::newRow("tonalities") << int(ccTonalityName) << "c_tonality.tonality_name";
     QTest::newRow("languages") << int(ccLanguageName) << "g_language.language_name";
     QTest::newRow("notation has no dot") << 73 << "notation_xml";
-    QTest::newRow("last: report labels") << int(ccReportLabel) << "g_report_xml.report_xml";
-    QTest::newRow("one past the end") << 75 << QString();
+    QTest::newRow("report labels") << int(ccReportLabel) << "g_report_xml.report_xml";
+    QTest::newRow("classical chord names") << int(ccChordUserNameClassical)
+                                           << "c_chord_user.chord_name_classical";
+    QTest::newRow("last: jazz chord names") << int(ccChordUserNameJazz)
+                                            << "c_chord_user.chord_name_jazz";
+    QTest::newRow("one past the end") << 77 << QString();
     QTest::newRow("negative") << -1 << QString();
 }
 
@@ -93,7 +97,7 @@ void TestContentTranslation::translations_data()
     QTest::newRow("its own context") << int(ccTonalityName) << "Major" << "Dur";
     QTest::newRow("no translation") << int(ccLanguageName) << "Klingon" << "Klingon";
     QTest::newRow("empty text") << int(ccLanguageName) << "" << "";
-    QTest::newRow("index out of range") << 75 << "German" << QString();
+    QTest::newRow("index out of range") << 77 << "German" << QString();
     QTest::newRow("negative index") << -1 << "German" << QString();
 }
 

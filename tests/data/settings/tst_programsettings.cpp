@@ -381,10 +381,17 @@ void TestProgramSettings::namingPreferences_data()
     QTest::addColumn<int>("rhythm");
     QTest::addColumn<bool>("english");
     QTest::addColumn<bool>("german");
-    QTest::newRow("American") << "en_US" << false << 1 << true << false;
-    QTest::newRow("no language") << "" << false << -1 << true << false;
-    QTest::newRow("German") << "de_DE" << true << 0 << false << true;
-    QTest::newRow("French with H") << "fr_FR" << true << 0 << false << false;
+    QTest::addColumn<bool>("french");
+    QTest::addColumn<bool>("hNotation");
+    QTest::newRow("American") << "en_US" << false << 1 << true << false << false << false;
+    QTest::newRow("no language") << "" << false << -1 << true << false << false << false;
+    QTest::newRow("English with H") << "en_US" << true << 0 << true << false << false << true;
+    QTest::newRow("German") << "de_DE" << true << 0 << false << true << false << true;
+    // The box left clear: German still names B natural H.
+    QTest::newRow("German, box clear") << "de_DE" << false << 0 << false << true << false
+                                       << true;
+    QTest::newRow("French with H") << "fr_FR" << true << 0 << false << false << true << true;
+    QTest::newRow("French") << "fr_FR" << false << 0 << false << false << true << false;
 }
 
 void TestProgramSettings::namingPreferences()
@@ -394,6 +401,8 @@ void TestProgramSettings::namingPreferences()
     QFETCH(int, rhythm);
     QFETCH(bool, english);
     QFETCH(bool, german);
+    QFETCH(bool, french);
+    QFETCH(bool, hNotation);
     TProgramSettings settings;
     settings.LANG_CURRENT = language;
     settings.LANG_GERMAN_NOTATION = germanNotation;
@@ -401,7 +410,8 @@ void TestProgramSettings::namingPreferences()
     const TNamingPreferences preferences = settings.namingPreferences();
     QCOMPARE(preferences.englishLanguage, english);
     QCOMPARE(preferences.germanLanguage, german);
-    QCOMPARE(preferences.germanNotation, germanNotation);
+    QCOMPARE(preferences.frenchLanguage, french);
+    QCOMPARE(preferences.germanNotation, hNotation);
     QCOMPARE(preferences.durationNameStyle, rhythm);
 }
 
@@ -412,6 +422,7 @@ void TestProgramSettings::namingDefaultsAreTheSettingsDefaults()
     const TNamingPreferences fromSettings = TProgramSettings().namingPreferences();
     QCOMPARE(fromSettings.englishLanguage, defaults.englishLanguage);
     QCOMPARE(fromSettings.germanLanguage, defaults.germanLanguage);
+    QCOMPARE(fromSettings.frenchLanguage, defaults.frenchLanguage);
     QCOMPARE(fromSettings.germanNotation, defaults.germanNotation);
     QCOMPARE(fromSettings.durationNameStyle, defaults.durationNameStyle);
 }

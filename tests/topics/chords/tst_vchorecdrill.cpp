@@ -7,6 +7,7 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notationnotes.h"
+#include "support/schoollanguage.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/chord.h"
@@ -146,6 +147,8 @@ private slots:
     void choicesAreAtMostSixteenSortedByName_data();
     void choicesAreAtMostSixteenSortedByName();
     void voicedLevelWithoutVoicingsPlaysNoteStrings();
+    void choicesInTheLanguage_data();
+    void choicesInTheLanguage();
     void minorContextWithOnlyMajorKeysFails();
     void fixedStartingNote();
     void descendingArpeggioStartsOnTheTopNote();
@@ -389,6 +392,44 @@ void TestVChoRecDrill::choicesAreAtMostSixteenSortedByName()
     // The choices are named in the classical terminology.
     QCOMPARE(m_drill->choiceName(0), m_drill->chordChoices.at(0)->displayName(TChord::ClassicalName));
     QCOMPARE(m_drill->choiceName(m_drill->chordChoices.count()), QString());
+}
+
+void TestVChoRecDrill::choicesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("jazzTopic");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("German") << "de_DE" << false << QStringList{"Durdreiklang", "Molldreiklang"};
+    QTest::newRow("German jazz") << "de_DE" << true << QStringList{"Dur", "Moll"};
+    QTest::newRow("French") << "fr_FR" << false
+                            << QStringList{"Accord parfait majeur", "Accord parfait mineur"};
+    QTest::newRow("French jazz") << "fr_FR" << true << QStringList{"Majeur", "Mineur"};
+    QTest::newRow("English") << "en_US" << false << QStringList{"Major triad", "Minor triad"};
+}
+
+// A major and a minor triad offered as answers in German and in French, in
+// the classical and the jazz topic's names.
+void TestVChoRecDrill::choicesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, jazzTopic);
+    QFETCH(QStringList, names);
+    QVERIFY(switchSchoolLanguage(language));
+    TVChoRecDrill *drill = m_drill.get();
+    if (jazzTopic) {
+        m_level->setTopic(&TVChoRecTopic::jazz());
+        drill = m_jazzDrill.get();
+        drill->setTopicLevel(m_level.get(), {});
+    }
+    addChords(*m_level, {majorTriad, minorTriad});
+    const QString failure = drill->generateQuestion();
+    QStringList shown;
+    for (int i = 0; i < drill->chordChoices.count(); ++i)
+        shown << drill->choiceName(i);
+    shown.sort();
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    QCOMPARE(failure, QString());
+    QCOMPARE(shown, names);
 }
 
 // A jazz level played from voicings whose chords have none plays their note
