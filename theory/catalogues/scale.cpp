@@ -116,6 +116,65 @@ bool signatureOn(const TSignatureSource &source, TNoteName first, TKeySignature 
     return false;
 }
 
+// A scale without a signature whose every step is a semitone (the
+// chromatic scale) or a whole tone (the whole-tone scale).
+enum class TEvenSteps { None, Semitones, WholeTones };
+
+TEvenSteps evenStepsOf(const QString &notesText)
+{
+    QList<TMidiPlayNote> notes;
+    parseMusicString(notes, notesText, true);
+    QSet<int> steps;
+    int previous = -1;
+    for (const TMidiPlayNote &note : qAsConst(notes)) {
+        if (!note.isPitched())
+            continue;
+        if (previous >= 0)
+            steps.insert(note.noteNum - previous);
+        previous = note.noteNum;
+    }
+    if (steps == QSet<int>{1})
+        return TEvenSteps::Semitones;
+    if (steps == QSet<int>{2})
+        return TEvenSteps::WholeTones;
+    return TEvenSteps::None;
+}
+
+// Spells the placed notes as teachers write them: every white key as its
+// letter, every black key with a sharp on the way up and a flat on the
+// way down; of a whole-tone scale's two names of a black key the one on
+// the letter next to the note before, so that the one letter the scale
+// skips falls where a plain name can. The start's pitch keeps its name.
+void spellEvenScale(QList<TMidiPlayNote> &notes, TEvenSteps steps)
+{
+    const int first = firstSoundingNote(notes);
+    if (first < 0 || steps == TEvenSteps::None)
+        return;
+    const TNoteName startName = notes.at(first).noteName;
+    const int startClass = notePitchClass(startName);
+    int previous = first;
+    for (int i = first + 1; i < notes.size(); ++i) {
+        TMidiPlayNote &note = notes[i];
+        if (!note.isPitched())
+            continue;
+        const TMidiPlayNote &before = notes.at(previous);
+        previous = i;
+        if (pitchClassAbove(0, note.noteNum) == startClass)
+            continue;
+        const bool up = note.noteNum > before.noteNum;
+        int octave = 0;
+        TNoteName name = noteNameFromMidi(note.noteNum, up, octave);
+        if (steps == TEvenSteps::WholeTones && noteNameAccidental(name) != 2) {
+            const TNoteName other = noteNameFromMidi(note.noteNum, !up, octave);
+            const TNoteName nextLetter = stepNoteLetter(
+                naturalNoteName(before.noteName), up ? TDirectionClass::dirUp : TDirectionClass::dirDown);
+            if (naturalNoteName(other) == nextLetter)
+                name = other;
+        }
+        note.setPitch(name, octaveForMidi(note.noteNum, name));
+    }
+}
+
 constexpr int kScaleNoteDuration = 4;
 // The melodic minor comes down as the natural minor: from the seventh below
 // its top note to its first note.
@@ -220,7 +279,11 @@ TKeySignature TScale::placeAt(QList<TMidiPlayNote> &out, int direction, const TP
 {
     noteList(out, direction);
     const TSignatureSource source = signatureSourceOf(NOTES_MP);
-    const TPitch first = freeSpelling ? easiestStartSpelling(out, start) : start;
+    const TEvenSteps evenSteps = source.degree == 0 ? evenStepsOf(NOTES_MP) : TEvenSteps::None;
+    const auto respell = [evenSteps](QList<TMidiPlayNote> &notes) {
+        spellEvenScale(notes, evenSteps);
+    };
+    const TPitch first = freeSpelling ? easiestStartSpelling(out, start, respell) : start;
     // A scale with a signature of its own takes the first spelling that
     // finds one.
     QList<TPitch> spellings{first};
@@ -240,6 +303,7 @@ TKeySignature TScale::placeAt(QList<TMidiPlayNote> &out, int direction, const TP
             break;
     }
     transposeNotesToStart(out, placed);
+    respell(out);
     return signature;
 }
 

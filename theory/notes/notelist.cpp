@@ -29,9 +29,46 @@ constexpr TClefRange kClefRanges[4] = {
 // The second ledger line lies up to a major third beyond the first.
 constexpr int SecondLedgerLineReach = 4;
 
-// A double accidental reads worse than any single ones a spelling of up
-// to seven notes can need.
-constexpr int DoubleAccidentalReadingCost = 10;
+// A double accidental reads worse than all the single ones of a question
+// together: a chord, or a scale up and down, holds far fewer notes.
+constexpr int DoubleAccidentalReadingCost = 100;
+
+// Every name of the pitch class, letter by letter, up to a double
+// accidental either way: B sharp, C flat, E sharp and F flat too. Drawn
+// from no random numbers, so a question's spelling changes no later draw.
+QList<TNoteName> namesOfPitch(int midi)
+{
+    QList<TNoteName> names;
+    for (int letter = 0; letter < Music::LettersPerOctave; ++letter) {
+        const TNoteName natural = TNoteName(letter * 5 + 2);
+        int accidental = (midi - notePitchClass(natural)) % Music::SemitonesPerOctave;
+        if (accidental > Music::SemitonesPerOctave / 2)
+            accidental -= Music::SemitonesPerOctave;
+        else if (accidental < -Music::SemitonesPerOctave / 2)
+            accidental += Music::SemitonesPerOctave;
+        if (qAbs(accidental) <= 2)
+            names.append(alterNoteName(natural, accidental));
+    }
+    return names;
+}
+
+// Every sounding note lies as many letters from the first as it did.
+bool sameLetterSteps(const QList<TMidiPlayNote> &from, const QList<TMidiPlayNote> &to)
+{
+    const int first = firstSoundingNote(from);
+    if (first < 0 || from.size() != to.size())
+        return first < 0;
+    const auto letterSteps = [first](const QList<TMidiPlayNote> &notes, int i) {
+        return (notes.at(i).noteName / 5 - notes.at(first).noteName / 5 + Music::LettersPerOctave)
+            % Music::LettersPerOctave;
+    };
+    for (int i = first; i < from.size(); ++i) {
+        if (from.at(i).isPitched() && isNoteName(from.at(i).noteName)
+            && letterSteps(from, i) != letterSteps(to, i))
+            return false;
+    }
+    return true;
+}
 
 bool isStaffClef(int clef)
 {
@@ -652,28 +689,42 @@ TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start
     return pitchAtInterval(TPitch::middleC(), interval, direction).noteName;
 }
 
-TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start)
+TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start,
+                            const std::function<void(QList<TMidiPlayNote> &)> &respell)
 {
     const int midi = start.midiNumber();
-    TPitch best = start;
-    QList<TMidiPlayNote> moved = notes;
-    transposeNotesToStart(moved, start);
-    int bestCost = accidentalReadingCost(moved);
-    for (bool sharps : {true, false}) {
-        int octave = 0;
-        const TNoteName name = noteNameFromMidi(midi, sharps, octave);
-        const TPitch candidate(name, octaveForMidi(midi, name));
-        if (candidate == best || !isNoteName(name))
-            continue;
-        moved = notes;
+    // -1 for a start on which a note would need more than a double
+    // accidental and so change its letter: the chord or scale spelled
+    // there would no longer be the one asked.
+    const auto costOn = [&notes, &respell](const TPitch &candidate) {
+        QList<TMidiPlayNote> moved = notes;
         transposeNotesToStart(moved, candidate);
-        const int cost = accidentalReadingCost(moved);
-        if (cost < bestCost) {
+        if (!sameLetterSteps(notes, moved))
+            return -1;
+        if (respell)
+            respell(moved);
+        return accidentalReadingCost(moved);
+    };
+    TPitch best = start;
+    int bestCost = costOn(start);
+    for (const TNoteName name : namesOfPitch(midi)) {
+        const TPitch candidate(name, octaveForMidi(midi, name));
+        if (candidate == start)
+            continue;
+        const int cost = costOn(candidate);
+        if (cost >= 0 && (bestCost < 0 || cost < bestCost)) {
             bestCost = cost;
             best = candidate;
         }
     }
     return best;
+}
+
+void spellFromEasiestStart(QList<TMidiPlayNote> &notes)
+{
+    const int first = firstSoundingNote(notes);
+    if (first >= 0)
+        transposeNotesToStart(notes, easiestStartSpelling(notes, notes.at(first).pitch()));
 }
 
 int accidentalReadingCost(const QList<TMidiPlayNote> &notes)

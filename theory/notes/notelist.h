@@ -11,6 +11,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Building note lists and moving them into key and range. Unless said
 // otherwise an operation touches only the sounding notes (neither rests nor
 // callback markers).
@@ -80,11 +82,18 @@ void transposeNotesByInterval(QList<TMidiPlayNote> &notes, TIntervalNameClass::T
 void transposeNotesToKey(QList<TMidiPlayNote> &notes, const TKeySignature &from,
                          const TKeySignature &to, int tonality);
 TNoteName transposeNotesToStart(QList<TMidiPlayNote> &notes, const TPitch &start);
-// Of the spellings of start's pitch (as given, with sharps, with flats) the
-// one on which the notes, moved there with transposeNotesToStart, read
-// with the fewest accidentals, a double one weighing most; start itself
-// on a tie. A random start so reads as easily as it can.
-TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start);
+// Of the names of start's pitch (B sharp, C flat, E sharp and F flat
+// among them) the one on which the notes, moved there with
+// transposeNotesToStart and then respelled when a respelling is given,
+// read with the fewest accidentals, a double one weighing more than any
+// number of single ones; start itself on a tie. A random start so reads
+// as easily as it can.
+TPitch easiestStartSpelling(const QList<TMidiPlayNote> &notes, const TPitch &start,
+                            const std::function<void(QList<TMidiPlayNote> &)> &respell = {});
+// Moves the notes onto the easiest spelling of their first sounding note's
+// pitch: a start drawn with a random spelling then reads as easily as its
+// pitch allows.
+void spellFromEasiestStart(QList<TMidiPlayNote> &notes);
 // How hard the sounding notes are to read: one for each accidental, more
 // for a double one.
 int accidentalReadingCost(const QList<TMidiPlayNote> &notes);

@@ -110,8 +110,10 @@ QString TVChoImiDrill::generateQuestion()
         if (!error.isEmpty())
             return error;
     } else {
-        const TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
-                                                                 ascending, randomBool(), false);
+        TPitch start = level->startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
+                                                           ascending, randomBool(), false);
+        if (!level->startNoteRange.hasFixedStart())
+            start = easiestStartSpelling(questionNotes, start);
         transposeNotesToStart(questionNotes, start);
     }
     questionNoteCount = questionNotes.size();

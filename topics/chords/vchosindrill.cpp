@@ -117,8 +117,10 @@ QString TVChoSinDrill::placeInKey(const TVChoSinLevel &level, int octaveSpan)
 
 void TVChoSinDrill::placeOnStart(const TVChoSinLevel &level, int octaveSpan)
 {
-    const TPitch start = level.startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
-                                                            ascending, randomBool(), false);
+    TPitch start = level.startNoteRange.startingPitch(noteSpanSemitones(questionNotes),
+                                                      ascending, randomBool(), false);
+    if (!level.startNoteRange.hasFixedStart())
+        start = easiestStartSpelling(questionNotes, start);
     const TNoteName doNote = transposeNotesToStart(questionNotes, start);
     if (!questionNotes.isEmpty())
         startPitch = questionNotes.first().pitch();

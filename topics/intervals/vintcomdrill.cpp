@@ -5,6 +5,7 @@
 #include "student/resultform.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/musicstring.h"
+#include "theory/notes/notelist.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/intervals/vintcomlevel.h"
 
@@ -122,11 +123,24 @@ QString TVIntComDrill::generateQuestion()
         direction2 = groupDirection(second.group);
     }
     endNote1 = pitchAtInterval(startNote1, interval1, direction1);
+    if (!level->STARTNOTE_SAME)
+        spellSecondStart();
     endNote2 = pitchAtInterval(startNote2, interval2, direction2);
 
     wordQuestion();
     writeMusic(harmonic);
     return QString();
+}
+
+void TVIntComDrill::spellSecondStart()
+{
+    // Moved from the first start by semitones, the second start would keep
+    // that spelling's accidentals (D double sharp, C flat): it takes the
+    // name on which its own interval reads most easily.
+    QList<TMidiPlayNote> second;
+    appendPitchNote(second, startNote2, Music::QuarterNote, 0);
+    appendPitchNote(second, pitchAtInterval(startNote2, interval2, direction2), Music::HalfNote, 0);
+    startNote2 = easiestStartSpelling(second, startNote2);
 }
 
 QString TVIntComDrill::drawIntervals(const TVIntComLevel &level, TLevelIntervalItem &first,

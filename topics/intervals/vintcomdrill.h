@@ -67,6 +67,7 @@ private:
     QString drawIntervals(const TVIntComLevel &level, TLevelIntervalItem &first,
                           TLevelIntervalItem &second) const;
     void wordQuestion();
+    void spellSecondStart();
     void writeMusic(bool harmonic);
 };
 

@@ -77,6 +77,8 @@ QString TVIntImiDrill::generateQuestion()
     const TPitch second = pitchAtInterval(start, interval, directionOf(descending));
     appendPitchNote(expectedNotes, start, melodic ? Music::QuarterNote : intImiTogether, 0);
     appendPitchNote(expectedNotes, second, melodic ? Music::QuarterNote : Music::HalfNote, 0);
+    if (!level->startNoteRange.hasFixedStart() && !level->startNoteNatural)
+        spellFromEasiestStart(expectedNotes);
     expectedCount = intImiNoteCount;
     givenNote = expectedNotes.first();
     return QString();

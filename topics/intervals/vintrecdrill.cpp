@@ -194,6 +194,8 @@ void TVIntRecDrill::buildAloneQuestion(const TVIntRecLevel &level)
     const TPitch second =
         pitchAtIntervalByTable(first, questionInterval, TDirectionClass::Type(questionDirection));
     questionNotes = intRecWholeNotes({first, second});
+    if (!range.hasFixedStart())
+        spellFromEasiestStart(questionNotes);
     questionNotesPlay = intRecPlayNotesOf(questionNotes, questionPlayMelodic);
     questionNotesSeparate = intRecShowsSeparately(questionInterval, !upward);
     questionNotesShow = intRecShowNotes(questionNotes, questionNotesSeparate);
@@ -203,7 +205,8 @@ void TVIntRecDrill::buildAloneQuestion(const TVIntRecLevel &level)
         instructionText =
             tr("Identify the interval and play the second note on the %1.").arg(controllersText);
 
-    options.syllables.setDo(first.noteName, first, upward, noteSpanOctaves(questionNotes),
+    const TPitch shownFirst = questionNotes.at(firstSoundingNote(questionNotes)).pitch();
+    options.syllables.setDo(shownFirst.noteName, shownFirst, upward, noteSpanOctaves(questionNotes),
                             octaveCount);
 }
 

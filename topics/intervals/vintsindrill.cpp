@@ -77,13 +77,16 @@ QString TVIntSinDrill::generateQuestion()
 
     appendPitchNote(expectedNotes, start, intSinQuestionDuration, 0);
     appendPitchNote(expectedNotes, target, intSinQuestionDuration, 0);
+    if (!level->startNoteRange.hasFixedStart() && !level->startNoteNatural)
+        spellFromEasiestStart(expectedNotes);
     expectedCount = expectedNotes.size();
     givenNote = expectedNotes.first();
     answerNotes.append(givenNote);
 
     const int extraOctaves = level->intervals.compoundCount() > 0 ? 1 : 0;
-    options.syllables.setDo(start.noteName, start, !descending, noteSpanOctaves(expectedNotes),
-                            extraOctaves);
+    const TPitch sungStart = expectedNotes.first().pitch();
+    options.syllables.setDo(sungStart.noteName, sungStart, !descending,
+                            noteSpanOctaves(expectedNotes), extraOctaves);
     return QString();
 }
 

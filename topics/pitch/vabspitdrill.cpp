@@ -167,6 +167,7 @@ QString TVAbsPitDrill::generateChord()
     const TPitch root = questionNotes.first().pitch();
     parseMusicString(questionNotes, chord->NOTES_MP, false);
     transposeNotesToStart(questionNotes, root);
+    spellFromEasiestStart(questionNotes);
     setNoteDurations(questionNotes, Music::HalfNote);
     arrangeChordNotes(questionNotes, absPitBlockChord);
     instructions = tr("Enter the notes of the chord.");

@@ -102,8 +102,7 @@ QString TVNotRecDrill::generateQuestion()
         generateThreeNoteQuestion(*level, chord);
     // The bottom note's spelling was drawn: the chord reads as easily as
     // its pitches allow.
-    transposeNotesToStart(questionNotes,
-                          easiestStartSpelling(questionNotes, questionNotes.first().pitch()));
+    spellFromEasiestStart(questionNotes);
     spellSharps = noteListSpelling(questionNotes, randomBool());
     targetNote = questionNotes.at(targetIndex);
     return QString();

@@ -1,6 +1,7 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "theory/catalogues/scale.h"
+#include "theory/notename.h"
 
 #include <QTest>
 
@@ -17,6 +18,8 @@ private slots:
     void names();
     void noteList_data();
     void noteList();
+    void placedAsTeachersWriteIt_data();
+    void placedAsTeachersWriteIt();
     void validate_data();
     void validate();
     void unknownDescriptionLengthRefusesAnyDescription();
@@ -99,6 +102,74 @@ void TestScale::noteList()
     QCOMPARE(midiNumbers(out), expected);
     for (const TMidiPlayNote &note : out)
         QCOMPARE(note.duration, 4);
+}
+
+void TestScale::placedAsTeachersWriteIt_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("sharps");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<bool>("freeSpelling");
+    QTest::addColumn<QString>("expected");
+
+    const QString chromatic = QStringLiteral("CC#DD#EFF#GG#AA#B>C");
+    const QString wholeTone = QStringLiteral("CDEF#G#A#>C");
+    const QString lydianAugmented = QStringLiteral("CDEF#G#AB>C");
+    // Sharps on the way up, flats on the way down, on the letters that
+    // need them.
+    QTest::newRow("chromatic up from E")
+        << chromatic << 64 << true << 0 << true << "E F F# G G# A A# B C C# D D# E";
+    QTest::newRow("chromatic down from E")
+        << chromatic << 64 << true << 1 << true << "E Eb D Db C B Bb A Ab G Gb F E";
+    QTest::newRow("chromatic up and down from C")
+        << chromatic << 60 << true << 2 << true
+        << "C C# D D# E F F# G G# A A# B C B Bb A Ab G Gb F E Eb D Db C";
+    QTest::newRow("chromatic up from a set D flat")
+        << chromatic << 61 << false << 0 << false << "Db D D# E F F# G G# A A# B C Db";
+    QTest::newRow("chromatic down from a set C sharp")
+        << chromatic << 61 << true << 1 << false << "C# C B Bb A Ab G Gb F E Eb D C#";
+    // The one letter the whole-tone scale skips falls where a plain name
+    // can: E F# G# A# C, not B#.
+    QTest::newRow("whole tone up from E")
+        << wholeTone << 64 << true << 0 << true << "E F# G# A# C D E";
+    QTest::newRow("whole tone down from E")
+        << wholeTone << 64 << true << 1 << true << "E D C Bb Ab Gb E";
+    QTest::newRow("whole tone up and down from C")
+        << wholeTone << 60 << true << 2 << true << "C D E F# G# A# C Bb Ab Gb E D C";
+    QTest::newRow("whole tone up from a set D flat")
+        << wholeTone << 61 << false << 0 << false << "Db Eb F G A B Db";
+    QTest::newRow("whole tone down from a set D flat")
+        << wholeTone << 61 << false << 1 << false << "Db B A G F Eb Db";
+    QTest::newRow("whole tone up from a set F sharp")
+        << wholeTone << 66 << true << 0 << false << "F# G# A# C D E F#";
+    // A free start takes the name that reads most easily, C flat included.
+    QTest::newRow("Lydian augmented on B's pitch")
+        << lydianAugmented << 59 << true << 0 << true << "Cb Db Eb F G Ab Bb Cb";
+    QTest::newRow("Lydian augmented on a set B")
+        << lydianAugmented << 59 << true << 0 << false << "B C# D# E# F## G# A# B";
+}
+
+void TestScale::placedAsTeachersWriteIt()
+{
+    QFETCH(QString, notes);
+    QFETCH(int, start);
+    QFETCH(bool, sharps);
+    QFETCH(int, direction);
+    QFETCH(bool, freeSpelling);
+    QFETCH(QString, expected);
+    TScale scale;
+    scale.SCALE_NUM = 1000000;
+    scale.NOTES_MP = notes;
+    TPitch first;
+    first.setFromMidi(start, sharps);
+    QList<TMidiPlayNote> out;
+    scale.placeAt(out, direction, first, freeSpelling);
+    QStringList names;
+    for (const TMidiPlayNote &note : qAsConst(out))
+        names << noteNameText(note.noteName, false);
+    QCOMPARE(names.join(QLatin1Char(' ')), expected);
+    QCOMPARE(out.first().noteNum % 12, start % 12);
 }
 
 void TestScale::validate_data()

@@ -91,6 +91,8 @@ private slots:
     void transposeToKey();
     void transposeThroughEveryKey();
     void transposeToStart();
+    void easiestStartSpelling_data();
+    void easiestStartSpelling();
     void transposeScaleToStart();
     void transposeToKeyDegree_data();
     void transposeToKeyDegree();
@@ -733,6 +735,39 @@ void TestNoteList::transposeToStart()
     QList<TMidiPlayNote> rests = notesOf(QStringLiteral("RR"));
     QCOMPARE(transposeNotesToStart(rests, TPitch(N::nnD, 5)), N::nnC);
     QCOMPARE(transposeNotesToStart(notes, TPitch()), N::nnC);
+}
+
+void TestNoteList::easiestStartSpelling_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("expected");
+    // Every name of the start is weighed, those on B, C, E and F too.
+    QTest::newRow("B augmented") << "CEG#" << int(N::nnB) << "Cb Eb G";
+    QTest::newRow("C diminished seventh") << "CE-G-B=" << int(N::nnC) << "B# D# F# A";
+    QTest::newRow("D sharp major") << "CEG" << int(N::nnDsh) << "Eb G Bb";
+    QTest::newRow("E sharp major") << "CEG" << int(N::nnEsh) << "F A C";
+    QTest::newRow("F flat minor") << "CE-G" << int(N::nnFfl) << "E G B";
+    QTest::newRow("G sharp half-diminished seventh") << "CE-G-B-" << int(N::nnGsh)
+                                                    << "G# B D F#";
+    // A tie keeps the start as drawn.
+    QTest::newRow("F sharp major") << "CEG" << int(N::nnFsh) << "F# A# C#";
+    QTest::newRow("G flat major") << "CEG" << int(N::nnGfl) << "Gb Bb Db";
+}
+
+void TestNoteList::easiestStartSpelling()
+{
+    QFETCH(QString, notes);
+    QFETCH(int, start);
+    QFETCH(QString, expected);
+    QList<TMidiPlayNote> placed = notesOf(notes);
+    const TPitch drawn(N::Type(start), 5);
+    transposeNotesToStart(placed, ::easiestStartSpelling(placed, drawn));
+    QStringList names;
+    for (const TMidiPlayNote &note : qAsConst(placed))
+        names << noteNameText(note.noteName, false);
+    QCOMPARE(names.join(QLatin1Char(' ')), expected);
+    QCOMPARE(placed.first().noteNum, drawn.midiNumber());
 }
 
 void TestNoteList::transposeScaleToStart()

@@ -51,6 +51,15 @@ namespace {
 using I = TIntervalNameClass;
 using Items = QList<TLevelIntervalItem>;
 
+// Accidentals of the pitches, a double one counting as two.
+int accidentalsOf(const QList<TPitch> &pitches)
+{
+    int count = 0;
+    for (const TPitch &pitch : pitches)
+        count += qAbs(noteNameAccidental(pitch.noteName) - 2);
+    return count;
+}
+
 constexpr int questionsPerLevel = 200;
 constexpr int firstSeedLevel = 20101;
 constexpr int seedLevelCount = 6;
@@ -334,15 +343,20 @@ void TestVIntComDrill::startNotesFollowTheDistance()
             fixture.drill.startNote2.midiNumber() - fixture.drill.startNote1.midiNumber();
         distances << apart;
         if (!sameStart) {
-            // The second starting note is spelled as the distance drawn.
-            I::Type spelled = I::intNone;
-            TDirectionClass::Type way = TDirectionClass::dirStationary;
-            fixture.drill.startNote1.intervalTo(fixture.drill.startNote2, spelled, way);
-            const I::Type drawn = intervalFromSemitones(qAbs(apart));
-            if (drawn == I::intTritone)
-                QVERIFY(spelled == I::intAug4 || spelled == I::intDim5);
-            else
-                QCOMPARE(spelled, drawn);
+            // The second starting note lies the distance drawn away, on
+            // the name of its pitch whose interval reads most easily.
+            const TVIntComDrill &drill = fixture.drill;
+            const int chosen = accidentalsOf({drill.startNote2, drill.endNote2});
+            for (int name = 0; name < TNoteNameClass::nnNone; ++name) {
+                const TPitch other(TNoteName(name),
+                                   octaveForMidi(drill.startNote2.midiNumber(), TNoteName(name)));
+                if (other.midiNumber() != drill.startNote2.midiNumber())
+                    continue;
+                const TPitch end = pitchAtInterval(other, drill.interval2, drill.direction2);
+                QVERIFY2(chosen <= accidentalsOf({other, end}),
+                         qPrintable(drill.startNote2.displayText() + QLatin1String(" against ")
+                                    + other.displayText()));
+            }
         }
     }
     if (sameStart)
