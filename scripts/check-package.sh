@@ -2,7 +2,7 @@
 # Checks a package that scripts/package.sh made: lintian finds no error,
 # the menu entries and the AppStream metadata validate, and the programs run
 # from the package unpacked into a temporary root, in a temporary home:
-# "velmora --version" names the package's version, and the demo launcher
+# "velmora --version" and "velmora-cloud --version" name the package's version, and the demo launcher
 # of the Demo School entry, in a display of its own under Xvfb, makes the
 # demo school ("velmora-cloud init-demo"), serves it ("serve"), points the
 # settings at it and starts the program, which finds its resources in the
@@ -53,6 +53,9 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 version=$(dpkg-deb -f "$package" Version)
 said=$("$root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || fail "velmora --version said \"$said\", not \"velmora $version\""
+said=$("$root/usr/bin/velmora-cloud" --version)
+[ "$said" = "velmora-cloud $version" ] ||
+  fail "velmora-cloud --version said \"$said\", not \"velmora-cloud $version\""
 
 home="$work/home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"

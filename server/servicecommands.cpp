@@ -163,6 +163,7 @@ int TServiceCommands::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The cloud service of the program's schools."));
     parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption, hostOption,
                        tlsOption, caCertificateOption, portFileOption, statementLimitOption,
                        readDeadlineOption,
@@ -178,6 +179,11 @@ int TServiceCommands::run(const QStringList &arguments)
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QString command = parser.positionalArguments().value(0);
@@ -333,8 +339,8 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
     server.start();
-    log.write(QStringLiteral("serving on %1:%2 as %3")
-                  .arg(address)
+    log.write(QStringLiteral("version %1 serving on %2:%3 as %4")
+                  .arg(QCoreApplication::applicationVersion(), address)
                   .arg(boundPort)
                   .arg(server.origin()));
     const int exitCode = QCoreApplication::exec();
