@@ -3,7 +3,7 @@
 #include "cloud/cloudprotocol.h"
 #include "core/base/taskresult.h"
 #include "server/schoolconfig.h"
-#include "server/schoolconnection.h"
+#include "server/schoolupgrade.h"
 #include "server/servicepaths.h"
 
 #include <QFile>
@@ -32,15 +32,9 @@ TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (config.seedDigest != m_programSeedDigest) {
-        // A school on a server is made again as the server's administrator.
-        TSchoolConnection connection;
-        TTaskResult where;
-        const QString options = connection.read(where, code) && connection.isOnServer()
-                                    ? QStringLiteral(" --server-admin-password-file F")
-                                    : QString();
-        result.setError(QStringLiteral("School %1 was made from another seed database and "
-                                       "must be made again (init-school %1 --recreate%2).")
-                            .arg(code, options),
+        // The service's start upgrades the schools it can; what is left is
+        // refused with what brings it on.
+        result.setError(TSchoolUpgrade::refusal(code, m_connectionTag),
                         CloudProtocol::SchoolUnavailable, QString());
         return nullptr;
     }

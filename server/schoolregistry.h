@@ -13,7 +13,8 @@ class TTaskResult;
 
 // The schools that the service serves, each opened at its first use and
 // kept open. A school whose database was made from another seed than the
-// program's is not served until it is made again. A registry's connections
+// program's is not served: the service's start upgrades it
+// (TSchoolUpgrade), or the refusal says what to do. A registry's connections
 // belong to the thread that opened them; the registries of several threads
 // name their connections apart by their tags.
 class TSchoolRegistry
@@ -29,7 +30,7 @@ public:
     // Whether a school of that code exists.
     static bool exists(const QString &code);
     // The open school; null with code 18 in the result when its seed is
-    // stale or its database does not open.
+    // not the program's or its database does not open.
     TCloudSchool *school(TTaskResult &result, const QString &code);
     const QByteArray &programSeedDigest() const { return m_programSeedDigest; }
 
