@@ -53,9 +53,6 @@ appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
 version=$(dpkg-deb -f "$package" Version)
 said=$("$root/usr/bin/velmora" --version)
 [ "$said" = "velmora $version" ] || fail "velmora --version said \"$said\", not \"velmora $version\""
-said=$("$root/usr/bin/velmora-cloud" --version)
-[ "$said" = "velmora-cloud $version" ] ||
-  fail "velmora-cloud --version said \"$said\", not \"velmora-cloud $version\""
 
 home="$work/home"
 mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
@@ -64,6 +61,10 @@ HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime"
 export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
 unset KORVEL_CLOUD_SERVICE KORVEL_PROGRAM KORVEL_CLOUD_PORT
+# The service reads its settings before it answers, so in the temporary home.
+said=$("$root/usr/bin/velmora-cloud" --version)
+[ "$said" = "velmora-cloud $version" ] ||
+  fail "velmora-cloud --version said \"$said\", not \"velmora-cloud $version\""
 
 # The launcher the Demo School entry names, as the desktop would run it;
 # it writes its display and process number first.
