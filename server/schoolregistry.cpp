@@ -34,9 +34,11 @@ TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
     if (config.seedDigest != m_programSeedDigest) {
         // The service's start upgrades the schools it can; what is left is
         // refused with what brings it on.
-        result.setError(TSchoolUpgrade::refusal(code, m_connectionTag),
-                        CloudProtocol::SchoolUnavailable, QString());
-        return nullptr;
+        const QString refusal = TSchoolUpgrade::refusal(code, m_connectionTag);
+        if (!refusal.isEmpty()) {
+            result.setError(refusal, CloudProtocol::SchoolUnavailable, QString());
+            return nullptr;
+        }
     }
     auto school = std::make_unique<TCloudSchool>(code, m_connectionTag);
     if (!school->open(result)) {

@@ -84,14 +84,16 @@ bool TSchoolUpgrade::upgrade(TTaskResult &result, const QString &code,
     config.read(TServicePaths::schoolSettings(code));
     if (config.seedDigest == programSeedDigest)
         return true;
-    if (connection.isOnServer())
-        return result.setError(refusal(code, upgradeConnectionTag), TTaskResult::GeneralError,
-                               QString());
     int schema = -1;
     int content = -1;
     if (!readVersions(result, code, upgradeConnectionTag, schema, content))
         return false;
-    if (compareWithService(schema, content) >= 0)
+    // The seed is built anew with every build, so a school of the service's
+    // versions made by another build is current.
+    const int order = compareWithService(schema, content);
+    if (order == 0)
+        return writeSeedDigest(result, code, programSeedDigest);
+    if (order > 0 || connection.isOnServer())
         return result.setError(refusal(code, upgradeConnectionTag), TTaskResult::GeneralError,
                                QString());
 
@@ -181,8 +183,5 @@ QString TSchoolUpgrade::refusal(const QString &code, const QString &connectionTa
                               "upgraded: the service's log says why, and velmora-cloud "
                               "upgrade-school %1, run while no service serves, upgrades it.")
             .arg(code, school, service);
-    // Of the service's versions, yet not of its seed: no package brings it on.
-    return QStringLiteral("School %1 was made from another seed database and must be made "
-                          "again (init-school %1 --recreate%2).")
-        .arg(code, onServer ? QStringLiteral(" --server-admin-password-file F") : QString());
+    return QString();
 }

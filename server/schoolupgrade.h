@@ -8,7 +8,9 @@ class TServiceLog;
 class TTaskResult;
 
 // Brings a school that an earlier release's service made up to this
-// service's database, where it is and with its data: the program's own
+// service's database, where it is and with its data. Whether it needs it
+// is told by its versions: the seed's digest differs between any two
+// builds. The program's own
 // upgrade of its local database runs every schema and content package
 // between the school's versions and the service's, each in one
 // transaction. The school's file is copied beside it first
@@ -30,7 +32,8 @@ public:
     static bool upgrade(TTaskResult &result, const QString &code,
                         const QByteArray &programSeedDigest, bool &upgraded);
     // Why a school whose seed is not the program's is not served: its
-    // versions and the service's, and the command that brings it on.
+    // versions and the service's, and the command that brings it on; empty
+    // when its versions are the service's (the seed of another build).
     // connectionTag names the connection that reads the versions apart
     // from other threads'.
     static QString refusal(const QString &code, const QString &connectionTag);
