@@ -193,6 +193,7 @@ stage_done
 
 stage "Screen SQL check"
 python3 scripts/check-screen-sql.py
+python3 scripts/check-upgrade-packages.py
 stage_done
 
 # On a small machine whose compiler cache holds next to nothing, every build

@@ -61,6 +61,7 @@ enum CloudRefusal : int {
     ProgramDisabled = 11,
     WrongLogin = 12,
     TimedOutWithMessage = 17,
+    SchoolUnavailable = 18,
     NotAuthorised = 21,
     StudentLoginsDisabled = 25,
     AccountDisabled = 28,
@@ -123,6 +124,9 @@ void showCloudRefusal(QWidget *parent, int type, const TTaskResult &result)
     switch (type) {
     case RefusedWithMessage:
     case TimedOutWithMessage:
+    // The service says why it does not serve the school (an upgrade it could
+    // not make, a school newer than itself) and what to run.
+    case SchoolUnavailable:
         IMessageRoutines::showError(parent, caption, message, false);
         return;
     case Unreachable:

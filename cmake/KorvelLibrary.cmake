@@ -39,10 +39,15 @@ set_target_properties(korvel PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR})
 
-# The version record reads these instead of an application bundle.
+# The version record reads these instead of an application bundle: the
+# copyright here, the build's version from the file that
+# cmake/KorvelBuildVersion.cmake writes, seen by that one source alone.
 target_compile_definitions(korvel PRIVATE
-  KORVEL_VERSION="${PROJECT_VERSION}"
   KORVEL_COPYRIGHT="Copyright © 2026 Velmora developers")
+include("${PROJECT_SOURCE_DIR}/cmake/KorvelBuildVersion.cmake")
+add_dependencies(korvel korvel_build_version)
+set_source_files_properties("${PROJECT_SOURCE_DIR}/core/base/programversion.cpp" PROPERTIES
+  INCLUDE_DIRECTORIES "${KORVEL_BUILD_VERSION_FOLDER}")
 
 target_link_libraries(korvel PUBLIC
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml

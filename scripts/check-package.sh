@@ -2,7 +2,7 @@
 # Checks a package that scripts/package.sh made: lintian finds no error,
 # the menu entries and the AppStream metadata validate, and the programs run
 # from the package unpacked into a temporary root, in a temporary home:
-# "velmora --version" names the package's version, and the demo launcher
+# "velmora --version" and "velmora-cloud --version" name the package's version, and the demo launcher
 # of the Demo School entry, in a display of its own under Xvfb, makes the
 # demo school ("velmora-cloud init-demo"), serves it ("serve"), points the
 # settings at it and starts the program, which finds its resources in the
@@ -61,6 +61,10 @@ HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
 XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime"
 export HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR
 unset KORVEL_CLOUD_SERVICE KORVEL_PROGRAM KORVEL_CLOUD_PORT
+# The service reads its settings before it answers, so in the temporary home.
+said=$("$root/usr/bin/velmora-cloud" --version)
+[ "$said" = "velmora-cloud $version" ] ||
+  fail "velmora-cloud --version said \"$said\", not \"velmora-cloud $version\""
 
 # The launcher the Demo School entry names, as the desktop would run it;
 # it writes its display and process number first.

@@ -6,10 +6,22 @@
 # (dpkg-shlibdeps) besides the run-time packages that no library names.
 # Nothing is downloaded.
 # Usage: scripts/package.sh [build folder]
+#        scripts/package.sh --version <build folder>
 # The folder defaults to run.sh's build; one not yet configured is
-# configured as run.sh configures it.
+# configured as run.sh configures it. --version prints the version the
+# package of that built folder takes, and ends.
 set -eu
 cd "$(dirname "$0")/.."
+
+# The build's version (cmake/KorvelBuildVersion.cmake): the release's, with
+# the commit count as its last part, so each commit's package is newer.
+build_version() {
+  cat "$1/version.txt"
+}
+if [ "${1:-}" = "--version" ]; then
+  build_version "$2"
+  exit 0
+fi
 
 folder=${1:-build}
 architecture=$(dpkg-architecture -qDEB_HOST_ARCH)
@@ -28,7 +40,7 @@ else
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DKORVEL_SANITIZE=OFF \
     -DKORVEL_BUILD_TESTS=OFF -DKORVEL_WERROR=ON $layout
 fi
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$folder/CMakeCache.txt")
+version=$(build_version "$folder")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

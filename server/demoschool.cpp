@@ -6,6 +6,7 @@
 #include "server/schoolconfig.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
+#include "server/schoolupgrade.h"
 #include "server/servicepaths.h"
 
 #include <QDate>
@@ -119,9 +120,10 @@ bool TDemoSchool::ensureSchool(TTaskResult &result, bool &made)
         const QByteArray seedDigest = TSchoolSetup::programSeedDigest(result);
         if (seedDigest.isEmpty())
             return false;
-        TSchoolConfig config;
-        config.read(TServicePaths::schoolSettings(code));
-        if (config.seedDigest == seedDigest)
+        // A school the upgrade cannot bring on is made again.
+        TTaskResult upgrade;
+        bool upgraded = false;
+        if (TSchoolUpgrade::upgrade(upgrade, code, seedDigest, upgraded))
             return true;
     }
     made = TSchoolSetup::initSchool(result, code, QString(), TSchoolRegistry::exists(code));

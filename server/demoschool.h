@@ -13,7 +13,9 @@ class TTaskResult;
 // a teacher and an administrator in the school's class, added as add-user
 // adds a user, and the sample course and test imported when it is made. Their passwords are drawn once and kept in the service's
 // demo-logins.txt, so that every later run prints and makes the same ones.
-// A school made from an older seed is made again with the same logins.
+// A school of an earlier release is upgraded as the service upgrades one
+// (TSchoolUpgrade); one the upgrade cannot bring on is made again with
+// the same logins.
 class TDemoSchool
 {
 public:
@@ -34,7 +36,7 @@ public:
     // The three logins, in the order they are printed.
     static QVector<Login> demoLogins();
 
-    // Makes DEMO when it is missing or was made from another seed, and adds
+    // Makes DEMO when it is missing or cannot be upgraded, and adds
     // the users it lacks, each with fixedPassword when that is not empty,
     // else with the kept or a new random password. A user already there
     // keeps its password. logins gets the three logins with the passwords

@@ -1,3 +1,4 @@
+#include "core/base/programversion.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/session/user.h"
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("velmora-cloud"));
     QCoreApplication::setOrganizationName(QStringLiteral("Korvel Software"));
+    QCoreApplication::setApplicationVersion(TProgramVersion::instance()->version());
     initResourceSearchPaths();
     // The site's keys and the engine's password come from the program's
     // settings files.

@@ -3,7 +3,7 @@
 #include "cloud/cloudprotocol.h"
 #include "core/base/taskresult.h"
 #include "server/schoolconfig.h"
-#include "server/schoolconnection.h"
+#include "server/schoolupgrade.h"
 #include "server/servicepaths.h"
 
 #include <QFile>
@@ -41,17 +41,13 @@ TCloudSchool *TSchoolRegistry::school(TTaskResult &result, const QString &code)
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (config.seedDigest != m_programSeedDigest) {
-        // A school on a server is made again as the server's administrator.
-        TSchoolConnection connection;
-        TTaskResult where;
-        const QString options = connection.read(where, code) && connection.isOnServer()
-                                    ? QStringLiteral(" --server-admin-password-file F")
-                                    : QString();
-        result.setError(QStringLiteral("School %1 was made from another seed database and "
-                                       "must be made again (init-school %1 --recreate%2).")
-                            .arg(code, options),
-                        CloudProtocol::SchoolUnavailable, QString());
-        return nullptr;
+        // The service's start upgrades the schools it can; what is left is
+        // refused with what brings it on.
+        const QString refusal = TSchoolUpgrade::refusal(code, m_connectionTag);
+        if (!refusal.isEmpty()) {
+            result.setError(refusal, CloudProtocol::SchoolUnavailable, QString());
+            return nullptr;
+        }
     }
     auto school = std::make_unique<TCloudSchool>(code, m_connectionTag);
     if (!school->open(result)) {

@@ -12,8 +12,9 @@
 class TTaskResult;
 
 // The schools that the service serves, each opened at its first use and
-// kept open. A school whose database was made from another seed than the
-// program's is not served until it is made again. A registry's connections
+// kept open. A school whose database is of other versions than the
+// program's is not served: the service's start upgrades it
+// (TSchoolUpgrade), or the refusal says what to do. A registry's connections
 // belong to the thread that opened them; the registries of several threads
 // name their connections apart by their tags. A school whose connection
 // was lost is opened again (dropIfLost).
@@ -29,8 +30,8 @@ public:
 
     // Whether a school of that code exists.
     static bool exists(const QString &code);
-    // The open school; null with code 18 in the result when its seed is
-    // stale or its database does not open.
+    // The open school; null with code 18 in the result when its versions
+    // are not the program's or its database does not open.
     TCloudSchool *school(TTaskResult &result, const QString &code);
     // After a failure on the open school's connection: when the connection
     // no longer answers (its server restarted), the school is closed, to be

@@ -7,6 +7,7 @@
 #include "server/backupcontrol.h"
 #include "server/clientconfiguration.h"
 #include "server/cloudhttpserver.h"
+#include "server/cloudsessionfile.h"
 #include "server/cloudsessionstore.h"
 #include "server/deadlinehttpserver.h"
 #include "server/demoschool.h"
@@ -16,6 +17,7 @@
 #include "server/schoolbackup.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
+#include "server/schoolupgrade.h"
 #include "server/serverschoolsetup.h"
 #include "server/sharedsessions.h"
 #include "server/servicelog.h"
@@ -45,6 +47,7 @@ const QString configureClientCommand = QStringLiteral("configure-client");
 const QString issueLaunchTokenCommand = QStringLiteral("issue-launch-token");
 const QString backupCommand = QStringLiteral("backup");
 const QString restoreCommand = QStringLiteral("restore");
+const QString upgradeSchoolCommand = QStringLiteral("upgrade-school");
 // Sets the passwords of the demo users that init-demo makes.
 const char demoPasswordVariable[] = "KORVEL_DEMO_PASSWORD";
 
@@ -166,6 +169,7 @@ int TServiceCommands::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The cloud service of the program's schools."));
     parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
     parser.addOptions({portOption, listenOption, tlsCertificateOption, tlsKeyOption,
                        readableKeyOption, hostOption,
                        tlsOption, caCertificateOption, portFileOption, statementLimitOption,
@@ -177,11 +181,17 @@ int TServiceCommands::run(const QStringList &arguments)
                        ltiTaskOption, ltiAssessmentOption});
     parser.addPositionalArgument(QStringLiteral("command"),
                                  QStringLiteral("serve, init-school, add-user, init-demo, configure-client, "
-                                                "issue-launch-token, backup or restore"));
+                                                "issue-launch-token, backup, restore or "
+                                                "upgrade-school"));
     if (!parser.parse(arguments))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help"))) {
         std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
+                    qPrintable(QCoreApplication::applicationVersion()));
         return 0;
     }
     const QString command = parser.positionalArguments().value(0);
@@ -201,6 +211,8 @@ int TServiceCommands::run(const QStringList &arguments)
         return backup(parser);
     if (command == restoreCommand)
         return restore(parser);
+    if (command == upgradeSchoolCommand)
+        return upgradeSchool(parser);
     return fail(QStringLiteral("Unknown command \"%1\".").arg(command));
 }
 
@@ -324,6 +336,9 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     if (!holdsFolder)
         log.write(QStringLiteral("sessions kept in memory only: %1")
                       .arg(TServiceLog::withoutFilePaths(result.message()).simplified()));
+    // Before anything serves, while no other service holds the schools.
+    if (holdsFolder)
+        TSchoolUpgrade::upgradeSchools(seedDigest, log);
     // Those of schools on servers stay there, for every service of theirs.
     TSharedSessions shared;
     sessions.shareSessions(&shared);
@@ -350,8 +365,8 @@ int TServiceCommands::serve(const QCommandLineParser &parser)
     QObject::connect(&quitSignals, &TQuitSignals::quitRequested, QCoreApplication::instance(),
                      &QCoreApplication::quit);
     server.start();
-    log.write(QStringLiteral("serving on %1:%2 as %3")
-                  .arg(address)
+    log.write(QStringLiteral("version %1 serving on %2:%3 as %4")
+                  .arg(QCoreApplication::applicationVersion(), address)
                   .arg(boundPort)
                   .arg(server.origin()));
     const int exitCode = QCoreApplication::exec();
@@ -540,6 +555,28 @@ int TServiceCommands::restore(const QCommandLineParser &parser)
     }
     if (!done)
         return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    return 0;
+}
+
+int TServiceCommands::upgradeSchool(const QCommandLineParser &parser)
+{
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != 2)
+        return fail(QStringLiteral("Usage: upgrade-school CODE"));
+    const QString code = positional.at(1);
+    TTaskResult result;
+    if (!TSchoolRegistry::exists(code))
+        return fail(QStringLiteral("There is no school %1.").arg(code));
+    const QByteArray seedDigest = TSchoolSetup::programSeedDigest(result);
+    if (seedDigest.isEmpty())
+        return fail(result.message());
+    // Held to the end, so that no service starts on the folder meanwhile.
+    TCloudSessionFile sessions(TServicePaths::sessionDatabase());
+    bool upgraded = false;
+    if (!sessions.open(result) || !TSchoolUpgrade::upgrade(result, code, seedDigest, upgraded))
+        return fail(TServiceLog::withoutFilePaths(result.fullText()));
+    std::printf("School %s is %s.\n", qPrintable(code),
+                upgraded ? "upgraded" : "current already");
     return 0;
 }
 

@@ -58,6 +58,7 @@ private:
     static int issueLaunchToken(const QCommandLineParser &parser);
     static int backup(const QCommandLineParser &parser);
     static int restore(const QCommandLineParser &parser);
+    static int upgradeSchool(const QCommandLineParser &parser);
     static bool writePortFile(const QString &path, int port);
     static bool readPassword(const QString &passwordFile, QString &password);
     static int fail(const QString &message);

@@ -18,6 +18,7 @@ const QString portRecordName = QStringLiteral("service.port");
 const QString controlSocketName = QStringLiteral("control.socket");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
+const QString schoolUpgradeCopyName = QStringLiteral("before-upgrade.fdb");
 const QString schoolServerSettingsName = QStringLiteral("server.ini");
 
 } // namespace
@@ -73,6 +74,11 @@ QString TServicePaths::schoolFolder(const QString &code)
 QString TServicePaths::schoolDatabase(const QString &code)
 {
     return schoolFolder(code) + QLatin1Char('/') + schoolDatabaseName;
+}
+
+QString TServicePaths::schoolUpgradeCopy(const QString &code)
+{
+    return schoolFolder(code) + QLatin1Char('/') + schoolUpgradeCopyName;
 }
 
 QString TServicePaths::schoolSettings(const QString &code)

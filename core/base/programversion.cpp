@@ -2,6 +2,8 @@
 
 #include "core/base/applicationidentity.h"
 
+#include "buildversion.h"
+
 #include <QStringList>
 #include <QSysInfo>
 
@@ -14,7 +16,7 @@ TSingleton<TProgramVersion> programVersion;
 TProgramVersion::TProgramVersion()
     : m_copyright(QStringLiteral(KORVEL_COPYRIGHT))
 {
-    parseVersion(QStringLiteral(KORVEL_VERSION));
+    parseVersion(QStringLiteral(KORVEL_BUILD_VERSION));
 }
 
 TProgramVersion *TProgramVersion::instance()

@@ -491,6 +491,15 @@ void TestProgramStartupConnect::cloudRefusals_data()
     QTest::newRow("28") << 28 << "EMPTY" << unavailable << "Your account is disabled." << "";
     QTest::newRow("29") << 29 << "EMPTY" << unavailable << "Your account has been disabled."
                         << "";
+    // The service's own words on a school it does not serve, with the
+    // command that brings the school on.
+    const QString notUpgraded = QStringLiteral(
+        "School S1 (database 114, content 11404) is older than this service (database 114, "
+        "content 11412) and was not upgraded: the service's log says why, and velmora-cloud "
+        "upgrade-school S1, run while no service serves, upgrades it.");
+    QTest::newRow("18 with message") << 18 << notUpgraded << unavailable << notUpgraded << "";
+    QTest::newRow("18 without message") << 18 << "" << unavailable
+                                        << "Error type 18 received without error message." << "";
     QTest::newRow("other type without message")
         << 33 << "" << unavailable
         << "Velmora couldn't connect to your Cloud service, please try again later."

@@ -148,7 +148,7 @@ private slots:
     void clientValuesLeaveOneShortLogLine();
     void emptySessionRefusalIsQuick();
     void keepsTheEnginePasswordSecret();
-    void staleSeedIsRefusedUntilRecreated();
+    void schoolIsServedByItsVersions();
     void recreateOfTheOtherKindKeepsTheSchool();
     void filesAndFoldersArePrivate();
     void recreatedSchoolEndsItsSessions();
@@ -675,7 +675,10 @@ void TestCloudService::keepsTheEnginePasswordSecret()
     QVERIFY(!log.contains(teacherPassword));
 }
 
-void TestCloudService::staleSeedIsRefusedUntilRecreated()
+// Every build makes its seed anew: a school of the service's versions
+// made from another seed is served; one of a version that no package
+// brings on is refused with what to run until it is made again.
+void TestCloudService::schoolIsServedByItsVersions()
 {
     // Another seed: the program's with one row changed.
     const QTemporaryDir folder;
@@ -698,15 +701,23 @@ void TestCloudService::staleSeedIsRefusedUntilRecreated()
     QVERIFY(m_service.initSchool(code, {QStringLiteral("--seed"), seed}));
     QVERIFY(m_service.addUser(code, QStringLiteral("anna"), student, studentPassword));
     const QByteArray request = startDocument(code, QStringLiteral("anna"), studentPassword);
+    const QDomDocument served = answerDocument(CloudTestClient(m_service.port()).post(request).body);
+    QCOMPARE(served.documentElement().tagName(), QStringLiteral("startResponse"));
+
+    // Below the content versions that the packages of its schema start from.
+    QVERIFY(m_service.stop());
+    QCOMPARE(CloudSchoolFile(code).exec(
+                 {QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = 11399")}),
+             QString());
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     const QDomDocument refusal = answerDocument(CloudTestClient(m_service.port()).post(request).body);
     const QDomElement refused = refusal.documentElement();
     QCOMPARE(refused.attribute(QStringLiteral("type")).toInt(), 18);
     QVERIFY(!refused.text().contains(QLatin1Char('/') + code));
-    // The command the refusal names, and no other, makes the school again.
     const QString advice = FirebirdServer::isWantedForSchools()
-                               ? QStringLiteral("(init-school STALE --recreate "
-                                                "--server-admin-password-file F)")
-                               : QStringLiteral("(init-school STALE --recreate)");
+                               ? QStringLiteral("is on a Firebird server, where the service does "
+                                                "not upgrade it")
+                               : QStringLiteral("velmora-cloud upgrade-school STALE");
     QVERIFY2(refused.text().contains(advice), qPrintable(refused.text()));
 
     // The served file is the service's while it runs.

@@ -80,7 +80,7 @@ private slots:
     void initDemoMakesTheSchoolOnceAndKeepsThePasswords();
     void demoUsersGoStraightIn();
     void changedPasswordLastsIntoTheNextRun();
-    void seedChangeRebuildsWithTheSameLogins();
+    void schoolOfTheVersionsIsKeptElseRebuilt();
     void setPasswordGoesToNewUsers();
     void configureClientWritesOnlyItsKeys();
     void configureClientRefusesBadArguments_data();
@@ -259,24 +259,45 @@ void TestDemoSchool::changedPasswordLastsIntoTheNextRun()
     QVERIFY(!login(student, m_logins.value(student)));
 }
 
-void TestDemoSchool::seedChangeRebuildsWithTheSameLogins()
+void TestDemoSchool::schoolOfTheVersionsIsKeptElseRebuilt()
 {
-    // A school made from another seed carries another digest.
+    // Another build's seed carries another digest: the school of the same
+    // versions is served and kept.
     const QString settings = TProgramSettings::dataDir()
                              + QStringLiteral("/cloud-service/schools/DEMO/school.ini");
+    const QString digestKey = QStringLiteral("school/seed_sha256");
+    const QString className =
+        QStringLiteral("SELECT CLASS_NAME FROM G_CLASS WHERE CLASS_NUM = 1000000");
+    QCOMPARE(queryDemo(QStringLiteral("UPDATE G_CLASS SET CLASS_NAME = 'Kept' WHERE CLASS_NUM = "
+                                      "1000000 RETURNING CLASS_NAME"))
+                 .toString(),
+             QStringLiteral("Kept"));
     {
         QSettings ini(settings, QSettings::IniFormat);
-        const QString digestKey = QStringLiteral("school/seed_sha256");
         QVERIFY(ini.contains(digestKey));
         ini.setValue(digestKey, QStringLiteral("0123"));
     }
-    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
-    QVERIFY(!login(QStringLiteral("TEACHER"), m_logins.value(QStringLiteral("TEACHER"))));
-    QVERIFY(m_service.stop());
-
     QString output;
     QVERIFY(m_service.initDemo(QString(), &output));
     QCOMPARE(printedLogins(output), m_logins);
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+    QVERIFY(login(QStringLiteral("TEACHER"), m_logins.value(QStringLiteral("TEACHER"))));
+    QVERIFY(m_service.stop());
+    QCOMPARE(queryDemo(className).toString(), QStringLiteral("Kept"));
+
+    // One that no package brings on is made again, with the same logins.
+    {
+        QSettings ini(settings, QSettings::IniFormat);
+        ini.setValue(digestKey, QStringLiteral("0123"));
+    }
+    QVERIFY(queryDemo(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = 11399 "
+                                     "RETURNING CONTENT_VERSION_NUM"))
+                .isValid());
+    QVERIFY(m_service.initDemo(QString(), &output));
+    QCOMPARE(printedLogins(output), m_logins);
+    QCOMPARE(queryDemo(QStringLiteral("SELECT CONTENT_VERSION_NUM FROM G_VERSION")).toInt(),
+             bundledContentVersion);
+    QCOMPARE(queryDemo(className).toString(), QStringLiteral("School Class"));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
     for (auto login = m_logins.cbegin(); login != m_logins.cend(); ++login)
         QVERIFY2(this->login(login.key(), login.value()), qPrintable(login.key()));

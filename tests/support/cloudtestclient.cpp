@@ -84,8 +84,8 @@ bool CloudTestClient::accepts(const QHostAddress &address, int port)
     return socket.waitForConnected(timeoutMs);
 }
 
-CloudTestClient::Session CloudTestClient::login(const QString &school, const QString &loginName,
-                                                const QString &password) const
+QDomElement CloudTestClient::startAnswer(const QString &school, const QString &loginName,
+                                         const QString &password) const
 {
     const QString start = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"1023\" school=\"%1\" "
@@ -93,7 +93,13 @@ CloudTestClient::Session CloudTestClient::login(const QString &school, const QSt
                               .arg(school, loginName, password.toHtmlEscaped());
     QDomDocument answer;
     answer.setContent(post(start.toUtf8()).body);
-    const QDomElement root = answer.documentElement();
+    return answer.documentElement();
+}
+
+CloudTestClient::Session CloudTestClient::login(const QString &school, const QString &loginName,
+                                                const QString &password) const
+{
+    const QDomElement root = startAnswer(school, loginName, password);
     Session session;
     if (root.tagName() == QLatin1String("startResponse")) {
         session.userNum = root.attribute(QStringLiteral("userNum")).toInt();

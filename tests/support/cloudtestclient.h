@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_CLOUDTESTCLIENT_H
 
 #include <QByteArray>
+#include <QDomElement>
 #include <QHostAddress>
 #include <QString>
 
@@ -49,6 +50,10 @@ public:
     // The answer on the socket, read to the end of the connection.
     static Reply answer(QTcpSocket &socket);
     QByteArray serviceHost() const;
+    // The root element of the answer to a "start" with the user's login
+    // name and password: "startResponse", or "error" with its type.
+    QDomElement startAnswer(const QString &school, const QString &loginName,
+                            const QString &password) const;
     // A "start" with the user's login name and password.
     Session login(const QString &school, const QString &loginName,
                   const QString &password) const;

@@ -1,10 +1,17 @@
 #include "support/roleschool.h"
 
 #include "data/db/database.h"
+#include "data/db/databaseconstants.h"
+#include "data/db/fberror.h"
+#include "data/db/fbservice.h"
 #include "data/db/resourcesearchpaths.h"
+#include "server/servicepaths.h"
 #include "support/cloudschoolfile.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 
 const QString RoleSchool::code = QStringLiteral("DEMO");
 const QString RoleSchool::studentPassword = QStringLiteral("Oboe-4-ever");
@@ -23,8 +30,48 @@ bool RoleSchool::start()
         || !m_service.addUser(code, QStringLiteral("anna"), 0, studentPassword)
         || !m_service.addUser(code, QStringLiteral("bert"), 0, studentPassword)
         || !m_service.addUser(code, QStringLiteral("tess"), 1, teacherPassword)
-        || !m_service.addUser(code, QStringLiteral("adam"), 2, adminPassword)
-        || !m_service.start()) {
+        || !m_service.addUser(code, QStringLiteral("adam"), 2, adminPassword)) {
+        m_errorText = m_service.errorText();
+        return false;
+    }
+    return startAndLogIn();
+}
+
+bool RoleSchool::startFromFixture(const QString &archive)
+{
+    if (!m_home.isValid()) {
+        m_errorText = QStringLiteral("No temporary home");
+        return false;
+    }
+    TDatabase::setFirebirdEnvironment("");
+    initResourceSearchPaths();
+    const QString folder = TServicePaths::serviceFolder();
+    if (!TServicePaths::makePrivateFolder(folder)
+        || QProcess::execute(QStringLiteral("tar"),
+                             {QStringLiteral("-C"), folder, QStringLiteral("-xJf"), archive})
+               != 0) {
+        m_errorText = QStringLiteral("Cannot unpack %1").arg(archive);
+        return false;
+    }
+    const QString database = TServicePaths::schoolDatabase(code);
+    const QString backup = QFileInfo(database).path() + QStringLiteral("/school.fbk");
+    try {
+        TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
+            .restore(backup, database);
+    } catch (const TFbError &error) {
+        m_errorText = error.text();
+        return false;
+    }
+    if (!QFile::remove(backup) || !QFile::setPermissions(database, TServicePaths::filePermissions)) {
+        m_errorText = QStringLiteral("Cannot place the database of %1").arg(archive);
+        return false;
+    }
+    return startAndLogIn();
+}
+
+bool RoleSchool::startAndLogIn()
+{
+    if (!m_service.start()) {
         m_errorText = m_service.errorText();
         return false;
     }

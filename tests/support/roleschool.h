@@ -24,6 +24,10 @@ public:
     // Sets up the school and its users, starts the service and logs every
     // user in; false with the reason in errorText() when a step fails.
     bool start();
+    // The same with the school of a fixture (tests/data/server/schools/):
+    // the archive's school folder placed in the service's folder and its
+    // database restored from the backup there, before the service starts.
+    bool startFromFixture(const QString &archive);
     bool stop();
     const QString &errorText() const { return m_errorText; }
     int port() const { return m_service.port(); }
@@ -55,6 +59,8 @@ public:
     Session admin;     // adam
 
 private:
+    bool startAndLogIn();
+
     TemporaryHome m_home;
     CloudServiceProcess m_service;
     QString m_errorText;
