@@ -169,6 +169,7 @@ private slots:
     void studentReadsOnlyItsDeliveredMessages();
     void schoolChangesWhatItMayOfSuppliedRows();
     void errorAnswersNameNoRoutine();
+    void passwordQuestionOfUsersAbove();
 
 private:
     QDomElement run(const Session &session, const QString &query) const;
@@ -839,6 +840,19 @@ void TestCloudTableRights::errorAnswersNameNoRoutine()
     QVERIFY2(!logged.isEmpty()
                  && logged.last().contains(QLatin1String("At trigger 'G_USER_RIGHTS'")),
              qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
+// Whether a user has a password, a teacher or an administrator learns of
+// the users it may write alone: sam, the system administrator, has none,
+// yet is given as having one; tina, a teacher without one, is told as she
+// is to the administrator.
+void TestCloudTableRights::passwordQuestionOfUsersAbove()
+{
+    const QString question =
+        QStringLiteral("SELECT USER_HAS_PASSWORD(SAM) || '/' || USER_HAS_PASSWORD(TINA) FROM "
+                       "RDB$DATABASE");
+    QCOMPARE(rowsOf(run(m_school.teacher, question)), QStringList{QStringLiteral("1/1")});
+    QCOMPARE(rowsOf(run(m_school.admin, question)), QStringList{QStringLiteral("1/0")});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudTableRights)
