@@ -373,6 +373,13 @@ string(APPEND package_entries
   "    <file alias=\"${entry_numbers_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n"
   "    <file alias=\"${entry_numbers_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n")
 
+# Content 11414 brings what a session learns of other users: the reader
+# rights, which may run again, then its own script of the classes, the
+# guards of the newly built-in rows and the roles' rights.
+set(reader_rights_package_folder "content_11414/upgrade_content/11414")
+string(APPEND package_entries
+  "    <file alias=\"${reader_rights_package_folder}/reader_rights.sql\">${database_sources}/39_reader_rights.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -14,8 +14,11 @@ public:
     static QDomDocument newResponse(const QString &operation);
     static TCloudAnswer fromDocument(const QDomDocument &document);
     // The error document: the code as its type, the text without file
-    // paths as its content.
+    // paths and without the engine's routine locations ("At trigger ...
+    // line: 59, col: 5") as its content; errorText keeps those.
     static TCloudAnswer error(int code, const QString &text);
+    // An error's text as a client reads it.
+    static QString clientText(const QString &text);
 
     QByteArray body;
     // An error answer's type and text, kept for the service's log; the

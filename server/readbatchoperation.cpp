@@ -82,7 +82,7 @@ bool TReadBatchOperation::writeStatement(const QDomElement &statement,
     answer.startElement(CloudProtocol::errorRoot.toUtf8());
     answer.writeAttribute(CloudProtocol::errorTypeAttribute.toUtf8(),
                           QString::number(result.code()));
-    answer.writeText(TServiceLog::withoutFilePaths(result.message()));
+    answer.writeText(TCloudAnswer::clientText(result.message()));
     answer.endElement();
     return true;
 }

@@ -6,13 +6,23 @@
 #include "server/pagecursor.h"
 #include "server/servicelog.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
 
-const QString setUserNumber = QStringLiteral(
-    "SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', ?) FROM RDB$DATABASE");
+// The user number, and the offset of the engine's clock from UTC (the
+// service's UTC time bound), in whole quarters of an hour.
+const QString setSessionContext = QStringLiteral(
+    "SELECT RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_USER_NUM', ?), "
+    "RDB$SET_CONTEXT('USER_SESSION', 'VELMORA_UTC_OFFSET', CAST(ROUND(DATEDIFF(SECOND FROM "
+    "CAST(? AS TIMESTAMP) TO CURRENT_TIMESTAMP) / 900.0) * 15 AS INTEGER)) FROM RDB$DATABASE");
+// The school's tables and views the session's role may not select.
+const QString unreadableSelect = QStringLiteral(
+    "SELECT TRIM(r.RDB$RELATION_NAME) FROM RDB$RELATIONS r WHERE COALESCE(r.RDB$SYSTEM_FLAG, 0) "
+    "= 0 AND NOT EXISTS (SELECT 1 FROM RDB$USER_PRIVILEGES p WHERE p.RDB$RELATION_NAME = "
+    "r.RDB$RELATION_NAME AND p.RDB$PRIVILEGE = 'S' AND p.RDB$USER IN (CURRENT_ROLE, 'PUBLIC'))");
 
 } // namespace
 
@@ -45,6 +55,11 @@ bool TSessionConnection::isAdministrator() const
     return m_access >= TUser::Administrator;
 }
 
+bool TSessionConnection::isStudent() const
+{
+    return m_access < TUser::Teacher;
+}
+
 QString TSessionConnection::roleName() const
 {
     if (isAdministrator())
@@ -62,12 +77,19 @@ bool TSessionConnection::open(TTaskResult &result)
                                TTaskResult::SqlConnectionError, QString());
     m_operationCancel = TFbOperationCancel(db);
     QSqlQuery query(db);
-    query.prepare(setUserNumber);
+    query.prepare(setSessionContext);
     query.addBindValue(m_userNum);
-    // The engine sets the variable as it fetches the row.
+    query.addBindValue(QDateTime::currentDateTimeUtc());
+    // The engine sets the variables as it fetches the row.
     if (!query.exec() || !query.next())
         return result.setError(TServiceLog::withoutFilePaths(query.lastError().text()),
                                TTaskResult::SqlConnectionError, QString());
+    m_unreadable.clear();
+    if (!query.exec(unreadableSelect))
+        return result.setError(TServiceLog::withoutFilePaths(query.lastError().text()),
+                               TTaskResult::SqlConnectionError, QString());
+    while (query.next())
+        m_unreadable.insert(query.value(0).toString());
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "data/db/fboperationcancel.h"
 #include "server/schoolconnection.h"
 
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -15,7 +16,8 @@ class TTaskResult;
 
 // The connection on which one user's statements run: the school's database
 // attached as the session user of the role of the user's access level, with
-// the user number in the attachment's context variable VELMORA_USER_NUM.
+// the user number in the attachment's context variable VELMORA_USER_NUM
+// and the engine clock's offset from UTC in VELMORA_UTC_OFFSET.
 // The engine then applies the role's grants and the school database's
 // triggers tie rows to that number. What no role may read (the stored
 // passwords) is read through the school's own connection. Both belong to the
@@ -38,6 +40,10 @@ public:
     const TFbOperationCancel &operationCancel() const { return m_operationCancel; }
     int userNum() const { return m_userNum; }
     int access() const { return m_access; }
+    bool isStudent() const;
+    // The school's tables and views the role may not select, which the
+    // statement gate refuses by name (see TStatementGate::readRefusal).
+    const QSet<QString> &unreadableRelations() const { return m_unreadable; }
     // Whether the session may see stored passwords.
     bool isAdministrator() const;
 
@@ -59,6 +65,7 @@ private:
     TSchoolConnection m_schoolConnection;
     TFbOperationCancel m_operationCancel;
     std::unique_ptr<TPageCursor> m_pageCursor;
+    QSet<QString> m_unreadable;
 };
 
 #endif // SERVER_SESSIONCONNECTION_H

@@ -23,6 +23,15 @@ constexpr int keySourceReadTokens = 4;
 const QStringList ownContexts{QStringLiteral("USER_SESSION"), QStringLiteral("USER_TRANSACTION")};
 const QString openingBracket = QStringLiteral("(");
 const QString closingBracket = QStringLiteral(")");
+const QString systemPrefix = QStringLiteral("RDB$");
+const QStringList routineTextSuffixes{QStringLiteral("_SOURCE"), QStringLiteral("_BLR")};
+const QString debugInfo = QStringLiteral("RDB$DEBUG_INFO");
+// A column's domain, which holds a name, not a source.
+const QString fieldSource = QStringLiteral("RDB$FIELD_SOURCE");
+// The one system table a student's statements select everything of.
+const QString databaseTable = QStringLiteral("RDB$DATABASE");
+const QString sourceMessage =
+    QStringLiteral("The source of the database's triggers, procedures and views is not served.");
 const QString comma = QStringLiteral(",");
 const QString sequenceMessage =
     QStringLiteral("A statement may not draw from a sequence (GEN_ID, NEXT VALUE FOR): new rows "
@@ -86,6 +95,37 @@ QString TStatementGate::depthRefusal(const TSqlTokens &tokens, int limit)
             --depth;
     }
     return QString();
+}
+
+QString TStatementGate::readRefusal(const QString &sql, const QSet<QString> &unreadable,
+                                   bool student)
+{
+    const TSqlTokens tokens(sql, TSqlTokens::allTokens);
+    bool allColumnsRead = false;
+    bool systemTableNamed = false;
+    for (int index = 0; index < tokens.count(); ++index) {
+        const QString name = tokens.identifier(index);
+        if (unreadable.contains(name))
+            return QStringLiteral("no permission for SELECT access to TABLE %1").arg(name);
+        if (!student)
+            continue;
+        // Every column but in COUNT(*).
+        allColumnsRead = allColumnsRead
+                         || (tokens.symbol(index) == allColumns
+                             && tokens.symbol(index - 1) != openingBracket);
+        if (!name.startsWith(systemPrefix))
+            continue;
+        if (name == debugInfo)
+            return sourceMessage;
+        if (name == fieldSource)
+            continue;
+        for (const QString &suffix : routineTextSuffixes) {
+            if (name.endsWith(suffix))
+                return sourceMessage;
+        }
+        systemTableNamed = systemTableNamed || name != databaseTable;
+    }
+    return allColumnsRead && systemTableNamed ? sourceMessage : QString();
 }
 
 QString TStatementGate::kindRefusal(const TSqlTokens &tokens)

@@ -1,6 +1,7 @@
 #ifndef SERVER_STATEMENTGATE_H
 #define SERVER_STATEMENTGATE_H
 
+#include <QSet>
 #include <QString>
 
 class TSqlTokens;
@@ -17,8 +18,11 @@ class TSqlTokens;
 // procedures and triggers, which alone hold the rights on the sequences.
 // It reads neither the engine's monitoring tables (MON$) nor its system
 // context variables, which tell of other sessions and of the server's
-// files. The gate is half of the service's boundary: the rights of the
-// session's role in the school database are the other.
+// files. With the session's role in view it also names no relation the
+// role may not select (which the engine counts unchecked for SELECT 1
+// FROM) and, for a student, no routine's source. The gate is half of the
+// service's boundary: the rights of the session's role in the school
+// database are the other.
 //
 // It also bounds a statement's size, before the engine parses it: the
 // engine walks an expression by recursion, one level for each operator or
@@ -50,6 +54,16 @@ public:
     // not: a key source is read in a request of its own, so that one
     // request draws one key.
     static QString batchRefusal(const QString &sql);
+    // Empty when the session may read what the statement names; otherwise
+    // why it may not: a relation of unreadable (those its role has no
+    // select on), which the engine would count for a statement that reads
+    // none of its columns (SELECT 1 FROM ...), and, for a student, the
+    // source or compiled form of the database's triggers, procedures,
+    // functions and views (a column RDB$..._SOURCE but a column's domain,
+    // RDB$..._BLR or RDB$DEBUG_INFO, or all the columns of a system
+    // table).
+    static QString readRefusal(const QString &sql, const QSet<QString> &unreadable,
+                               bool student);
 
 private:
     // Why the statement's brackets nest deeper than the limit, or empty.

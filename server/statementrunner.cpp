@@ -69,9 +69,14 @@ bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connec
 bool TStatementRunner::execute(TTaskResult &result, const TSessionConnection &connection,
                                const TSqlRequest &statement, QSqlQuery &query)
 {
-    const QString refusal = TStatementGate::refusal(statement.query, connection.access());
+    QString refusal = TStatementGate::refusal(statement.query, connection.access());
     if (!refusal.isEmpty())
         return result.setError(refusal, TTaskResult::InvalidAnswerData, QString());
+    refusal = TStatementGate::readRefusal(statement.query, connection.unreadableRelations(),
+                                          connection.isStudent());
+    // Refused as the engine refuses what it checks.
+    if (!refusal.isEmpty())
+        return result.setError(refusal, TTaskResult::SqlStatementError, QString());
     if (!statement.prepare(result, query))
         return false;
     if (!query.exec())

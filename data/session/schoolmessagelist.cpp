@@ -109,13 +109,15 @@ QString TSchoolMessageList::forUserStatement(int userNumber, int applicationNumb
                                             const QDateTime &deliveredAtUtc)
 {
     // Numbers and the time in the text, not bound: the text alone then
-    // names the read, so that it can be read ahead with others.
+    // names the read, so that it can be read ahead with others. A student
+    // reads the messages through their view, which holds only those
+    // addressed to it while they are delivered.
     const QString applicationClause =
         applicationNumber >= 0 ? QStringLiteral(" and ma.app_num = %1").arg(applicationNumber)
                                : QString();
     return QStringLiteral(
                "select sm.message_num, sm.message_title, sm.message_text, sm.show_popup, "
-               "um.message_viewed_utc, ma.app_num from G_SCHOOL_MESSAGE sm "
+               "um.message_viewed_utc, ma.app_num from V_SCHOOL_MESSAGE sm "
                "inner join V_USER_MESSAGE um on (um.message_num = sm.message_num) "
                "inner join G_SCHOOL_MESSAGE_APP ma on (ma.message_num = sm.message_num) "
                "where um.user_num = %1 and (sm.deliver_type = %2 or "

@@ -4,8 +4,8 @@
    password from before hashing until its next login replaces it.
    G_USER.PASS_WORD is where a password is written: the trigger below moves
    a written value here and leaves the user row's column empty; an empty
-   text removes the password. USER_HAS_PASSWORD tells everyone else whether
-   a user has one. */
+   text removes the password. USER_HAS_PASSWORD (39_reader_rights.sql)
+   tells everyone else whether a user has one. */
 CREATE TABLE G_USER_PASSWORD (
   USER_NUM INTEGER NOT NULL,
   PASS_WORD VARCHAR(255) NOT NULL,
@@ -37,14 +37,8 @@ BEGIN
   END
 END^
 
-CREATE FUNCTION USER_HAS_PASSWORD (USER_NUMBER INTEGER) RETURNS SMALLINT AS
-BEGIN
-  RETURN IIF(EXISTS(SELECT 1 FROM G_USER_PASSWORD WHERE USER_NUM = :USER_NUMBER), 1, 0);
-END^
-
 SET TERM ; ^
 
 GRANT SELECT, INSERT, UPDATE, DELETE ON G_USER_PASSWORD TO TRIGGER G_USER_PASSWORD_MOVE;
-GRANT SELECT ON G_USER_PASSWORD TO FUNCTION USER_HAS_PASSWORD;
 
 COMMIT WORK;

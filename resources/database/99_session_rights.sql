@@ -6,7 +6,11 @@
    without one of the session roles (the program's own, the service's)
    are not touched by the triggers.
 
-   No role reads the stored passwords (G_USER_PASSWORD); a session writes
+   No role reads the stored passwords (G_USER_PASSWORD), nor counts them:
+   the engine answers SELECT 1 FROM a table without checking the select
+   right, so the service's statement gate refuses every relation the
+   session's role may not select (see also 39_reader_rights.sql for what
+   a session learns of other users). A session writes
    one, within its rights on the user row, only as an Argon2i hash, as the
    service's password change does; its own only through that change, which
    checks the current password first and marks its write with the
@@ -197,7 +201,7 @@ EXECUTE BLOCK AS
   DECLARE VARIABLE STUDENT_WRITES VARCHAR(3);
   DECLARE VARIABLE BUILT_IN VARCHAR(300);
   DECLARE VARIABLE ADMIN_DELETES SMALLINT;
-  DECLARE VARIABLE OPEN_COLUMNS VARCHAR(200);
+  DECLARE VARIABLE OPEN_COLUMNS VARCHAR(300);
   DECLARE VARIABLE COLUMN_NAME VARCHAR(63);
   DECLARE VARIABLE CLOSED_CHANGED VARCHAR(8000);
   DECLARE VARIABLE ALL_ROLES VARCHAR(100) = 'ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN';

@@ -2,8 +2,9 @@
 // lets it through only when its first word is one of the kinds it serves,
 // never with a NUL character, never drawing from a sequence or naming a
 // key source but as the one read of it, never over a student's bounds of
-// tokens and bracket depth when a student sends it, and the same text
-// always gets the same answer.
+// tokens and bracket depth when a student sends it, nor, as a student's,
+// naming a relation its role may not read or a routine's source; and the
+// same text always gets the same answer.
 
 #include "data/session/user.h"
 #include "fuzzinput.h"
@@ -24,6 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(refusal == TStatementGate::refusal(sql, access), "the gate answers alike every time");
     if (!refusal.isEmpty())
         return 0;
+    static const QSet<QString> unreadable{QStringLiteral("G_USER_PASSWORD")};
+    const QString readRefusal = TStatementGate::readRefusal(sql, unreadable, true);
+    fuzzCheck(readRefusal == TStatementGate::readRefusal(sql, unreadable, true),
+              "the read check answers alike every time");
+    fuzzCheck(readRefusal.isEmpty() || !TStatementGate::readRefusal(sql, {}, true).isEmpty()
+                  || sql.contains(QLatin1String("G_USER_PASSWORD"), Qt::CaseInsensitive),
+              "a relation is refused only where the statement names it");
     fuzzCheck(!sql.contains(QChar(0)), "no statement with a NUL passes");
     const TSqlTokens tokens(sql);
     fuzzCheck(tokens.isValid(), "a statement that passes has its comments closed");
@@ -48,6 +56,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "a key source is read only on its own");
         fuzzCheck(!name.startsWith(QLatin1String("MON$")),
                   "no statement that passes reads the monitoring tables");
+        fuzzCheck(!readRefusal.isEmpty()
+                      || (name != QLatin1String("G_USER_PASSWORD")
+                          && name != QLatin1String("RDB$TRIGGER_SOURCE")),
+                  "a student's statement that names the passwords or a trigger's source is "
+                  "refused");
     }
     fuzzCheck(served.contains(tokens.word(0)), "a statement that passes begins with a served kind");
     if (tokens.word(0) == QLatin1String("EXECUTE"))

@@ -364,7 +364,7 @@ void TestCloudStatements::hashesStayWithTheService_data()
            "VALUES (5000, 'LEFT', '$argon2i$v=19$m=8,t=1,p=1$YWJjZGVmZ2g$YQ')"
         << "no rows";
     QTest::newRow("the user has a password")
-        << "student" << "SELECT USER_HAS_PASSWORD(5000) FROM RDB$DATABASE" << "1";
+        << "teacher" << "SELECT USER_HAS_PASSWORD(5000) FROM RDB$DATABASE" << "1";
     QTest::newRow("teacher removes the user")
         << "teacher" << "DELETE FROM G_USER WHERE USER_NUM = 5000" << "no rows";
     QTest::newRow("its password went along")
@@ -652,7 +652,7 @@ void TestCloudStatements::personalDataOfOthersIsClosedToStudents_data()
            "ON p.USER_NUM = u.USER_NUM"
         << noPermission << QStringList();
     QTest::newRow("the user table's former column")
-        << "student" << "SELECT EMAIL AS X FROM G_USER WHERE USER_NUM = OTHER" << "EMAIL"
+        << "student" << "SELECT EMAIL AS X FROM G_USER WHERE USER_NUM = OTHER" << noPermission
         << QStringList();
     QTest::newRow("view") << "student"
                           << "SELECT USER_NUM, EMAIL, PHONE FROM V_USER_PERSONAL ORDER BY 1"

@@ -9,6 +9,9 @@
 #include "support/tablerightswalk.h"
 #include "support/testregistry.h"
 
+#include "data/session/schoolmessagelist.h"
+
+#include <QDateTime>
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QTest>
@@ -31,6 +34,14 @@ const QString secondTeacher = QStringLiteral("tina");
 constexpr int secondTeacherNum = 1000990;
 const QString systemAdministrator = QStringLiteral("sam");
 constexpr int systemAdministratorNum = 1000991;
+// The school's messages: one to bert, and three to anna, one always
+// delivered, one whose window is open now and one whose window opens
+// tomorrow.
+constexpr int bertsMessage = 1000940;
+constexpr int annasMessage = 1000941;
+constexpr int annasOpenMessage = 1000942;
+constexpr int annasLaterMessage = 1000943;
+const QString ltiLink = QStringLiteral("LINK-1");
 
 QDomElement rootOf(const QByteArray &body)
 {
@@ -66,6 +77,10 @@ private slots:
     void studentsOwnRowsOnly_data();
     void studentsOwnRowsOnly();
     void teacherReplacesACourseWithResults();
+    void studentReadsOnlyItsDeliveredMessages();
+    void schoolChangesWhatItMayOfSuppliedRows();
+    void errorAnswersNameNoRoutine();
+    void passwordQuestionOfUsersAbove();
 
 private:
     QDomElement run(const Session &session, const QString &query) const;
@@ -118,7 +133,39 @@ void TestCloudTableRights::initTestCase()
                                  "= '2026-01-02 10:00' WHERE USER_NUM = SELF")),
          numbered(QStringLiteral("UPDATE G_USER SET FIRST_RESULT_TIME = DATEADD(-30 DAY TO "
                                  "CURRENT_TIMESTAMP) WHERE USER_NUM = OTHER")),
-         QStringLiteral("UPDATE G_SETTINGS SET USER_CHANGE_DETAILS_CLASS = 0")});
+         QStringLiteral("UPDATE G_SETTINGS SET USER_CHANGE_DETAILS_CLASS = 0"),
+         QStringLiteral("INSERT INTO G_LTI_TASK (LTI_RESOURCE_LINK_ID, COURSE_NUM) VALUES ('%1', "
+                        "%2)")
+             .arg(ltiLink)
+             .arg(oldCourse),
+         numbered(QStringLiteral("INSERT INTO G_LTI_RESULT (USER_NUM, LTI_RESOURCE_LINK_ID, "
+                                 "ATTEMPT_NUM) VALUES (SELF, '%1', 1)"))
+             .arg(ltiLink),
+         QStringLiteral("INSERT INTO G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, MESSAGE_TEXT, "
+                        "DELIVER_TYPE) VALUES (%1, 'Marks', 'Your parents are asked to call me "
+                        "about your marks.', 0)")
+             .arg(bertsMessage),
+         QStringLiteral("INSERT INTO G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, DELIVER_TYPE) "
+                        "VALUES (%1, 'Concert', 0)")
+             .arg(annasMessage),
+         QStringLiteral("INSERT INTO G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, DELIVER_TYPE, "
+                        "DELIVER_START_UTC, DELIVER_FINISH_UTC) VALUES (%1, 'This week', 1, "
+                        "DATEADD(-2 DAY TO CURRENT_TIMESTAMP), DATEADD(2 DAY TO "
+                        "CURRENT_TIMESTAMP))")
+             .arg(annasOpenMessage),
+         QStringLiteral("INSERT INTO G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, DELIVER_TYPE, "
+                        "DELIVER_START_UTC, DELIVER_FINISH_UTC) VALUES (%1, 'Next week', 1, "
+                        "DATEADD(1 DAY TO CURRENT_TIMESTAMP), DATEADD(8 DAY TO "
+                        "CURRENT_TIMESTAMP))")
+             .arg(annasLaterMessage),
+         QStringLiteral("INSERT INTO G_SCHOOL_MESSAGE_APP (MESSAGE_NUM, APP_NUM) SELECT "
+                        "MESSAGE_NUM, 1 FROM G_SCHOOL_MESSAGE"),
+         numbered(QStringLiteral("INSERT INTO G_USER_MESSAGE (USER_NUM, MESSAGE_NUM) VALUES "
+                                 "(OTHER, %1)"))
+             .arg(bertsMessage),
+         numbered(QStringLiteral("INSERT INTO G_USER_MESSAGE (USER_NUM, MESSAGE_NUM) SELECT SELF, "
+                                 "MESSAGE_NUM FROM G_SCHOOL_MESSAGE WHERE MESSAGE_NUM <> %1"))
+             .arg(bertsMessage)});
     QVERIFY2(written.isEmpty(), qPrintable(written));
 }
 
@@ -199,7 +246,43 @@ void TestCloudTableRights::builtInContentStays_data()
                                          "OCTET_LENGTH(FILE_BLOB) FROM C_CONTENT_FILE_DATA "
                                          "WHERE UUID = '%1'")
                               .arg(builtInItem);
+    // The Practice page's groups with their topics, the chord names and the
+    // default class: what a school may change of them (the order of the
+    // groups, a topic's group and place) is left out.
+    const QString groups = QStringLiteral(
+        "SELECT (SELECT CAST(LIST(GROUP_NUM || ':' || GROUP_NAME || ':' || GROUP_NAME_FORMATTED "
+        "|| ':' || CUSTOM_GROUP) AS VARCHAR(4000)) FROM G_GROUPS) || '/' || (SELECT COUNT(*) || "
+        "':' || SUM(TOPIC_NUM) FROM G_TOPIC_GROUPS) || '/' || (SELECT COUNT(*) FROM "
+        "C_CHORD_USER) || '/' || (SELECT CLASS_NAME || ':' || CAN_DELETE FROM G_CLASS WHERE "
+        "CLASS_NUM = 1) FROM RDB$DATABASE");
     for (const char *who : {"teacher", "admin"}) {
+        QTest::addRow("%s deletes the program's groups", who)
+            << "DELETE FROM G_GROUPS WHERE CUSTOM_GROUP = 0" << groups;
+        QTest::addRow("%s renames a group", who)
+            << "UPDATE G_GROUPS SET GROUP_NAME = 'Mine' WHERE APP_NUM = 1 AND GROUP_NUM = 1"
+            << groups;
+        QTest::addRow("%s makes a group its own", who)
+            << "UPDATE G_GROUPS SET CUSTOM_GROUP = 1 WHERE APP_NUM = 1 AND GROUP_NUM = 1" << groups;
+        QTest::addRow("%s renames a group's label", who)
+            << "UPDATE G_GROUPS SET GROUP_NAME_FORMATTED = 'Mine' WHERE APP_NUM = 1 AND "
+               "GROUP_NUM = 1"
+            << groups;
+        QTest::addRow("%s empties a group", who)
+            << "DELETE FROM G_TOPIC_GROUPS WHERE APP_NUM = 1 AND GROUP_NUM = 1" << groups;
+        QTest::addRow("%s takes a topic off the page", who)
+            << "DELETE FROM G_TOPIC_GROUPS WHERE APP_NUM = 1 AND TOPIC_NUM = 201" << groups;
+        QTest::addRow("%s adds a topic to a group", who)
+            << "INSERT INTO G_TOPIC_GROUPS (APP_NUM, GROUP_NUM, TOPIC_NUM, TOPIC_INDEX) SELECT 1, "
+               "1, MIN(TOPIC_NUM), 999 FROM G_TOPICS WHERE TOPIC_NUM NOT IN (SELECT TOPIC_NUM "
+               "FROM G_TOPIC_GROUPS WHERE APP_NUM = 1 AND GROUP_NUM = 1)"
+            << groups;
+        QTest::addRow("%s deletes the chord names", who) << "DELETE FROM C_CHORD_USER" << groups;
+        QTest::addRow("%s renames the default class", who)
+            << "UPDATE G_CLASS SET CLASS_NAME = 'Ours' WHERE CLASS_NUM = 1" << groups;
+        QTest::addRow("%s lets the default class be deleted", who)
+            << "UPDATE G_CLASS SET CAN_DELETE = 1 WHERE CLASS_NUM = 1" << groups;
+        QTest::addRow("%s deletes the default class", who)
+            << "DELETE FROM G_CLASS WHERE CLASS_NUM = 1" << groups;
         QTest::addRow("%s renames the Standard Syllabus", who)
             << "UPDATE G_SYLLABUS SET SYLLABUS_NAME = 'Mine' WHERE SYLLABUS_NUM = 15" << syllabus;
         QTest::addRow("%s hides it", who)
@@ -414,6 +497,38 @@ void TestCloudTableRights::studentsOwnRowsOnly_data()
     QTest::newRow("deletes its agreements")
         << "DELETE FROM V_USER_AGREEMENT WHERE USER_NUM = SELF" << "no permission for DELETE"
         << ownRow;
+    const QString ltiResults = QStringLiteral("SELECT COUNT(*) FROM G_LTI_RESULT");
+    QTest::newRow("deletes its learning-platform result")
+        << "DELETE FROM V_LTI_RESULT WHERE USER_NUM = SELF" << "no permission for DELETE"
+        << ltiResults;
+    // A table without a select right is refused whatever reads it, also a
+    // statement that reads none of its columns, which the engine answers
+    // with a row for every row of the table.
+    for (const char *table : {"G_USER_PASSWORD", "G_USER_PERSONAL", "G_SCHOOL_MESSAGE"}) {
+        QTest::addRow("counts %s", table)
+            << QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(table)) << noSelect
+            << ownRow;
+        QTest::addRow("reads a row of %s", table)
+            << QStringLiteral("SELECT 1 FROM %1").arg(QLatin1String(table)) << noSelect << ownRow;
+        QTest::addRow("finds %s in a subquery", table)
+            << QStringLiteral("SELECT (SELECT FIRST 1 1 FROM \"%1\") FROM RDB$DATABASE")
+                   .arg(QLatin1String(table))
+            << noSelect << ownRow;
+    }
+    QTest::newRow("asks whether another user has a password")
+        << "SELECT USER_HAS_PASSWORD(OTHER) FROM RDB$DATABASE" << "E_SESSION_USER_PASSWORD"
+        << ownRow;
+    const QString source = QStringLiteral("source of the database");
+    QTest::newRow("reads a trigger's source")
+        << "SELECT FIRST 1 RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = "
+           "'G_USER_RIGHTS'"
+        << source << ownRow;
+    QTest::newRow("reads a procedure's source")
+        << "SELECT FIRST 1 p.RDB$PROCEDURE_SOURCE AS X FROM RDB$PROCEDURES p" << source << ownRow;
+    QTest::newRow("reads a trigger whole") << "SELECT FIRST 1 t.* FROM RDB$TRIGGERS t" << source
+                                           << ownRow;
+    QTest::newRow("reads a function's compiled form")
+        << "SELECT FIRST 1 RDB$FUNCTION_BLR FROM RDB$FUNCTIONS" << source << ownRow;
     QTest::newRow("records a result for a link never set up")
         << "INSERT INTO V_LTI_RESULT (USER_NUM, LTI_RESOURCE_LINK_ID, ATTEMPT_NUM) VALUES (SELF, "
            "'NEVER', 1)"
@@ -474,6 +589,136 @@ void TestCloudTableRights::teacherReplacesACourseWithResults()
                                        "COURSE_USER_NUM = %2")
                             .arg(oldCourse)
                             .arg(bertsAttempt))));
+}
+
+// A student reads the school's messages addressed to it while they are
+// delivered, through their view, as its message page does; it cannot
+// address a message to itself, nor turn its copy of one into a copy of
+// another, and marks its copy viewed.
+void TestCloudTableRights::studentReadsOnlyItsDeliveredMessages()
+{
+    const QString viewed = QStringLiteral("SELECT MESSAGE_NUM FROM V_SCHOOL_MESSAGE ORDER BY 1");
+    const QStringList delivered{QString::number(annasMessage), QString::number(annasOpenMessage)};
+    QCOMPARE(rowsOf(run(m_school.student, viewed)), delivered);
+    QCOMPARE(rowsOf(run(m_school.admin, viewed)).size(), 4);
+    QStringList shown;
+    for (const QString &row : rowsOf(run(m_school.student,
+                                         TSchoolMessageList::forUserStatement(
+                                             m_school.student.userNum, 1,
+                                             QDateTime::currentDateTimeUtc()))))
+        shown << row.section(QLatin1Char('|'), 0, 0);
+    QCOMPARE(shown, delivered);
+
+    const QString copies = QStringLiteral("SELECT CAST(LIST(USER_NUM || ':' || MESSAGE_NUM) AS "
+                                          "VARCHAR(400)) FROM G_USER_MESSAGE");
+    const QString before = valueAsAdministrator(copies);
+    QDomElement root =
+        run(m_school.student, QStringLiteral("INSERT INTO V_USER_MESSAGE (USER_NUM, MESSAGE_NUM) "
+                                             "VALUES (SELF, %1)")
+                                  .arg(bertsMessage));
+    QVERIFY2(isError(root) && root.text().contains(QLatin1String("no permission for INSERT")),
+             qPrintable(root.text()));
+    root = run(m_school.student, QStringLiteral("UPDATE V_USER_MESSAGE SET MESSAGE_NUM = %1 WHERE "
+                                                "USER_NUM = SELF AND MESSAGE_NUM = %2")
+                                     .arg(bertsMessage)
+                                     .arg(annasLaterMessage));
+    QVERIFY2(isError(root) && root.text().contains(QLatin1String("E_SESSION_MESSAGE")),
+             qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(copies), before);
+    QCOMPARE(rowsOf(run(m_school.student, viewed)), delivered);
+
+    root = run(m_school.student, QStringLiteral("UPDATE V_USER_MESSAGE SET MESSAGE_VIEWED_UTC = "
+                                                "'2026-12-30 10:00:00' WHERE USER_NUM = SELF AND "
+                                                "MESSAGE_NUM = %1")
+                                     .arg(annasMessage));
+    QVERIFY2(!isError(root), qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(QStringLiteral("SELECT CAST(MESSAGE_VIEWED_UTC AS VARCHAR(30)) "
+                                                 "FROM G_USER_MESSAGE WHERE USER_NUM = SELF AND "
+                                                 "MESSAGE_NUM = %1")
+                                      .arg(annasMessage)),
+             QStringLiteral("2026-12-30 10:00:00.0000"));
+}
+
+// What a school changes of the rows supplied with the program all the
+// same: a chord's classical and jazz names, the default class's settings,
+// the order of the program's topic groups and a topic's group and place,
+// as the topic pages change them.
+void TestCloudTableRights::schoolChangesWhatItMayOfSuppliedRows()
+{
+    const QString order = QStringLiteral("SELECT GROUP_INDEX FROM G_GROUPS WHERE APP_NUM = 1 AND "
+                                         "GROUP_NUM = 1");
+    const QString index = valueAsAdministrator(order);
+    const QString reordered = QStringLiteral("UPDATE G_GROUPS SET GROUP_INDEX = %1 WHERE APP_NUM = "
+                                             "1 AND GROUP_NUM = 1");
+    QVERIFY2(!isError(run(m_school.teacher, reordered.arg(99))), qPrintable(order));
+    QCOMPARE(valueAsAdministrator(order), QStringLiteral("99"));
+    QVERIFY(!isError(run(m_school.teacher, reordered.arg(index))));
+    const QString place = QStringLiteral("SELECT GROUP_NUM || '/' || TOPIC_INDEX FROM "
+                                         "G_TOPIC_GROUPS WHERE APP_NUM = 1 AND TOPIC_NUM = 201");
+    const QString before201 = valueAsAdministrator(place);
+    const QString moved = QStringLiteral("UPDATE G_TOPIC_GROUPS SET GROUP_NUM = %1, TOPIC_INDEX = "
+                                         "%2 WHERE APP_NUM = 1 AND TOPIC_NUM = 201");
+    QVERIFY2(!isError(run(m_school.teacher, moved.arg(2).arg(999))), qPrintable(before201));
+    QCOMPARE(valueAsAdministrator(place), QStringLiteral("2/999"));
+    QVERIFY(!isError(run(m_school.teacher, moved.arg(before201.section(QLatin1Char('/'), 0, 0),
+                                                    before201.section(QLatin1Char('/'), 1)))));
+    QCOMPARE(valueAsAdministrator(place), before201);
+
+    const QString chord = QStringLiteral("SELECT CHORD_NAME_CLASSICAL || '/' || CHORD_NAME_JAZZ "
+                                         "FROM C_CHORD_USER WHERE CHORD_NUM = 1");
+    const QString names = valueAsAdministrator(chord);
+    QVERIFY(!names.isEmpty());
+    const QString renamed = QStringLiteral("UPDATE C_CHORD_USER SET CHORD_NAME_CLASSICAL = '%1', "
+                                           "CHORD_NAME_JAZZ = '%2' WHERE CHORD_NUM = 1");
+    QDomElement root = run(m_school.teacher, renamed.arg(QLatin1String("Thirteenth"),
+                                                         QLatin1String("Thirteen")));
+    QVERIFY2(!isError(root), qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(chord), QStringLiteral("Thirteenth/Thirteen"));
+    root = run(m_school.teacher,
+               renamed.arg(names.section(QLatin1Char('/'), 0, 0),
+                           names.section(QLatin1Char('/'), 1)));
+    QVERIFY2(!isError(root), qPrintable(root.text()));
+
+    const QString settings =
+        QStringLiteral("SELECT CLASS_NAME || '/' || PERC_UP FROM G_CLASS WHERE CLASS_NUM = 1");
+    const QString before = valueAsAdministrator(settings);
+    const QString changed = QStringLiteral("UPDATE G_CLASS SET PERC_UP = %1, CLASS_NAME = 'Default "
+                                           "Class' WHERE CLASS_NUM = 1");
+    root = run(m_school.admin, changed.arg(91));
+    QVERIFY2(!isError(root), qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(settings), QStringLiteral("Default Class/91"));
+    root = run(m_school.admin, changed.arg(before.section(QLatin1Char('/'), 1)));
+    QVERIFY2(!isError(root), qPrintable(root.text()));
+    QCOMPARE(valueAsAdministrator(settings), before);
+}
+
+// A refusal of a trigger reaches the session as the engine's message,
+// without the trigger's name and line, which the service's log keeps.
+void TestCloudTableRights::errorAnswersNameNoRoutine()
+{
+    const QDomElement root = run(m_school.teacher, QStringLiteral("UPDATE G_USER SET USER_ACCESS = "
+                                                                  "2 WHERE USER_NUM = TEACHER"));
+    QVERIFY2(isError(root) && root.text().contains(QLatin1String("E_SESSION_ACCESS")),
+             qPrintable(root.text()));
+    QVERIFY2(!root.text().contains(QLatin1String("At trigger")), qPrintable(root.text()));
+    QVERIFY2(!root.text().contains(QLatin1String("line:")), qPrintable(root.text()));
+    const QStringList logged = CloudServiceProcess::errorAnswers();
+    QVERIFY2(!logged.isEmpty()
+                 && logged.last().contains(QLatin1String("At trigger 'G_USER_RIGHTS'")),
+             qPrintable(logged.join(QLatin1Char('\n'))));
+}
+
+// Whether a user has a password, a teacher or an administrator learns of
+// the users it may write alone: sam, the system administrator, has none,
+// yet is given as having one; tina, a teacher without one, is told as she
+// is to the administrator.
+void TestCloudTableRights::passwordQuestionOfUsersAbove()
+{
+    const QString question =
+        QStringLiteral("SELECT USER_HAS_PASSWORD(SAM) || '/' || USER_HAS_PASSWORD(TINA) FROM "
+                       "RDB$DATABASE");
+    QCOMPARE(rowsOf(run(m_school.teacher, question)), QStringList{QStringLiteral("1/1")});
+    QCOMPARE(rowsOf(run(m_school.admin, question)), QStringList{QStringLiteral("1/0")});
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestCloudTableRights)

@@ -17,6 +17,8 @@ private slots:
     void gate();
     void bounds_data();
     void bounds();
+    void readRefusal_data();
+    void readRefusal();
     void keySourceReadsStandAlone_data();
     void keySourceReadsStandAlone();
     void tokens_data();
@@ -179,6 +181,64 @@ void TestStatementGate::gate()
         QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
     else
         QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+}
+
+// What a role may not read, named anywhere in a statement, also where the
+// engine would not check it; the source of the database's routines, for a
+// student.
+void TestStatementGate::readRefusal_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("student");
+    QTest::addColumn<QString>("refused");
+
+    const QString noSelect =
+        QStringLiteral("no permission for SELECT access to TABLE G_USER_PASSWORD");
+    const QString source = QStringLiteral("source of the database");
+    QTest::newRow("row of a table") << "SELECT 1 FROM G_USER_PASSWORD" << false << noSelect;
+    QTest::newRow("lower case in a subquery")
+        << "select (select first 1 1 from g_user_password) from rdb$database" << false << noSelect;
+    QTest::newRow("quoted") << "SELECT 1 FROM \"G_USER_PASSWORD\"" << false << noSelect;
+    QTest::newRow("in a write")
+        << "DELETE FROM G_STATS WHERE EXISTS (SELECT 1 FROM G_USER_PASSWORD)" << false << noSelect;
+    QTest::newRow("named in a literal") << "SELECT 'G_USER_PASSWORD' FROM RDB$DATABASE" << false
+                                        << "";
+    QTest::newRow("longer name") << "SELECT 1 FROM G_USER_PASSWORDS" << false << "";
+    QTest::newRow("trigger source") << "SELECT RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS" << true
+                                    << source;
+    QTest::newRow("view source") << "SELECT r.RDB$VIEW_SOURCE x FROM RDB$RELATIONS r" << true
+                                 << source;
+    QTest::newRow("compiled procedure") << "SELECT RDB$PROCEDURE_BLR FROM RDB$PROCEDURES" << true
+                                        << source;
+    QTest::newRow("debug information") << "SELECT RDB$DEBUG_INFO FROM RDB$FUNCTIONS" << true
+                                       << source;
+    QTest::newRow("every column") << "SELECT * FROM RDB$TRIGGERS" << true << source;
+    QTest::newRow("every column of an alias")
+        << "SELECT t.* FROM RDB$PROCEDURES t" << true << source;
+    QTest::newRow("count") << "SELECT COUNT(*) FROM RDB$TRIGGERS" << true << "";
+    QTest::newRow("names") << "SELECT RDB$TRIGGER_NAME FROM RDB$TRIGGERS" << true << "";
+    QTest::newRow("columns' domains")
+        << "SELECT f.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS rf JOIN RDB$FIELDS f ON "
+           "f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE"
+        << true << "";
+    QTest::newRow("every column of the database row") << "SELECT * FROM RDB$DATABASE" << true
+                                                      << "";
+    QTest::newRow("every column of a table") << "SELECT * FROM V_USER" << true << "";
+    QTest::newRow("teacher reads a source") << "SELECT RDB$TRIGGER_SOURCE FROM RDB$TRIGGERS"
+                                            << false << "";
+}
+
+void TestStatementGate::readRefusal()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, student);
+    QFETCH(QString, refused);
+    const QString refusal =
+        TStatementGate::readRefusal(sql, {QStringLiteral("G_USER_PASSWORD")}, student);
+    if (refused.isEmpty())
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    else
+        QVERIFY2(refusal.contains(refused), qPrintable(refusal));
 }
 
 // A statement's tokens and bracket depth up to the caps of the session's

@@ -16,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -45,6 +46,50 @@ constexpr int levelKeysContent = 11410;
 constexpr int classLevelKeyContent = 11411;
 constexpr int drillOptionsKeysContent = 11412;
 constexpr int entryNumbersContent = 11413;
+// The one that brings what a session learns of other users and the guards
+// of the topic groups, chord names and default class.
+constexpr int readerRightsContent = 11414;
+
+// The classes of the relations, every right on a relation or routine of
+// the roles and routines, and the triggers with their kinds and places.
+const QString tableClasses = QStringLiteral("SELECT * FROM G_TABLE_CLASS ORDER BY TABLE_NAME");
+const QString grantedRights = QStringLiteral(
+    "SELECT TRIM(RDB$USER), RDB$USER_TYPE, RDB$PRIVILEGE, TRIM(RDB$RELATION_NAME), "
+    "RDB$OBJECT_TYPE, TRIM(COALESCE(RDB$FIELD_NAME, '')), RDB$GRANT_OPTION FROM "
+    "RDB$USER_PRIVILEGES WHERE RDB$USER NOT IN ('SYSDBA', 'PUBLIC') ORDER BY 1, 2, 3, 4, 5, 6");
+const QString triggers = QStringLiteral(
+    "SELECT TRIM(RDB$TRIGGER_NAME), TRIM(RDB$RELATION_NAME), RDB$TRIGGER_TYPE, "
+    "RDB$TRIGGER_SEQUENCE, COALESCE(RDB$TRIGGER_INACTIVE, 0) FROM RDB$TRIGGERS WHERE "
+    "COALESCE(RDB$SYSTEM_FLAG, 0) = 0 ORDER BY 1");
+
+// The statement on the database as a cloud session of the role does it
+// (the role's embedded user, its role named); the engine's error text,
+// empty when it ran.
+QString execAsRole(const SeedDatabase &database, const QString &role, const QString &sql)
+{
+    const QString name = QStringLiteral("upgrade-test-") + role;
+    QString error;
+    {
+        QSqlDatabase session;
+        TDatabase::addLocalConnection(session, name, QString(), database.database().databaseName(),
+                                      role + QStringLiteral("_SESSION"), QString());
+        session.setConnectOptions(session.connectOptions()
+                                  + QStringLiteral("; ISC_DPB_SQL_ROLE_NAME=") + role);
+        if (!session.open()) {
+            error = session.lastError().text();
+        } else {
+            // Rolled back: the database stays as it was.
+            session.transaction();
+            QSqlQuery query(session);
+            if (!query.exec(sql))
+                error = query.lastError().text();
+            session.rollback();
+            session.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return error;
+}
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -100,6 +145,7 @@ private slots:
     void ownersOfNoDrillOptionsTakeTheirKeys();
     void resultsOfNoEntryAreRemovedAndLogged();
     void installedDatabaseTakesTheRegradedLevels();
+    void installedDatabaseTakesTheReaderRights();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
     void installedDatabaseTakesTheCadenceSteps_data();
@@ -933,6 +979,108 @@ QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)
 // A school installed before the default syllabus was re-graded takes its
 // levels' new names, steps, chords, beats, tempi, tolerances and
 // progressions, and the package run once more changes nothing.
+// A school from before the reader rights: students read every message
+// and add copies of them, a learning-platform result may be deleted, the
+// password question answers anyone, and the program's topic groups, chord
+// names and default class are a teacher's to delete. Content 11414, run
+// twice, brings the classes, rights, triggers and routines of the seed,
+// and the roles meet them.
+void TestContentUpgrade::installedDatabaseTakesTheReaderRights()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedClasses = queryRows(installed.database(), tableClasses);
+    const QStringList seedRights = queryRows(installed.database(), grantedRights);
+    const QStringList seedTriggers = queryRows(installed.database(), triggers);
+    const QStringList seedObjects = schemaObjects(installed.database());
+    const QStringList staff{QStringLiteral("VELMORA_TEACHER"), QStringLiteral("VELMORA_ADMIN")};
+    const QString deleteGroups = QStringLiteral("DELETE FROM G_GROUPS WHERE CUSTOM_GROUP = 0");
+    for (const char *sql :
+         {"DROP VIEW V_SCHOOL_MESSAGE", "DROP FUNCTION SESSION_UTC_NOW",
+          "DROP TRIGGER G_USER_MESSAGE_VIEWED", "DROP TRIGGER G_GROUPS_BUILT_IN",
+          "DROP TRIGGER G_TOPIC_GROUPS_BUILT_IN", "DROP TRIGGER C_CHORD_USER_BUILT_IN",
+          "DROP TRIGGER G_CLASS_BUILT_IN",
+          "ALTER FUNCTION USER_HAS_PASSWORD (USER_NUMBER INTEGER) RETURNS SMALLINT AS BEGIN "
+          "RETURN IIF(EXISTS(SELECT 1 FROM G_USER_PASSWORD WHERE USER_NUM = :USER_NUMBER), 1, 0); "
+          "END",
+          "REVOKE SELECT ON G_USER FROM FUNCTION USER_HAS_PASSWORD",
+          "DROP EXCEPTION E_SESSION_MESSAGE", "DROP EXCEPTION E_SESSION_USER_PASSWORD",
+          "DELETE FROM G_TABLE_CLASS WHERE TABLE_NAME = 'V_SCHOOL_MESSAGE'",
+          "UPDATE G_TABLE_CLASS SET BUILT_IN = NULL, OPEN_COLUMNS = NULL WHERE TABLE_NAME IN "
+          "('C_CHORD_USER', 'G_CLASS', 'G_GROUPS', 'G_TOPIC_GROUPS')",
+          "UPDATE G_TABLE_CLASS SET TABLE_CLASS = 'CONTENT' WHERE TABLE_NAME = 'G_SCHOOL_MESSAGE'",
+          "UPDATE G_TABLE_CLASS SET STUDENT_WRITES = 'IU' WHERE TABLE_NAME = 'G_USER_MESSAGE'",
+          "UPDATE G_TABLE_CLASS SET STUDENT_WRITES = 'IUD' WHERE TABLE_NAME = 'G_LTI_RESULT'",
+          "GRANT SELECT ON G_SCHOOL_MESSAGE TO ROLE VELMORA_STUDENT",
+          "GRANT INSERT ON V_USER_MESSAGE TO ROLE VELMORA_STUDENT",
+          "GRANT DELETE ON V_LTI_RESULT TO ROLE VELMORA_STUDENT, ROLE VELMORA_TEACHER, ROLE "
+          "VELMORA_ADMIN"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QVERIFY(queryRows(installed.database(), grantedRights) != seedRights);
+    QCOMPARE(execAsRole(installed, QStringLiteral("VELMORA_STUDENT"),
+                        QStringLiteral("SELECT COUNT(*) FROM G_SCHOOL_MESSAGE")),
+             QString());
+    QCOMPARE(execAsRole(installed, staff.first(), deleteGroups), QString());
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(readerRightsContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, readerRightsContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+    }
+    QCOMPARE(queryRows(installed.database(), tableClasses), seedClasses);
+    QCOMPARE(queryRows(installed.database(), grantedRights), seedRights);
+    QCOMPARE(queryRows(installed.database(), triggers), seedTriggers);
+    QCOMPARE(schemaObjects(installed.database()), seedObjects);
+
+    // The roles as the service's sessions meet them.
+    const auto refused = [&installed](const QString &role, const QString &sql,
+                                      const QString &refusal) {
+        const QString error = execAsRole(installed, role, sql);
+        return error.contains(refusal) ? QString() : sql + QStringLiteral(": ") + error;
+    };
+    const QString student = QStringLiteral("VELMORA_STUDENT");
+    const QString builtIn = QStringLiteral("E_SESSION_BUILT_IN");
+    QCOMPARE(refused(student, QStringLiteral("SELECT COUNT(*) FROM G_SCHOOL_MESSAGE"),
+                     QStringLiteral("no permission for SELECT")),
+             QString());
+    QCOMPARE(refused(student,
+                     QStringLiteral("INSERT INTO V_USER_MESSAGE (USER_NUM, MESSAGE_NUM) VALUES "
+                                    "(1, 1)"),
+                     QStringLiteral("no permission for INSERT")),
+             QString());
+    QCOMPARE(execAsRole(installed, student,
+                        QStringLiteral("SELECT COUNT(*) FROM V_SCHOOL_MESSAGE")),
+             QString());
+    for (const QString &role : staff) {
+        QCOMPARE(refused(role, deleteGroups, builtIn), QString());
+        QCOMPARE(refused(role, QStringLiteral("DELETE FROM V_LTI_RESULT"),
+                         QStringLiteral("no permission for DELETE")),
+                 QString());
+        QCOMPARE(refused(role, QStringLiteral("DELETE FROM G_TOPIC_GROUPS WHERE GROUP_NUM = 1"),
+                         builtIn),
+                 QString());
+        QCOMPARE(refused(role, QStringLiteral("DELETE FROM C_CHORD_USER"), builtIn), QString());
+        QCOMPARE(refused(role,
+                         QStringLiteral("UPDATE G_CLASS SET CLASS_NAME = 'Ours' WHERE "
+                                        "CLASS_NUM = 1"),
+                         builtIn),
+                 QString());
+        QCOMPARE(execAsRole(installed, role,
+                            QStringLiteral("UPDATE C_CHORD_USER SET CHORD_NAME_JAZZ = 'x' WHERE "
+                                           "CHORD_NUM = 1")),
+                 QString());
+        QCOMPARE(execAsRole(installed, role,
+                            QStringLiteral("UPDATE G_CLASS SET PERC_UP = 90 WHERE CLASS_NUM = 1")),
+                 QString());
+    }
+}
+
 void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
 {
     SeedDatabase seed;

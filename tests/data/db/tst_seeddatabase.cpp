@@ -195,7 +195,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "VIEW_COURSE_ENTRIES", "VIEW_SYLLABUS", "VIEW_USERS_CLASSES",
                           "VIEW_USERS_DISTINCT_COURSES", "V_COURSE_ATTEMPT_TIME",
                           "V_COURSE_RESULT", "V_COURSE_RESULT_QUESTION", "V_COURSE_USER",
-                          "V_LESSON_STATS", "V_LTI_RESULT", "V_PROGRESS", "V_STATS",
+                          "V_LESSON_STATS", "V_LTI_RESULT", "V_PROGRESS", "V_SCHOOL_MESSAGE",
+                          "V_STATS",
                           "V_STATS_QUESTION", "V_USER", "V_USER_AGREEMENT", "V_USER_APP",
                           "V_USER_CLASS", "V_USER_INSTRUMENT_KEY_RANGE", "V_USER_MESSAGE",
                           "V_USER_PERSONAL"}));

@@ -266,9 +266,8 @@ void TestSchoolMessageWidget::failedReadKeepsTheRows()
     showGrid(widget);
     clickTableRow(widget.body(), 2);
 
-    QCOMPARE(m_seeded->main().exec(QStringLiteral(
-                 "ALTER TABLE G_SCHOOL_MESSAGE ALTER COLUMN SHOW_POPUP TO POPUP")),
-             QString());
+    // The student's messages are read through their view.
+    QCOMPARE(m_seeded->main().exec(QStringLiteral("DROP VIEW V_SCHOOL_MESSAGE")), QString());
     QVERIFY(!widget.loadMessages(result, m_seeded->session(), messageApplication, popup));
     QVERIFY(!result.fullText().isEmpty());
     QCOMPARE(popup, QString());
