@@ -58,10 +58,10 @@ void TSchoolUpgrade::upgradeSchools(const QByteArray &programSeedDigest, TServic
             continue;
         TSchoolConfig config;
         config.read(TServicePaths::schoolSettings(code));
-        const QString copy = TServicePaths::schoolUpgradeCopy(code);
+        const QString backup = TServicePaths::schoolUpgradeCopy(code);
         if (config.seedDigest == programSeedDigest) {
             // The upgraded school has served and the service started again.
-            if (QFile::exists(copy) && QFile::remove(copy))
+            if (QFile::exists(backup) && QFile::remove(backup))
                 log.write(QStringLiteral("school %1: its backup from before its upgrade removed")
                               .arg(code));
             continue;
@@ -72,7 +72,9 @@ void TSchoolUpgrade::upgradeSchools(const QByteArray &programSeedDigest, TServic
             log.write(QStringLiteral("school %1: not upgraded: %2")
                           .arg(code, TServiceLog::withoutFilePaths(result.fullText()).simplified()));
         else if (upgraded)
-            log.write(QStringLiteral("school %1: upgraded to %2").arg(code, serviceVersionsText()));
+            log.write(QStringLiteral("school %1: upgraded to %2, its backup from before kept "
+                                     "until the next start")
+                          .arg(code, serviceVersionsText()));
     }
 }
 
