@@ -8,16 +8,26 @@
 # settings at it and starts the program, which finds its resources in the
 # unpacked tree and shows its main window; TERM to the launcher then closes
 # the program and the service and ends it with 143.
+# Given the package of an earlier release too, it unpacks that one into a
+# root of its own, whose service makes a school with a user, unpacks this
+# package over it, and this package's service, serving that folder,
+# upgrades the school and logs the user in with its password.
 # Nothing waits a fixed time: each step waits for what it expects, up to a
 # deadline that only a hang reaches.
-# Usage: scripts/check-package.sh <package.deb>
+# Usage: scripts/check-package.sh <package.deb> [<earlier package.deb>]
 set -eu
 
 package=$(realpath "$1")
+previous=${2:+$(realpath "$2")}
 deadline=$(($(date +%s) + 300))
 work=$(mktemp -d)
 run_pid=
+serve_pid=
 finish() {
+  if [ -n "$serve_pid" ]; then
+    kill -TERM "$serve_pid" 2>/dev/null || true
+    wait "$serve_pid" 2>/dev/null || true
+  fi
   if [ -n "$run_pid" ]; then
     [ -s "$work/demo.pid" ] && kill -TERM "$(cat "$work/demo.pid")" 2>/dev/null || true
     wait "$run_pid" 2>/dev/null || true
@@ -97,4 +107,35 @@ wait "$run_pid" || status=$?
 run_pid=
 [ "$status" -eq 143 ] || fail "the demo launcher ended with $status on TERM, not 143: $(demo_said)"
 ! serves "$port" || fail "the service still serves on port $port"
+
+if [ -n "$previous" ]; then
+  upgraded="$work/upgraded"
+  dpkg-deb -x "$previous" "$upgraded"
+  HOME="$work/upgrade-home" XDG_CONFIG_HOME="$work/upgrade-home/config"
+  XDG_DATA_HOME="$work/upgrade-home/data" XDG_CACHE_HOME="$work/upgrade-home/cache"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+  "$upgraded/usr/bin/velmora-cloud" init-school UPGRADE
+  printf 'Oboe-4-ever\n' | "$upgraded/usr/bin/velmora-cloud" add-user UPGRADE anna --access 0
+  dpkg-deb -x "$package" "$upgraded"
+  "$upgraded/usr/bin/velmora-cloud" serve --port 0 --port-file "$work/upgrade.port" \
+    >"$work/upgrade.out" 2>&1 &
+  serve_pid=$!
+  waits "the upgrading service named no port" test -s "$work/upgrade.port"
+  python3 - "$(cat "$work/upgrade.port")" <<'LOGIN' ||
+import sys
+import urllib.request
+
+start = ('<?xml version="1.0" encoding="UTF-8"?>\n<start version="1023" school="UPGRADE" '
+         'programid="1" userNum="-2" sessionId="" loginName="anna" password="Oboe-4-ever"/>\n')
+request = urllib.request.Request(f"http://127.0.0.1:{sys.argv[1]}/httpibase/", start.encode(),
+                                 {"Content-Type": "application/octet-stream"})
+answer = urllib.request.urlopen(request, timeout=60).read().decode()
+if "<startResponse" not in answer:
+    sys.exit(answer)
+LOGIN
+    fail "the earlier release's school was not served after the upgrade"
+  kill -TERM "$serve_pid"
+  wait "$serve_pid" || fail "the upgrading service ended with an error: $(cat "$work/upgrade.out")"
+  serve_pid=
+fi
 echo "The package checks out: $package"

@@ -3,6 +3,8 @@
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
+#include "data/db/fberror.h"
+#include "data/db/fbservice.h"
 #include "server/cloudschool.h"
 #include "server/schoolconfig.h"
 #include "server/schoolconnection.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -55,11 +58,11 @@ void TSchoolUpgrade::upgradeSchools(const QByteArray &programSeedDigest, TServic
             continue;
         TSchoolConfig config;
         config.read(TServicePaths::schoolSettings(code));
-        const QString copy = TServicePaths::schoolUpgradeCopy(code);
+        const QString backup = TServicePaths::schoolUpgradeCopy(code);
         if (config.seedDigest == programSeedDigest) {
             // The upgraded school has served and the service started again.
-            if (QFile::exists(copy) && QFile::remove(copy))
-                log.write(QStringLiteral("school %1: its copy from before its upgrade removed")
+            if (QFile::exists(backup) && QFile::remove(backup))
+                log.write(QStringLiteral("school %1: its backup from before its upgrade removed")
                               .arg(code));
             continue;
         }
@@ -69,7 +72,9 @@ void TSchoolUpgrade::upgradeSchools(const QByteArray &programSeedDigest, TServic
             log.write(QStringLiteral("school %1: not upgraded: %2")
                           .arg(code, TServiceLog::withoutFilePaths(result.fullText()).simplified()));
         else if (upgraded)
-            log.write(QStringLiteral("school %1: upgraded to %2").arg(code, serviceVersionsText()));
+            log.write(QStringLiteral("school %1: upgraded to %2, its backup from before kept "
+                                     "until the next start")
+                          .arg(code, serviceVersionsText()));
     }
 }
 
@@ -93,13 +98,14 @@ bool TSchoolUpgrade::upgrade(TTaskResult &result, const QString &code,
     const int order = compareWithService(schema, content);
     if (order == 0)
         return writeSeedDigest(result, code, programSeedDigest);
-    if (order > 0 || connection.isOnServer())
+    if (order > 0)
         return result.setError(refusal(code, upgradeConnectionTag), TTaskResult::GeneralError,
                                QString());
 
-    // A copy left by an upgrade that failed holds the school as it was
+    // A backup left by an upgrade that failed holds the school as it was
     // before any package ran, and stays.
-    if (!QFile::exists(TServicePaths::schoolUpgradeCopy(code)) && !copyBeforeUpgrade(result, code))
+    if (!QFile::exists(TServicePaths::schoolUpgradeCopy(code))
+        && !copyBeforeUpgrade(result, code, connection))
         return false;
     TCloudSchool school(code, upgradeConnectionTag);
     if (!school.open(result))
@@ -123,21 +129,33 @@ bool TSchoolUpgrade::upgrade(TTaskResult &result, const QString &code,
     return writeSeedDigest(result, code, programSeedDigest);
 }
 
-bool TSchoolUpgrade::copyBeforeUpgrade(TTaskResult &result, const QString &code)
+bool TSchoolUpgrade::copyBeforeUpgrade(TTaskResult &result, const QString &code,
+                                       const TSchoolConnection &connection)
 {
-    // The file is copied while nothing is attached to it, so the copy is a
-    // whole database.
-    const QString copy = TServicePaths::schoolUpgradeCopy(code);
-    const QString partial = copy + QStringLiteral(".partial");
-    QFile::remove(partial);
-    if (!QFile::copy(TServicePaths::schoolDatabase(code), partial)
-        || !QFile::setPermissions(partial, TServicePaths::filePermissions)
-        || !QFile::rename(partial, copy)) {
-        QFile::remove(partial);
+    // In the engine's backup format, which restore takes back, through a
+    // file of its own until it is whole.
+    QSaveFile copy(TServicePaths::schoolUpgradeCopy(code));
+    if (!copy.open(QIODevice::WriteOnly) || !copy.setPermissions(TServicePaths::filePermissions))
         return result.setError(
-            QStringLiteral("Cannot copy the database of school %1 before its upgrade.").arg(code),
+            QStringLiteral("Cannot write the backup of school %1 before its upgrade.").arg(code),
             TTaskResult::GeneralError, QString());
+    try {
+        if (connection.isOnServer())
+            TFbService(connection.host, connection.schoolUser,
+                       connection.passwords.value(connection.schoolUser),
+                       TSchoolConnection::databaseAdministratorRole)
+                .backup(connection.database, copy);
+        else
+            TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
+                .backup(TServicePaths::schoolDatabase(code), copy);
+    } catch (const TFbError &error) {
+        copy.cancelWriting();
+        return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
     }
+    if (!copy.commit())
+        return result.setError(
+            QStringLiteral("Cannot write the backup of school %1 before its upgrade.").arg(code),
+            TTaskResult::GeneralError, QString());
     return true;
 }
 
@@ -155,9 +173,7 @@ bool TSchoolUpgrade::writeSeedDigest(TTaskResult &result, const QString &code,
 
 QString TSchoolUpgrade::refusal(const QString &code, const QString &connectionTag)
 {
-    TSchoolConnection connection;
     TTaskResult read;
-    const bool onServer = connection.read(read, code) && connection.isOnServer();
     int schema = -1;
     int content = -1;
     if (!readVersions(read, code, connectionTag + upgradeConnectionTag, schema, content))
@@ -172,11 +188,6 @@ QString TSchoolUpgrade::refusal(const QString &code, const QString &connectionTa
                               "the release of velmora-cloud that upgraded it, or restore a "
                               "backup of it that this release made (velmora-cloud restore %1 "
                               "FILE).")
-            .arg(code, school, service);
-    if (order < 0 && onServer)
-        return QStringLiteral("School %1 (%2) is older than this service (%3) and is on a "
-                              "Firebird server, where the service does not upgrade it: serve "
-                              "it with the release of velmora-cloud that made it.")
             .arg(code, school, service);
     if (order < 0)
         return QStringLiteral("School %1 (%2) is older than this service (%3) and was not "

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 
+class TSchoolConnection;
 class TServiceLog;
 class TTaskResult;
 
@@ -13,11 +14,13 @@ class TTaskResult;
 // builds. The program's own
 // upgrade of its local database runs every schema and content package
 // between the school's versions and the service's, each in one
-// transaction. The school's file is copied beside it first
-// (TServicePaths::schoolUpgradeCopy); the copy stays until a start of the
-// service finds the school current. Only an embedded school whose file no
-// service holds is upgraded: the service does it at its start, before it
-// serves, and the upgrade-school command while none serves.
+// transaction. The school's database is backed up beside it first
+// (TServicePaths::schoolUpgradeCopy); the backup stays until a start of
+// the service finds the school current. The service does it at its start,
+// before it serves, and the upgrade-school command while none serves; a
+// school on a Firebird server is upgraded there as the school's
+// administrator, which the engine may refuse while another service is
+// attached to it.
 class TSchoolUpgrade
 {
 public:
@@ -42,7 +45,8 @@ private:
     // The school's schema and content versions; false with the reason.
     static bool readVersions(TTaskResult &result, const QString &code,
                              const QString &connectionTag, int &schema, int &content);
-    static bool copyBeforeUpgrade(TTaskResult &result, const QString &code);
+    static bool copyBeforeUpgrade(TTaskResult &result, const QString &code,
+                                  const TSchoolConnection &connection);
     static bool writeSeedDigest(TTaskResult &result, const QString &code,
                                 const QByteArray &digest);
 };

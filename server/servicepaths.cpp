@@ -18,7 +18,7 @@ const QString portRecordName = QStringLiteral("service.port");
 const QString controlSocketName = QStringLiteral("control.socket");
 const QString schoolDatabaseName = QStringLiteral("school.fdb");
 const QString schoolSettingsName = QStringLiteral("school.ini");
-const QString schoolUpgradeCopyName = QStringLiteral("before-upgrade.fdb");
+const QString schoolUpgradeCopyName = QStringLiteral("before-upgrade.fbk");
 const QString schoolServerSettingsName = QStringLiteral("server.ini");
 
 } // namespace

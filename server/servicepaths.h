@@ -36,7 +36,7 @@ public:
     static QString schoolFolder(const QString &code);
     static QString schoolDatabase(const QString &code);
     static QString schoolSettings(const QString &code);
-    // The copy of the school's database from before its upgrade, kept
+    // The backup of the school's database from before its upgrade, kept
     // until a start of the service finds the school current.
     static QString schoolUpgradeCopy(const QString &code);
     // Where a school on a Firebird server is and the passwords of the

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <exception>
 #include <typeinfo>
@@ -140,8 +141,13 @@ QString TDBUpgrade::runSession()
         user = firebirdAdminUser;
         password = TDatabase::firebirdAdminPassword();
     }
+    // A connection that works in a role (a school's administrator on its
+    // server) upgrades in that role.
+    static const QRegularExpression roleOption(
+        QStringLiteral("ISC_DPB_SQL_ROLE_NAME=([^;]+)"), QRegularExpression::CaseInsensitiveOption);
+    const QString role = roleOption.match(m_database.connectOptions()).captured(1).trimmed();
     m_ibDatabase = std::make_unique<TFbDatabase>(m_database.hostName(), m_database.databaseName(),
-                                                 user, password);
+                                                 user, password, role);
 
     if (m_scriptFile.compare(createScript, Qt::CaseInsensitive) == 0) {
         m_ibDatabase->create(4096, QStringLiteral("UTF8"), 3);

@@ -714,11 +714,8 @@ void TestCloudService::schoolIsServedByItsVersions()
     const QDomElement refused = refusal.documentElement();
     QCOMPARE(refused.attribute(QStringLiteral("type")).toInt(), 18);
     QVERIFY(!refused.text().contains(QLatin1Char('/') + code));
-    const QString advice = FirebirdServer::isWantedForSchools()
-                               ? QStringLiteral("is on a Firebird server, where the service does "
-                                                "not upgrade it")
-                               : QStringLiteral("velmora-cloud upgrade-school STALE");
-    QVERIFY2(refused.text().contains(advice), qPrintable(refused.text()));
+    QVERIFY2(refused.text().contains(QStringLiteral("velmora-cloud upgrade-school STALE")),
+             qPrintable(refused.text()));
 
     // The served file is the service's while it runs.
     QVERIFY(m_service.stop());

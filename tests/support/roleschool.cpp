@@ -5,13 +5,16 @@
 #include "data/db/fberror.h"
 #include "data/db/fbservice.h"
 #include "data/db/resourcesearchpaths.h"
+#include "server/schoolconfig.h"
 #include "server/servicepaths.h"
 #include "support/cloudschoolfile.h"
+#include "support/firebirdserver.h"
 
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 
 const QString RoleSchool::code = QStringLiteral("DEMO");
 const QString RoleSchool::studentPassword = QStringLiteral("Oboe-4-ever");
@@ -46,15 +49,45 @@ bool RoleSchool::startFromFixture(const QString &archive)
     TDatabase::setFirebirdEnvironment("");
     initResourceSearchPaths();
     const QString folder = TServicePaths::serviceFolder();
+    const bool onServer = FirebirdServer::isWantedForSchools();
+    // On a server the school is made there and the fixture's backup
+    // restored over it, as restore does; its settings then name the
+    // fixture's seed again.
+    QTemporaryDir unpacked;
+    const QString into = onServer ? unpacked.path() : folder;
     if (!TServicePaths::makePrivateFolder(folder)
         || QProcess::execute(QStringLiteral("tar"),
-                             {QStringLiteral("-C"), folder, QStringLiteral("-xJf"), archive})
+                             {QStringLiteral("-C"), into, QStringLiteral("-xJf"), archive})
                != 0) {
         m_errorText = QStringLiteral("Cannot unpack %1").arg(archive);
         return false;
     }
+    const QString schoolFolder = into + QStringLiteral("/schools/") + code;
+    const QString backup = schoolFolder + QStringLiteral("/school.fbk");
+    if (onServer) {
+        TSchoolConfig fixture;
+        fixture.read(schoolFolder + QStringLiteral("/school.ini"));
+        const FirebirdServer *server = FirebirdServer::forSchools();
+        QString error;
+        if (!server || !m_service.initSchool(code)
+            || m_service.runCommand({QStringLiteral("restore"), code, backup,
+                                     QStringLiteral("--server-admin-password-file"),
+                                     server->adminPasswordFile()},
+                                    QByteArray(), &error)
+                   != 0) {
+            m_errorText = QStringLiteral("Cannot restore %1 on the server: %2").arg(archive, error);
+            return false;
+        }
+        TSchoolConfig config;
+        config.read(TServicePaths::schoolSettings(code));
+        config.seedDigest = fixture.seedDigest;
+        if (!config.write(TServicePaths::schoolSettings(code))) {
+            m_errorText = QStringLiteral("Cannot write the settings of %1").arg(code);
+            return false;
+        }
+        return startAndLogIn();
+    }
     const QString database = TServicePaths::schoolDatabase(code);
-    const QString backup = QFileInfo(database).path() + QStringLiteral("/school.fbk");
     try {
         TFbService(QString(), firebirdAdminUser, TDatabase::firebirdAdminPassword())
             .restore(backup, database);

@@ -26,7 +26,9 @@ public:
     bool start();
     // The same with the school of a fixture (tests/data/server/schools/):
     // the archive's school folder placed in the service's folder and its
-    // database restored from the backup there, before the service starts.
+    // database restored from the backup there, before the service starts;
+    // with the tests' Firebird server, the school made there and the
+    // backup restored over it.
     bool startFromFixture(const QString &archive);
     bool stop();
     const QString &errorText() const { return m_errorText; }
