@@ -12,8 +12,6 @@
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
@@ -21,41 +19,16 @@ namespace {
 constexpr int kFieldCount = 6;
 const int kTimeSigCodes[] = {6, 7, 8, 20};
 
-bool readCatalogue(const QStringList &rows, TTaskResult &result)
-{
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                      QStringLiteral("fuzz"));
-    database.setDatabaseName(QStringLiteral(":memory:"));
-    if (!database.open())
-        return false;
-    fillSmallTimeSigTables(database, false);
-    QSqlQuery query(database);
-    query.prepare(QStringLiteral("INSERT INTO C_TIME_SIG_GROUPING VALUES (?, ?, ?, ?, ?, ?)"));
-    for (const QString &row : rows) {
-        const QStringList fields = row.split(QLatin1Char(';'));
-        if (fields.size() != kFieldCount)
-            continue;
-        query.addBindValue(fields.at(0).trimmed().toInt());
-        query.addBindValue(fields.at(1).trimmed().toInt());
-        query.addBindValue(fields.at(2));
-        query.addBindValue(fields.at(3));
-        query.addBindValue(fields.at(4));
-        query.addBindValue(fields.at(5).trimmed().toInt());
-        query.exec();
-    }
-    // The tonalities, read after the time signatures, are not there: the
-    // load ends with their error once the groupings are in.
-    return TTimeSigData::load(result, database);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList rows = TFuzzInput(data, size).text().split(QLatin1Char('\n'));
     TTaskResult result;
-    readCatalogue(rows, result);
-    QSqlDatabase::removeDatabase(QStringLiteral("fuzz"));
+    // The tonalities, read after the time signatures, are not there: the
+    // load ends with their error once the groupings are in.
+    loadSmallTimeSigTablesWith(result, QStringLiteral("C_TIME_SIG_GROUPING"), QString(),
+                               kFieldCount, rows);
     fuzzCheck(!result.message().isEmpty(), "a catalogue without tonalities says why it stops");
     if (result.message().contains(QLatin1String("TimeSigData")))
         return 0;

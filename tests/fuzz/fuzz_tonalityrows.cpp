@@ -1,52 +1,23 @@
 // Rows of the tonality catalogue as a school's reference tables may store
 // them, read by the catalogue's load from a small in-memory database after
 // the time signatures: one row a line, fields separated by ";":
-// TONALITY_NUM;TONALITY_NAME;IS_MINOR;NUM_STEPS;VALID_DEGREES
+// TONALITY_NUM;TONALITY_NAME;TONALITY_SEQUENCE;IS_MINOR;NUM_STEPS;VALID_DEGREES
 // A row the catalogue cannot hold is refused with a message; every
 // tonality read has its degrees among its steps.
 
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
 #include "smalltimesigcatalogue.h"
-#include "theory/timesigdata.h"
 #include "theory/tonalitydata.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStringList>
 
 namespace {
 
-constexpr int kFieldCount = 5;
-const QString kConnection = QStringLiteral("fuzz");
-
-bool readCatalogue(const QStringList &rows, TTaskResult &result)
-{
-    QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
-    database.setDatabaseName(QStringLiteral(":memory:"));
-    if (!database.open())
-        return false;
-    fillSmallTimeSigTables(database, true);
-    QSqlQuery query(database);
-    query.exec(QStringLiteral("CREATE TABLE C_TONALITY (TONALITY_NUM INTEGER, TONALITY_NAME "
-                              "VARCHAR(40), TONALITY_SEQUENCE INTEGER, IS_MINOR INTEGER, "
-                              "NUM_STEPS INTEGER, VALID_DEGREES VARCHAR(40))"));
-    query.prepare(QStringLiteral("INSERT INTO C_TONALITY VALUES (?, ?, ?, ?, ?, ?)"));
-    int sequence = 0;
-    for (const QString &row : rows) {
-        const QStringList fields = row.split(QLatin1Char(';'));
-        if (fields.size() != kFieldCount)
-            continue;
-        query.addBindValue(fields.at(0).trimmed().toInt());
-        query.addBindValue(fields.at(1));
-        query.addBindValue(++sequence);
-        query.addBindValue(fields.at(2).trimmed().toInt());
-        query.addBindValue(fields.at(3).trimmed().toLongLong());
-        query.addBindValue(fields.at(4));
-        query.exec();
-    }
-    return TTimeSigData::load(result, database);
-}
+constexpr int kFieldCount = 6;
+const QString kCreate = QStringLiteral(
+    "CREATE TABLE C_TONALITY (TONALITY_NUM INTEGER, TONALITY_NAME VARCHAR(40), "
+    "TONALITY_SEQUENCE INTEGER, IS_MINOR INTEGER, NUM_STEPS INTEGER, VALID_DEGREES VARCHAR(40))");
 
 } // namespace
 
@@ -54,9 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QStringList rows = TFuzzInput(data, size).text().split(QLatin1Char('\n'));
     TTaskResult result;
-    const bool loaded = readCatalogue(rows, result);
-    QSqlDatabase::removeDatabase(kConnection);
-    if (!loaded) {
+    if (!loadSmallTimeSigTablesWith(result, QStringLiteral("C_TONALITY"), kCreate, kFieldCount,
+                                    rows)) {
         fuzzCheck(!result.message().isEmpty(), "a refused catalogue says why");
         return 0;
     }

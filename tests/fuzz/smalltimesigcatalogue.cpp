@@ -42,7 +42,10 @@ void loadSmallTimeSigCatalogue()
         database.setDatabaseName(QStringLiteral(":memory:"));
         if (!database.open())
             return;
-        fillSmallTimeSigTables(database, true);
+        QSqlQuery query(database);
+        for (const QString &statement : kCatalogueRows)
+            query.exec(statement);
+        query.exec(kGroupingRows);
         // The time signatures are in place once their tables are read; the
         // tonalities that the load reads after them are not needed.
         TTaskResult result;
@@ -51,11 +54,36 @@ void loadSmallTimeSigCatalogue()
     QSqlDatabase::removeDatabase(connection);
 }
 
-void fillSmallTimeSigTables(const QSqlDatabase &database, bool withGroupings)
+bool loadSmallTimeSigTablesWith(TTaskResult &result, const QString &table, const QString &create,
+                                int fieldCount, const QStringList &rows)
 {
-    QSqlQuery query(database);
-    for (const QString &statement : kCatalogueRows)
-        query.exec(statement);
-    if (withGroupings)
-        query.exec(kGroupingRows);
+    const QString connection = QStringLiteral("smalltimesigtables");
+    bool loaded = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        if (!database.open())
+            return false;
+        QSqlQuery query(database);
+        for (const QString &statement : kCatalogueRows)
+            query.exec(statement);
+        if (!create.isEmpty())
+            query.exec(create);
+        // The rows from outside stand in for the table's own.
+        if (table != QLatin1String("C_TIME_SIG_GROUPING"))
+            query.exec(kGroupingRows);
+        const QString marks = QStringLiteral("?,").repeated(fieldCount).chopped(1);
+        query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks));
+        for (const QString &row : rows) {
+            const QStringList fields = row.split(QLatin1Char(';'));
+            if (fields.size() != fieldCount)
+                continue;
+            for (const QString &field : fields)
+                query.addBindValue(field);
+            query.exec();
+        }
+        loaded = TTimeSigData::load(result, database);
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return loaded;
 }
