@@ -50,6 +50,7 @@ void TGetSmallFileFromUrl::fetch(const QString &url)
 {
     m_data.clear();
     m_taskResult.clear();
+    m_tooLong = false;
 
     QNetworkRequest request(QUrl(url, QUrl::TolerantMode));
     request.setHeader(QNetworkRequest::UserAgentHeader,
@@ -59,6 +60,12 @@ void TGetSmallFileFromUrl::fetch(const QString &url)
 
     QNetworkReply *reply = m_networkAccessManager.get(request);
     m_reply = reply;
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
+        if (received > m_maximumBytes && !m_tooLong) {
+            m_tooLong = true;
+            reply->abort();
+        }
+    });
     if (m_progressForm) {
         // The window shows byte counts; small files fit an int.
         connect(reply, &QNetworkReply::downloadProgress, m_progressForm.data(),
@@ -87,6 +94,11 @@ void TGetSmallFileFromUrl::fetch(const QString &url)
 
 void TGetSmallFileFromUrl::evaluateReply(QNetworkReply *reply)
 {
+    if (m_tooLong || reply->size() > m_maximumBytes) {
+        m_taskResult.setError(tr("The server sent more than %1 bytes.").arg(m_maximumBytes),
+                              TTaskResult::GeneralError, QString());
+        return;
+    }
     const int error = reply->error();
     if (error != QNetworkReply::NoError) {
         // The network's own text and number go to the details.

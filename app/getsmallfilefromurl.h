@@ -15,13 +15,19 @@ class TProgressForm;
 // One small download from the maker's servers (or a "file:" address) on
 // the GUI thread, behind the shared progress window with its byte count.
 // While that window offers Cancel, the wait lets user input through, and
-// Cancel aborts the transfer: the outcome is then cancelled (code 1).
+// Cancel aborts the transfer: the outcome is then cancelled (code 1). A
+// reply longer than the bound is aborted as it arrives and refused.
 class TGetSmallFileFromUrl : public TLongRunningTask
 {
     Q_OBJECT
 
 public:
+    // Above any program information, browser content or content update.
+    static constexpr qint64 defaultMaximumBytes = 64 * 1024 * 1024;
+
     TGetSmallFileFromUrl(QWidget *parent, const QString &message);
+
+    void setMaximumBytes(qint64 bytes) { m_maximumBytes = bytes; }
 
     // One download; afterwards data and taskResult hold the outcome.
     void fetch(const QString &url);
@@ -45,8 +51,10 @@ private:
     QNetworkAccessManager m_networkAccessManager;
     QPointer<TProgressForm> m_progressForm;
     TTaskResult m_taskResult;
-    // The transfer under way, aborted by Cancel.
+    // The transfer under way, aborted by Cancel or past the bound.
     QPointer<QNetworkReply> m_reply;
+    qint64 m_maximumBytes = defaultMaximumBytes;
+    bool m_tooLong = false;
 };
 
 // Shows the shared progress form at once for a transfer the user may

@@ -48,6 +48,7 @@ private slots:
     void fileAddresses_data();
     void fileAddresses();
     void cancelEndsAStalledDownload();
+    void replyPastTheBoundIsRefused();
 
 private:
     QWidget m_window;
@@ -80,6 +81,8 @@ void TestGetSmallFileFromUrl::initTestCase()
         } else if (path == "/moved.xml") {
             response.status = 302;
             response.headers.insert("Location", "/info.xml");
+        } else if (path == "/long.xml") {
+            response.body = QByteArray(100000, 'x');
         } else if (path == "/stalled.xml") {
             response.behaviour = LoopbackResponse::Stall;
         } else {
@@ -228,6 +231,22 @@ void TestGetSmallFileFromUrl::fileAddresses()
              message.isEmpty());
     QCOMPARE(result.message(), message);
     QCOMPARE(data, message.isEmpty() ? content : QByteArray());
+}
+
+// A reply longer than the bound is aborted as it arrives, and nothing of it
+// is kept.
+void TestGetSmallFileFromUrl::replyPastTheBoundIsRefused()
+{
+    TGetSmallFileFromUrl download(&m_window, QStringLiteral("Checking for updates"));
+    download.setMaximumBytes(99999);
+    download.fetch(m_server.url(QStringLiteral("/long.xml")));
+    QCOMPARE(download.taskResult().message(),
+             QStringLiteral("The server sent more than 99999 bytes."));
+    QVERIFY(download.data().isEmpty());
+    download.setMaximumBytes(100000);
+    download.fetch(m_server.url(QStringLiteral("/long.xml")));
+    QVERIFY2(download.taskResult().isOk(), qPrintable(download.taskResult().message()));
+    QCOMPARE(download.data().size(), 100000);
 }
 
 void TestGetSmallFileFromUrl::cancelEndsAStalledDownload()

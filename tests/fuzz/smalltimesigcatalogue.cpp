@@ -22,10 +22,11 @@ const QStringList kCatalogueRows{
     "(4, 'Simple Quadruple'), (7, 'Compound Duple')",
     "INSERT INTO C_TIME_SIG VALUES (6, 2, 4, 2, 6), (7, 3, 4, 3, 7), (8, 4, 4, 4, 8), "
     "(20, 6, 8, 7, 20)",
+    "INSERT INTO C_TEMPO_RANGE VALUES (1, 'Moderato', 1, 86, 97)"};
+const QString kGroupingRows =
     "INSERT INTO C_TIME_SIG_GROUPING VALUES (6, 1, '2', '4', '13', 1), "
     "(7, 1, '1,1,1', '2,2,2', '133', 1), (8, 1, '2,2', '4,4', '1323', 1), "
-    "(20, 1, '3,3', '3,3', '144344', 1)",
-    "INSERT INTO C_TEMPO_RANGE VALUES (1, 'Moderato', 1, 86, 97)"};
+    "(20, 1, '3,3', '3,3', '144344', 1)";
 
 } // namespace
 
@@ -44,10 +45,45 @@ void loadSmallTimeSigCatalogue()
         QSqlQuery query(database);
         for (const QString &statement : kCatalogueRows)
             query.exec(statement);
+        query.exec(kGroupingRows);
         // The time signatures are in place once their tables are read; the
         // tonalities that the load reads after them are not needed.
         TTaskResult result;
         TTimeSigData::load(result, database);
     }
     QSqlDatabase::removeDatabase(connection);
+}
+
+bool loadSmallTimeSigTablesWith(TTaskResult &result, const QString &table, const QString &create,
+                                int fieldCount, const QStringList &rows)
+{
+    const QString connection = QStringLiteral("smalltimesigtables");
+    bool loaded = false;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        database.setDatabaseName(QStringLiteral(":memory:"));
+        if (!database.open())
+            return false;
+        QSqlQuery query(database);
+        for (const QString &statement : kCatalogueRows)
+            query.exec(statement);
+        if (!create.isEmpty())
+            query.exec(create);
+        // The rows from outside stand in for the table's own.
+        if (table != QLatin1String("C_TIME_SIG_GROUPING"))
+            query.exec(kGroupingRows);
+        const QString marks = QStringLiteral("?,").repeated(fieldCount).chopped(1);
+        query.prepare(QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(table, marks));
+        for (const QString &row : rows) {
+            const QStringList fields = row.split(QLatin1Char(';'));
+            if (fields.size() != fieldCount)
+                continue;
+            for (const QString &field : fields)
+                query.addBindValue(field);
+            query.exec();
+        }
+        loaded = TTimeSigData::load(result, database);
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return loaded;
 }

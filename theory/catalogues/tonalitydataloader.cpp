@@ -5,6 +5,7 @@
 #include "core/base/numberhelpers.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "theory/musicconstants.h"
 
 #include <QSqlRecord>
 
@@ -17,6 +18,12 @@ bool TTonalityData::load(TTaskResult &result, const QSqlDatabase &database)
     TSqlQuery query(database);
     if (!query.exec(result, QStringLiteral("select * FROM c_tonality tn ORDER BY tn.tonality_sequence")))
         return false;
+    // A refused row leaves no catalogue half filled.
+    const auto fail = [&result, &data](const QString &message) {
+        clear();
+        data.m_count = 0;
+        return result.setError(message, TTaskResult::GeneralError, QString());
+    };
     const QSqlRecord record = query.record();
     const int numberColumn = record.indexOf(QStringLiteral("TONALITY_NUM"));
     const int nameColumn = record.indexOf(QStringLiteral("TONALITY_NAME"));
@@ -30,7 +37,20 @@ bool TTonalityData::load(TTaskResult &result, const QSqlDatabase &database)
         item.untranslatedName = item.name;
         item.isMinor = query.valueBoolAt(minorColumn);
         item.numSteps = query.valueIntAt(stepsColumn);
-        item.validDegrees = intVectorFromString(query.valueStringAt(degreesColumn));
+        // A scale has one step at least and no more than the octave's
+        // semitones: a count from the row fills the degrees below.
+        if (item.numSteps < 1 || item.numSteps > Music::SemitonesPerOctave)
+            return fail(tr("TonalityData.readDB: Unexpected step count %1 for tonality %2")
+                            .arg(item.numSteps)
+                            .arg(item.number));
+        const QString degrees = query.valueStringAt(degreesColumn);
+        item.validDegrees = intVectorFromString(degrees);
+        for (const int degree : qAsConst(item.validDegrees)) {
+            if (degree < 1 || degree > item.numSteps)
+                return fail(tr("TonalityData.readDB: Unexpected degrees '%1' for tonality %2")
+                                .arg(degrees)
+                                .arg(item.number));
+        }
         if (item.validDegrees.isEmpty()) {
             for (int degree = 1; degree <= item.numSteps; ++degree)
                 item.validDegrees.append(degree);

@@ -26,6 +26,8 @@ private slots:
     void malformedRowsFailAndKeepTheCatalogue();
     void failedQueryKeepsTheCatalogue();
     void tonalitiesLoadLast();
+    void malformedTonalityRowsFail_data();
+    void malformedTonalityRowsFail();
 
 private:
     bool loadSeed();
@@ -179,6 +181,38 @@ void TestTimeSigDataLoader::failedQueryKeepsTheCatalogue()
     QCOMPARE(result.code(), int(TTaskResult::DatabaseError));
     QVERIFY(result.detail().contains(QLatin1String("c_tempo_range")));
     verifySeedCatalogue();
+}
+
+void TestTimeSigDataLoader::malformedTonalityRowsFail_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("message");
+    // Two thousand million degrees once filled from the count.
+    QTest::newRow("a huge step count") << "num_steps = 2000000000"
+                                       << "TonalityData.readDB: Unexpected step count 2000000000 "
+                                          "for tonality 4";
+    QTest::newRow("no steps") << "num_steps = 0, valid_degrees = NULL"
+                              << "TonalityData.readDB: Unexpected step count 0 for tonality 4";
+    QTest::newRow("a degree past the steps")
+        << "valid_degrees = '1,2,6'" << "TonalityData.readDB: Unexpected degrees '1,2,6' for "
+                                        "tonality 4";
+}
+
+// A tonality row that spoils the catalogue stops the load with a message
+// and leaves no half-filled catalogue.
+void TestTimeSigDataLoader::malformedTonalityRowsFail()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, message);
+    QVERIFY(loadSeed());
+    SeedDatabase seed;
+    QCOMPARE(seed.exec(QStringLiteral("UPDATE c_tonality SET %1 WHERE tonality_num = 4").arg(set)),
+             QString());
+    TTaskResult result;
+    QVERIFY(!TTimeSigData::load(result, seed.database()));
+    QCOMPARE(result.message(), message);
+    QCOMPARE(TTonalityData::count(), 0);
+    QVERIFY(loadSeed());
 }
 
 void TestTimeSigDataLoader::tonalitiesLoadLast()
