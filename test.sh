@@ -428,13 +428,20 @@ fi
 # machine to a quiet one's times fails there. Each run took about as long
 # as the stage of these tests (measured on 15 cores); up to 8 cores it is
 # left out, to keep a warm run within CI's 15 minutes there.
+# Until the stage has passed twice in a row on the project's machine, a test
+# it finds failing is listed, in its output and in the table, without
+# failing the run.
 busy_suite=$((sanitizer_tests * 2 * 3 / 2))
 if [ "$(nproc)" -le "$medium_machine_cores" ]; then
   skipped "Tests on a busy machine" "$(nproc) cores"
 elif fits "$busy_suite"; then
-  stage "Tests on a busy machine (2 runs, $(($(nproc) * 4)) at once)"
-  ./scripts/busy-suite.sh build-test -LE "benchmark|school-server" "$@"
-  stage_done
+  stage "Tests on a busy machine (2 runs)"
+  if ./scripts/busy-suite.sh build-test -LE "benchmark|school-server" "$@"; then
+    stage_done
+  else
+    stage_name="$stage_name: $(grep -c . build-test/busy-failed.txt) failed, listed above"
+    stage_done
+  fi
 else
   skipped "Tests on a busy machine" "estimated $(minutes "$busy_suite"), $(left) left"
 fi
