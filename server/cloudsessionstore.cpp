@@ -249,6 +249,34 @@ QString TCloudSessionStore::newId()
         QByteArray(reinterpret_cast<const char *>(words.data()), int(sizeof(words))).toHex());
 }
 
+bool TCloudSessionStore::loginFailuresSince(const QString &school, const QString &loginName,
+                                            const QDateTime &since, int &count)
+{
+    bool shared = false;
+    TCloudSessionFile *file = fileOf(school, shared);
+    TTaskResult result;
+    if (!shared || !file)
+        return false;
+    if (file->countFailures(result, school, digest(loginName.toUpper()), since, count))
+        return true;
+    warn(result);
+    return false;
+}
+
+bool TCloudSessionStore::addLoginFailure(const QString &school, const QString &loginName,
+                                         const QDateTime &at, const QDateTime &forgetBefore)
+{
+    bool shared = false;
+    TCloudSessionFile *file = fileOf(school, shared);
+    TTaskResult result;
+    if (!shared || !file)
+        return false;
+    if (file->addFailure(result, school, digest(loginName.toUpper()), at, forgetBefore))
+        return true;
+    warn(result);
+    return false;
+}
+
 QByteArray TCloudSessionStore::digest(const QString &text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();

@@ -66,6 +66,14 @@ public:
     // does not start again, and an idle one ends here.
     const TCloudSession *byMediaKey(const QString &mediaKey);
     int count() const { return m_sessions.size(); }
+    // The failed password checks of the school's user since the time, for
+    // a school whose sessions are on its server, where every service of
+    // the school counts them; false for another school, or a server that
+    // does not answer, whose failures only this service counts.
+    bool loginFailuresSince(const QString &school, const QString &loginName,
+                            const QDateTime &since, int &count);
+    bool addLoginFailure(const QString &school, const QString &loginName, const QDateTime &at,
+                         const QDateTime &forgetBefore);
 
 private:
     struct Entry
