@@ -252,26 +252,28 @@ QString TCloudSessionStore::newId()
 bool TCloudSessionStore::loginFailuresSince(const QString &school, const QString &loginName,
                                             const QDateTime &since, int &count)
 {
-    bool shared = false;
-    TCloudSessionFile *file = fileOf(school, shared);
-    TTaskResult result;
-    if (!shared || !file)
-        return false;
-    if (file->countFailures(result, school, digest(loginName.toUpper()), since, count))
-        return true;
-    warn(result);
-    return false;
+    return onSharedFile(school, [&](TCloudSessionFile &file, TTaskResult &result) {
+        return file.countFailures(result, school, digest(loginName.toUpper()), since, count);
+    });
 }
 
 bool TCloudSessionStore::addLoginFailure(const QString &school, const QString &loginName,
                                          const QDateTime &at, const QDateTime &forgetBefore)
 {
+    return onSharedFile(school, [&](TCloudSessionFile &file, TTaskResult &result) {
+        return file.addFailure(result, school, digest(loginName.toUpper()), at, forgetBefore);
+    });
+}
+
+bool TCloudSessionStore::onSharedFile(
+    const QString &school, const std::function<bool(TCloudSessionFile &, TTaskResult &)> &work)
+{
     bool shared = false;
     TCloudSessionFile *file = fileOf(school, shared);
-    TTaskResult result;
     if (!shared || !file)
         return false;
-    if (file->addFailure(result, school, digest(loginName.toUpper()), at, forgetBefore))
+    TTaskResult result;
+    if (work(*file, result))
         return true;
     warn(result);
     return false;

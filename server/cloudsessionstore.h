@@ -93,6 +93,10 @@ private:
     // while the server does not answer), or the service's own file (null
     // when it keeps none).
     TCloudSessionFile *fileOf(const QString &school, bool &shared);
+    // The work on the school's server's file, false (the failure warned of)
+    // when it fails or the school's sessions are not there.
+    bool onSharedFile(const QString &school,
+                      const std::function<bool(TCloudSessionFile &, TTaskResult &)> &work);
     // The session of that digest as its school's server holds it: the
     // entry made or brought up to date from the row, or removed when the
     // row is gone; the memory entry alone for a school kept here.
