@@ -31,6 +31,20 @@ const QString createTableSql =
                    "PROGRAM_ID INTEGER NOT NULL, "
                    "LAUNCHED_LINK VARCHAR(1024), "
                    "LAST_USED BIGINT NOT NULL)");
+// The failed password checks, by the digest of the login name.
+const QString failureTable = QStringLiteral("CLOUD_LOGIN_FAILURE");
+const QString createFailureTableSql =
+    QStringLiteral("CREATE TABLE CLOUD_LOGIN_FAILURE ("
+                   "SCHOOL VARCHAR(32) CHARACTER SET ASCII NOT NULL, "
+                   "LOGIN_DIGEST VARCHAR(64) CHARACTER SET ASCII NOT NULL, "
+                   "FAILED_AT BIGINT NOT NULL)");
+const QString countFailuresSql = QStringLiteral(
+    "SELECT COUNT(*) FROM CLOUD_LOGIN_FAILURE WHERE SCHOOL = ? AND LOGIN_DIGEST = ? "
+    "AND FAILED_AT >= ?");
+const QString insertFailureSql = QStringLiteral(
+    "INSERT INTO CLOUD_LOGIN_FAILURE (SCHOOL, LOGIN_DIGEST, FAILED_AT) VALUES (?, ?, ?)");
+const QString forgetFailuresSql =
+    QStringLiteral("DELETE FROM CLOUD_LOGIN_FAILURE WHERE FAILED_AT < ?");
 const QString selectSql =
     QStringLiteral("SELECT ID_DIGEST, MEDIA_KEY_DIGEST, USER_NUM, SCHOOL, PROGRAM_ID, "
                    "LAUNCHED_LINK, LAST_USED FROM CLOUD_SESSION");
@@ -98,7 +112,7 @@ bool TCloudSessionFile::open(TTaskResult &result)
             }
         }
         m_database->connect();
-        makeTable();
+        makeTables();
         return true;
     } catch (const TFbError &error) {
         m_database.reset();
@@ -108,23 +122,27 @@ bool TCloudSessionFile::open(TTaskResult &result)
     }
 }
 
-void TCloudSessionFile::makeTable()
+void TCloudSessionFile::makeTables()
 {
-    TFbTransaction transaction(*m_database);
-    transaction.start();
-    bool exists = false;
-    {
-        TFbStatement count(*m_database, transaction);
-        count.prepare(tableCountSql);
-        count.setString(1, sessionTable);
-        count.execute();
-        exists = count.fetch() && count.valueInt(1) > 0;
+    const QList<QPair<QString, QString>> tables{{sessionTable, createTableSql},
+                                               {failureTable, createFailureTableSql}};
+    for (const auto &table : tables) {
+        TFbTransaction transaction(*m_database);
+        transaction.start();
+        bool exists = false;
+        {
+            TFbStatement count(*m_database, transaction);
+            count.prepare(tableCountSql);
+            count.setString(1, table.first);
+            count.execute();
+            exists = count.fetch() && count.valueInt(1) > 0;
+        }
+        if (!exists) {
+            TFbStatement create(*m_database, transaction);
+            create.executeImmediate(table.second);
+        }
+        transaction.commit();
     }
-    if (!exists) {
-        TFbStatement create(*m_database, transaction);
-        create.executeImmediate(createTableSql);
-    }
-    transaction.commit();
 }
 
 bool TCloudSessionFile::readLive(TTaskResult &result, const QDateTime &idleBefore,
@@ -220,6 +238,39 @@ bool TCloudSessionFile::removeSchool(TTaskResult &result, const QString &school)
         statement.setString(1, school);
         statement.execute();
     });
+}
+
+bool TCloudSessionFile::countFailures(TTaskResult &result, const QString &school,
+                                      const QByteArray &loginDigest, const QDateTime &since,
+                                      int &count)
+{
+    return run(result, [&](TFbStatement &statement) {
+        statement.prepare(countFailuresSql);
+        statement.setString(1, school);
+        statement.setString(2, QString::fromLatin1(loginDigest));
+        statement.setInt(3, since.toSecsSinceEpoch());
+        statement.execute();
+        count = statement.fetch() ? statement.valueInt(1) : 0;
+    });
+}
+
+bool TCloudSessionFile::addFailure(TTaskResult &result, const QString &school,
+                                   const QByteArray &loginDigest, const QDateTime &at,
+                                   const QDateTime &forgetBefore)
+{
+    return run(result,
+               [&forgetBefore](TFbStatement &statement) {
+                   statement.prepare(forgetFailuresSql);
+                   statement.setInt(1, forgetBefore.toSecsSinceEpoch());
+                   statement.execute();
+               })
+           && run(result, [&](TFbStatement &statement) {
+                  statement.prepare(insertFailureSql);
+                  statement.setString(1, school);
+                  statement.setString(2, QString::fromLatin1(loginDigest));
+                  statement.setInt(3, at.toSecsSinceEpoch());
+                  statement.execute();
+              });
 }
 
 bool TCloudSessionFile::run(TTaskResult &result,

@@ -16,7 +16,8 @@ class TTaskResult;
 // The sessions' rows in the service's own database file, so that a service
 // started again knows the sessions of the one before; or, for a school on
 // a Firebird server, in the school's database there, where every service
-// serving the school finds them. A row holds the SHA-256 of the session's
+// serving the school finds them, with the failed password checks of the
+// school's users. A row holds the SHA-256 of the session's
 // identifier and of its media key, never the values themselves, which a
 // copy of the file would turn into logins. The service's file is made,
 // closed to everyone but its owner, when it is missing; the engine locks it
@@ -61,6 +62,13 @@ public:
     // Ends the sessions of a school whose database is made again, whose
     // user numbers may name other users.
     bool removeSchool(TTaskResult &result, const QString &school);
+    // The failed password checks of a school's user (by the digest of its
+    // name in upper case) since a time, which every service of the school
+    // counts together; adding one forgets those before forgetBefore.
+    bool countFailures(TTaskResult &result, const QString &school, const QByteArray &loginDigest,
+                       const QDateTime &since, int &count);
+    bool addFailure(TTaskResult &result, const QString &school, const QByteArray &loginDigest,
+                    const QDateTime &at, const QDateTime &forgetBefore);
 
 private:
     // Runs the statement that work prepares and binds in a transaction of
@@ -71,7 +79,7 @@ private:
     void runOnce(const std::function<void(TFbStatement &)> &work);
     bool readOne(TTaskResult &result, const QString &sql, const QByteArray &digest, Row &row,
                  bool &found);
-    void makeTable();
+    void makeTables();
 
     QString m_server;
     QString m_path;

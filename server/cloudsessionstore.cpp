@@ -249,6 +249,36 @@ QString TCloudSessionStore::newId()
         QByteArray(reinterpret_cast<const char *>(words.data()), int(sizeof(words))).toHex());
 }
 
+bool TCloudSessionStore::loginFailuresSince(const QString &school, const QString &loginName,
+                                            const QDateTime &since, int &count)
+{
+    return onSharedFile(school, [&](TCloudSessionFile &file, TTaskResult &result) {
+        return file.countFailures(result, school, digest(loginName.toUpper()), since, count);
+    });
+}
+
+bool TCloudSessionStore::addLoginFailure(const QString &school, const QString &loginName,
+                                         const QDateTime &at, const QDateTime &forgetBefore)
+{
+    return onSharedFile(school, [&](TCloudSessionFile &file, TTaskResult &result) {
+        return file.addFailure(result, school, digest(loginName.toUpper()), at, forgetBefore);
+    });
+}
+
+bool TCloudSessionStore::onSharedFile(
+    const QString &school, const std::function<bool(TCloudSessionFile &, TTaskResult &)> &work)
+{
+    bool shared = false;
+    TCloudSessionFile *file = fileOf(school, shared);
+    if (!shared || !file)
+        return false;
+    TTaskResult result;
+    if (work(*file, result))
+        return true;
+    warn(result);
+    return false;
+}
+
 QByteArray TCloudSessionStore::digest(const QString &text)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex();

@@ -66,6 +66,14 @@ public:
     // does not start again, and an idle one ends here.
     const TCloudSession *byMediaKey(const QString &mediaKey);
     int count() const { return m_sessions.size(); }
+    // The failed password checks of the school's user since the time, for
+    // a school whose sessions are on its server, where every service of
+    // the school counts them; false for another school, or a server that
+    // does not answer, whose failures only this service counts.
+    bool loginFailuresSince(const QString &school, const QString &loginName,
+                            const QDateTime &since, int &count);
+    bool addLoginFailure(const QString &school, const QString &loginName, const QDateTime &at,
+                         const QDateTime &forgetBefore);
 
 private:
     struct Entry
@@ -85,6 +93,10 @@ private:
     // while the server does not answer), or the service's own file (null
     // when it keeps none).
     TCloudSessionFile *fileOf(const QString &school, bool &shared);
+    // The work on the school's server's file, false (the failure warned of)
+    // when it fails or the school's sessions are not there.
+    bool onSharedFile(const QString &school,
+                      const std::function<bool(TCloudSessionFile &, TTaskResult &)> &work);
     // The session of that digest as its school's server holds it: the
     // entry made or brought up to date from the row, or removed when the
     // row is gone; the memory entry alone for a school kept here.

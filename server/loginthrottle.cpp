@@ -11,6 +11,9 @@ TLoginThrottle::TLoginThrottle(Clock clock)
 bool TLoginThrottle::isHeld(const QString &school, const QString &loginName)
 {
     const QDateTime current = now();
+    int count = 0;
+    if (m_shared.count && m_shared.count(school, loginName, current.addSecs(-windowSecs), count))
+        return count >= freeFailures;
     const std::lock_guard<std::mutex> lock(m_mutex);
     return failures(school, loginName, current).size() >= freeFailures;
 }
@@ -18,6 +21,8 @@ bool TLoginThrottle::isHeld(const QString &school, const QString &loginName)
 void TLoginThrottle::recordFailure(const QString &school, const QString &loginName)
 {
     const QDateTime current = now();
+    if (m_shared.add && m_shared.add(school, loginName, current, current.addSecs(-windowSecs)))
+        return;
     const std::lock_guard<std::mutex> lock(m_mutex);
     failures(school, loginName, current).append(current);
 }

@@ -15,7 +15,10 @@
 // check is refused unchecked, at once, until the oldest of those failures
 // is five minutes old. A hold answered with a delay only slowed the guesses
 // and kept a worker asleep for each. Names are compared in upper case, as
-// logins are. Failures may be recorded from any thread.
+// logins are. Failures may be recorded from any thread. Where the school's
+// failures are shared (a school on a Firebird server, served by several
+// services), they are counted there, so that every service counts them
+// together; this service's memory counts them while that cannot be read.
 class TLoginThrottle
 {
     Q_DISABLE_COPY(TLoginThrottle)
@@ -26,9 +29,24 @@ public:
     static const QString heldMessage;
 
     using Clock = std::function<QDateTime()>;
+    // The shared count of the user's failures since a time, and the record
+    // of one (with the time before which the record forgets them); false
+    // where the school's failures are not shared or cannot be reached.
+    struct Shared
+    {
+        std::function<bool(const QString &school, const QString &loginName,
+                           const QDateTime &since, int &count)>
+            count;
+        std::function<bool(const QString &school, const QString &loginName, const QDateTime &at,
+                           const QDateTime &forgetBefore)>
+            add;
+    };
 
     // The clock tells the current time; without one, the system's.
     explicit TLoginThrottle(Clock clock = Clock());
+
+    // Before the first check.
+    void share(Shared shared) { m_shared = std::move(shared); }
 
     // Whether the user's password may not be checked now.
     bool isHeld(const QString &school, const QString &loginName);
@@ -41,6 +59,7 @@ private:
                                const QDateTime &current);
 
     Clock m_clock;
+    Shared m_shared;
     std::mutex m_mutex;
     // School and name to the times of the failures within the window.
     QHash<QString, QList<QDateTime>> m_failures;

@@ -48,6 +48,18 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
     , m_start(m_loginWorker.schools(), sessions, m_control, log, m_throttle, std::move(clock))
     , m_media(sessions, m_workers, m_uploadTokens, m_control, log)
 {
+    TLoginThrottle::Shared shared;
+    shared.count = [this](const QString &school, const QString &loginName,
+                          const QDateTime &since, int &count) {
+        const std::lock_guard<std::mutex> lock(m_control);
+        return m_sessions.loginFailuresSince(school, loginName, since, count);
+    };
+    shared.add = [this](const QString &school, const QString &loginName, const QDateTime &at,
+                        const QDateTime &forgetBefore) {
+        const std::lock_guard<std::mutex> lock(m_control);
+        return m_sessions.addLoginFailure(school, loginName, at, forgetBefore);
+    };
+    m_throttle.share(std::move(shared));
 }
 
 void TCloudRequestHandler::setServedOrigin(const QString &origin)

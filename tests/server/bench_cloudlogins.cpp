@@ -1,9 +1,12 @@
 // Logins per second through the velmora-cloud program over loopback HTTP,
 // one after another, while 0, 40 and 100 slow clients are held: connections
 // that send a request line and then a header line every 200 ms and never
-// finish their head, each connecting again when the service cuts it at the
-// head deadline. The goal: the slow clients leave the rate where it is. Run
-// it from a release build:
+// finish their head, or 64 that send a whole head and then a byte of the
+// body every 200 ms, each connecting again when the service cuts it; or
+// while 64 senders post wrong passwords, for one user (held after five) or
+// for names the school does not know (each checked as a password is). The
+// goal: the slow clients and the guesses at one user leave the rate where
+// it is. Run it from a release build:
 //   build-release/tests/bench_cloudlogins
 
 #include "data/db/database.h"
@@ -16,8 +19,13 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <atomic>
 #include <cstdio>
 #include <memory>
+#include <thread>
+#include <vector>
+
+Q_DECLARE_METATYPE(SlowClients::Kind)
 
 namespace {
 
@@ -26,6 +34,37 @@ const QString benchLogin = QStringLiteral("anna");
 const QString benchPassword = QStringLiteral("Cello-Case-5");
 const int benchLogins = 100;
 const int connectMs = 10000;
+// Each sender stops after this many, if the logins have not ended first.
+const int maxGuessesPerSender = 2000;
+
+// Senders of wrong passwords, each on a thread of its own, until stopped.
+class WrongLogins
+{
+public:
+    WrongLogins(int port, int senders, bool oneUser)
+    {
+        for (int sender = 0; sender < senders; ++sender)
+            m_threads.emplace_back([this, port, sender, oneUser] {
+                const CloudTestClient client(port);
+                const QString name = oneUser ? QStringLiteral("tess")
+                                             : QStringLiteral("nobody%1").arg(sender);
+                for (int guess = 0; guess < maxGuessesPerSender && !m_stopping; ++guess)
+                    client.login(benchSchool, name, QStringLiteral("guess%1").arg(guess));
+            });
+    }
+    ~WrongLogins()
+    {
+        m_stopping = true;
+        for (std::thread &thread : m_threads)
+            thread.join();
+    }
+    WrongLogins(const WrongLogins &) = delete;
+    WrongLogins &operator=(const WrongLogins &) = delete;
+
+private:
+    std::atomic<bool> m_stopping{false};
+    std::vector<std::thread> m_threads;
+};
 
 } // namespace
 
@@ -51,6 +90,7 @@ void BenchCloudLogins::initTestCase()
     initResourceSearchPaths();
     QVERIFY(m_service.initSchool(benchSchool));
     QVERIFY(m_service.addUser(benchSchool, benchLogin, 0, benchPassword));
+    QVERIFY(m_service.addUser(benchSchool, QStringLiteral("tess"), 1, benchPassword));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
 
@@ -62,22 +102,35 @@ void BenchCloudLogins::cleanupTestCase()
 void BenchCloudLogins::loginsBesideSlowClients_data()
 {
     QTest::addColumn<int>("slowClients");
+    QTest::addColumn<SlowClients::Kind>("kind");
+    // Senders of wrong passwords, and whether they guess at one user.
+    QTest::addColumn<int>("guessers");
+    QTest::addColumn<bool>("oneUser");
 
-    QTest::newRow("no slow clients") << 0;
-    QTest::newRow("40 slow clients") << 40;
-    QTest::newRow("100 slow clients") << 100;
+    const SlowClients::Kind head = SlowClients::Kind::TrickleHead;
+    QTest::newRow("no slow clients") << 0 << head << 0 << false;
+    QTest::newRow("40 slow heads") << 40 << head << 0 << false;
+    QTest::newRow("100 slow heads") << 100 << head << 0 << false;
+    QTest::newRow("64 slow bodies") << 64 << SlowClients::Kind::TrickleBody << 0 << false;
+    QTest::newRow("64 guessing one user") << 0 << head << 64 << true;
+    QTest::newRow("64 guessing unknown names") << 0 << head << 64 << false;
 }
 
 void BenchCloudLogins::loginsBesideSlowClients()
 {
     QFETCH(int, slowClients);
+    QFETCH(SlowClients::Kind, kind);
+    QFETCH(int, guessers);
+    QFETCH(bool, oneUser);
 
     std::unique_ptr<SlowClients> held;
     if (slowClients > 0) {
-        held = std::make_unique<SlowClients>(m_service.port(), slowClients,
-                                             SlowClients::Kind::TrickleHead, true);
+        held = std::make_unique<SlowClients>(m_service.port(), slowClients, kind, true);
         QVERIFY(held->waitConnected(connectMs));
     }
+    std::unique_ptr<WrongLogins> guesses;
+    if (guessers > 0)
+        guesses = std::make_unique<WrongLogins>(m_service.port(), guessers, oneUser);
     const CloudTestClient client(m_service.port());
     qint64 slowest = 0;
     QElapsedTimer all;
@@ -89,9 +142,9 @@ void BenchCloudLogins::loginsBesideSlowClients()
         slowest = qMax(slowest, one.elapsed());
     }
     const qint64 totalMs = qMax<qint64>(1, all.elapsed());
-    std::printf("%d slow clients: %d logins in %lld ms, %.1f logins/s, slowest %lld ms\n",
-                slowClients, benchLogins, totalMs, benchLogins * 1000.0 / double(totalMs),
-                slowest);
+    std::printf("%s: %d logins in %lld ms, %.1f logins/s, slowest %lld ms\n",
+                QTest::currentDataTag(), benchLogins, totalMs,
+                benchLogins * 1000.0 / double(totalMs), slowest);
 }
 
 QTEST_GUILESS_MAIN(BenchCloudLogins)

@@ -85,6 +85,7 @@ private slots:
     void sessionsKeepTheirRoles_data();
     void sessionsKeepTheirRoles();
     void sessionMovesBetweenServices();
+    void servicesCountWrongPasswordsTogether();
     void serviceUsersHoldLeastRights();
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
@@ -225,6 +226,33 @@ void TestServerSchool::sessionMovesBetweenServices()
     QCOMPARE(getStatus(m_school.port(), mediaPath), 403);
     QVERIFY(second.stop());
     database.close();
+}
+
+// Wrong passwords tried through two services of the school hold its user
+// as five through one do: the second counts the first's. (Each counted
+// its own, so that two services let twice the guesses through.)
+void TestServerSchool::servicesCountWrongPasswordsTogether()
+{
+    CloudServiceProcess second;
+    QVERIFY2(second.start(), qPrintable(second.errorText()));
+    const QString wrong = QStringLiteral("Not-Berts-1");
+    for (int failure = 1; failure <= 3; ++failure)
+        QCOMPARE(m_school.login(QStringLiteral("bert"), wrong).userNum, 0);
+    const CloudTestClient throughSecond(second.port());
+    for (int failure = 1; failure <= 2; ++failure)
+        QCOMPARE(throughSecond.login(RoleSchool::code, QStringLiteral("bert"), wrong).userNum, 0);
+    // Held at either service, the right password too.
+    QCOMPARE(throughSecond.login(RoleSchool::code, QStringLiteral("bert"),
+                                 RoleSchool::studentPassword)
+                 .userNum,
+             0);
+    QCOMPARE(m_school.login(QStringLiteral("bert"), RoleSchool::studentPassword).userNum, 0);
+    // Another user is not.
+    QVERIFY(throughSecond.login(RoleSchool::code, QStringLiteral("anna"),
+                                RoleSchool::studentPassword)
+                .userNum
+            > 0);
+    QVERIFY(second.stop());
 }
 
 void TestServerSchool::serviceUsersHoldLeastRights()

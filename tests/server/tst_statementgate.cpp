@@ -8,6 +8,19 @@
 
 #include <QTest>
 
+namespace {
+
+// The refusal is empty where none is expected, else holds the expected part.
+void checkRefusal(const QString &refusal, const QString &refused)
+{
+    if (refused.isEmpty())
+        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    else
+        QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+}
+
+} // namespace
+
 class TestStatementGate : public QObject
 {
     Q_OBJECT
@@ -176,11 +189,7 @@ void TestStatementGate::gate()
 {
     QFETCH(QString, sql);
     QFETCH(QString, refused);
-    const QString refusal = TStatementGate::refusal(sql, TUser::Administrator);
-    if (refused.isEmpty())
-        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-    else
-        QVERIFY2(refusal.contains(refused, Qt::CaseInsensitive), qPrintable(refusal));
+    checkRefusal(TStatementGate::refusal(sql, TUser::Administrator), refused);
 }
 
 // What a role may not read, named anywhere in a statement, also where the
@@ -287,11 +296,7 @@ void TestStatementGate::bounds()
     QFETCH(int, access);
     QFETCH(QString, sql);
     QFETCH(QString, refused);
-    const QString refusal = TStatementGate::refusal(sql, access);
-    if (refused.isEmpty())
-        QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
-    else
-        QVERIFY2(refusal.contains(refused), qPrintable(refusal));
+    checkRefusal(TStatementGate::refusal(sql, access), refused);
 }
 
 // Among the statements of one request, a key source read is refused.

@@ -153,10 +153,13 @@ QStringList TableRightsWalk::differences()
         relation.adminDeletes = values.value(6) == QLatin1String("1");
         if (values.value(3) != relation.name)
             relation.viewOf = values.value(3);
-        // On a server the service keeps its sessions beside the school, in
-        // a table of its own that no session's role has any right on.
-        const bool serviceSessions = FirebirdServer::isWantedForSchools()
-                                     && relation.name == QLatin1String("CLOUD_SESSION");
+        // On a server the service keeps its sessions and the failed
+        // password checks beside the school, in tables of its own that no
+        // session's role has any right on.
+        const bool serviceSessions =
+            FirebirdServer::isWantedForSchools()
+            && (relation.name == QLatin1String("CLOUD_SESSION")
+                || relation.name == QLatin1String("CLOUD_LOGIN_FAILURE"));
         if (relation.tableClass.isEmpty() && !serviceSessions)
             differences.append(QStringLiteral("%1: no class").arg(relation.name));
         relations.append(relation);
