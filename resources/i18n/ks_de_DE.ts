@@ -35300,8 +35300,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Achteltriolen zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
-        <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation>Pausen und Sechzehntel im 6/8- und 9/8-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
+        <source>Semiquavers in 6/8 and 9/8, played on a drum or as a melody; the melodies have rests too.</source>
+        <translation>Sechzehntel im 6/8- und 9/8-Takt, auf einer Trommel oder als Melodie gespielt; die Melodien haben auch Pausen.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>

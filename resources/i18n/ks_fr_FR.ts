@@ -35304,8 +35304,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Triolets de croches parmi des noires, croches et blanches à 2/4, 3/4 et 4/4, joués sur un tambour ou en mélodie.</translation>
     </message>
     <message>
-        <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation>Silences et doubles croches à 6/8 et 9/8, joués sur un tambour ou en mélodie.</translation>
+        <source>Semiquavers in 6/8 and 9/8, played on a drum or as a melody; the melodies have rests too.</source>
+        <translation>Doubles croches à 6/8 et 9/8, jouées sur un tambour ou en mélodie ; les mélodies ont aussi des silences.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>

@@ -32,8 +32,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // the other foreign keys, the one that brings cadence steps 6 and 7 into
 // the school's terminology, the one that brings the cadence pieces and the
 // one that brings the keys of the levels' settings, the one that brings
-// the key of a class level's level and the one that brings the keys of the
-// drill options their owners name.
+// the key of a class level's level, the one that brings the keys of the
+// drill options their owners name and the one that brings the level
+// descriptions that say what their questions do.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -43,6 +44,7 @@ constexpr int cadencePiecesContent = 11409;
 constexpr int levelKeysContent = 11410;
 constexpr int classLevelKeyContent = 11411;
 constexpr int drillOptionsKeysContent = 11412;
+constexpr int levelDescriptionsContent = 11415;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -97,6 +99,7 @@ private slots:
     void classLevelsOfNoLevelTakeTheirKey();
     void ownersOfNoDrillOptionsTakeTheirKeys();
     void installedDatabaseTakesTheRegradedLevels();
+    void installedDatabaseTakesTheLevelDescriptions();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
     void installedDatabaseTakesTheCadenceSteps_data();
@@ -118,6 +121,7 @@ private:
     static QStringList lessonsCourseRows(const QSqlDatabase &database);
     // The rows of the re-graded levels of the default syllabus.
     static QStringList regradedLevelRows(const QSqlDatabase &database);
+    static QStringList describedLevelRows(const QSqlDatabase &database);
     // The cadence pieces' rows, each with the SHA-1 of its MusicXML.
     static QStringList cadencePieceRows(const QSqlDatabase &database);
     // The level rows of cadence steps 6 and 7.
@@ -819,7 +823,7 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
                                                  0, nullptr),
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(drillOptionsKeysContent)});
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     }
     QCOMPARE(queryRows(installed.database(), owners),
              (QStringList{"1000802|", "1000803|1000801", "1000804|", "1000805|", "1000806|",
@@ -901,6 +905,31 @@ void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
         QCOMPARE(installed.exec(sql), QString());
     QVERIFY(regradedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, regradedLevelsContent - 1, seedRows, regradedLevelRows);
+}
+
+QStringList TestContentUpgrade::describedLevelRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM = 22107"));
+}
+
+// A school installed before the level descriptions said what their
+// questions do takes the new ones, and the package run once more changes
+// nothing.
+void TestContentUpgrade::installedDatabaseTakesTheLevelDescriptions()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = describedLevelRows(seed.database());
+    QVERIFY(seedRows.join(QString()).contains(QLatin1String("the melodies have rests too")));
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Rests and semiquavers in 6/8 and 9/8, played "
+                 "on a drum or as a melody.' WHERE LEVEL_DEF_NUM = 22107")),
+             QString());
+    QVERIFY(describedLevelRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, levelDescriptionsContent - 1, seedRows, describedLevelRows);
 }
 
 QStringList TestContentUpgrade::cadenceStepRows(const QSqlDatabase &database)
