@@ -35092,8 +35092,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Turnarounds I - VI - II - V und III - VI - II - V, ein Moll-Turnaround und chromatische.</translation>
     </message>
     <message>
-        <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation>Ist der letzte Ton einer zweitaktigen Melodie höher, tiefer oder gleich ihrem ersten? Töne aus C, D, E, G und A.</translation>
+        <source>Is the last note of a two-bar melody higher, lower or the same as its first? The first and last notes are C, D, E, G or A.</source>
+        <translation>Ist der letzte Ton einer zweitaktigen Melodie höher, tiefer oder gleich ihrem ersten? Erster und letzter Ton sind C, D, E, G oder A.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>

@@ -35092,8 +35092,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Turnarounds I - VI - II - V et III - VI - II - V, un mineur et des chromatiques.</translation>
     </message>
     <message>
-        <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation>La dernière note d&apos;une mélodie de deux mesures est-elle plus aiguë, plus grave ou identique à la première ? Notes do, ré, mi, sol et la.</translation>
+        <source>Is the last note of a two-bar melody higher, lower or the same as its first? The first and last notes are C, D, E, G or A.</source>
+        <translation>La dernière note d&apos;une mélodie de deux mesures est-elle plus aiguë, plus grave ou identique à la première ? La première et la dernière note sont do, ré, mi, sol ou la.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>

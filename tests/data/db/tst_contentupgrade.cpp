@@ -909,7 +909,8 @@ void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
 
 QStringList TestContentUpgrade::describedLevelRows(const QSqlDatabase &database)
 {
-    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM = 22107"));
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
+                                              "(22107, 23604) ORDER BY 1"));
 }
 
 // A school installed before the level descriptions said what their
@@ -927,6 +928,11 @@ void TestContentUpgrade::installedDatabaseTakesTheLevelDescriptions()
     QCOMPARE(installed.exec(QStringLiteral(
                  "UPDATE G_LEVEL SET LEVEL_DESC = 'Rests and semiquavers in 6/8 and 9/8, played "
                  "on a drum or as a melody.' WHERE LEVEL_DEF_NUM = 22107")),
+             QString());
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Is the last note of a two-bar melody higher, "
+                 "lower or the same as its first? Notes of C, D, E, G and A.' WHERE "
+                 "LEVEL_DEF_NUM = 23604")),
              QString());
     QVERIFY(describedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, levelDescriptionsContent - 1, seedRows, describedLevelRows);
