@@ -180,9 +180,17 @@ void TLevelRhythmTimeSig::setupRhythm(TRhythmGenerator &generator, bool includeR
     generator.tupletFragments = tupletFragments;
     generator.grouping = optionsDefaultGrouping;
     generator.noteValues.clear();
+    generator.askedValues.clear();
+    const TTimeSigItem &metre = TTimeSigData::timeSigItem(timeSig);
     for (const TDuration &value : noteValues) {
         if (includeRests || !value.rest)
             generator.noteValues.append(value);
+        // A rest, or a dotted note that is not the beat, comes in few of the
+        // fragments, which fill beats and groups: a level that allows one is
+        // about it, so most questions hold one.
+        const bool rare = value.rest || (value.dotted && value.ticks() != metre.beatTicks);
+        if (rare && (includeRests || !value.rest))
+            generator.askedValues.append(value);
     }
 }
 

@@ -35690,8 +35690,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Turnarounds I - VI - II - V und III - VI - II - V, ein Moll-Turnaround und chromatische.</translation>
     </message>
     <message>
-        <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation>Ist der letzte Ton einer zweitaktigen Melodie höher, tiefer oder gleich ihrem ersten? Töne aus C, D, E, G und A.</translation>
+        <source>Is the last note of a two-bar melody higher, lower or the same as its first? The first and last notes are C, D, E, G or A.</source>
+        <translation>Ist der letzte Ton einer zweitaktigen Melodie höher, tiefer oder gleich ihrem ersten? Erster und letzter Ton sind C, D, E, G oder A.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>
@@ -35898,8 +35898,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Achteltriolen zwischen Viertel-, Achtel- und halben Noten im 2/4-, 3/4- und 4/4-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
     </message>
     <message>
-        <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation>Pausen und Sechzehntel im 6/8- und 9/8-Takt, auf einer Trommel oder als Melodie gespielt.</translation>
+        <source>Semiquavers in 6/8 and 9/8, played on a drum or as a melody; the melodies have rests too.</source>
+        <translation>Sechzehntel im 6/8- und 9/8-Takt, auf einer Trommel oder als Melodie gespielt; die Melodien haben auch Pausen.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>

@@ -35690,8 +35690,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Turnarounds I - VI - II - V et III - VI - II - V, un mineur et des chromatiques.</translation>
     </message>
     <message>
-        <source>Is the last note of a two-bar melody higher, lower or the same as its first? Notes of C, D, E, G and A.</source>
-        <translation>La dernière note d&apos;une mélodie de deux mesures est-elle plus aiguë, plus grave ou identique à la première ? Notes do, ré, mi, sol et la.</translation>
+        <source>Is the last note of a two-bar melody higher, lower or the same as its first? The first and last notes are C, D, E, G or A.</source>
+        <translation>La dernière note d&apos;une mélodie de deux mesures est-elle plus aiguë, plus grave ou identique à la première ? La première et la dernière note sont do, ré, mi, sol ou la.</translation>
     </message>
     <message>
         <source>Is the upper note of an octave or a fifth 25 cents sharp or flat?</source>
@@ -35902,8 +35902,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Triolets de croches parmi des noires, croches et blanches à 2/4, 3/4 et 4/4, joués sur un tambour ou en mélodie.</translation>
     </message>
     <message>
-        <source>Rests and semiquavers in 6/8 and 9/8, played on a drum or as a melody.</source>
-        <translation>Silences et doubles croches à 6/8 et 9/8, joués sur un tambour ou en mélodie.</translation>
+        <source>Semiquavers in 6/8 and 9/8, played on a drum or as a melody; the melodies have rests too.</source>
+        <translation>Doubles croches à 6/8 et 9/8, jouées sur un tambour ou en mélodie ; les mélodies ont aussi des silences.</translation>
     </message>
     <message>
         <source>Rock ballad in 12/8, rock shuffle, disco, reggae and rap.</source>

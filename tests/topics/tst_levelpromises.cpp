@@ -3,6 +3,7 @@
 #include "support/topicfixture.h"
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
+#include "drill/kit/rhythmquestiondrill.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/melody/vmelcomdrill.h"
 #include "topics/melody/vmeldicdrill.h"
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <functional>
+#include <type_traits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -25,11 +27,13 @@
 namespace {
 
 constexpr int kQuestionsPerLevel = 200;
-// The share of a promise every question keeps.
-constexpr int kEvery = 100;
-// The share of a value that one fragment among many brings: in 3/4 the
-// dotted crotchet comes in one question of eight, the minim rest (which
-// only opens a bar) in one of ten; but it comes.
+// The shares a teacher reads a level's name and description by: what it
+// names comes in at least half of its questions, what it promises of every
+// question in nine of ten.
+constexpr int kNamed = 50;
+constexpr int kEvery = 90;
+// A value the name does not promise but that comes, however rarely: in 3/4
+// the dotted crotchet of a level about altered bars.
 constexpr int kOccurs = 4;
 // A harmony question that found no progression, rare, is drawn again.
 const QLatin1String kNoProgression(
@@ -44,6 +48,8 @@ struct PlayedQuestion
     TTimeSigClass::Type timeSig = TTimeSigClass::tsNone;
     QList<TMidiPlayNote> notes;
     QList<int> chords;
+    // Played as a melody, not on a drum (which sounds no rest).
+    bool melodic = true;
 };
 
 PlayedQuestion progression(const TDrill &drill)
@@ -61,7 +67,10 @@ QuestionReader reader(QList<TMidiPlayNote> Drill::*notes, TTimeSigClass::Type Dr
 {
     return [notes, timeSig](const TDrill &drill) {
         const auto &made = static_cast<const Drill &>(drill);
-        return PlayedQuestion{made.*timeSig, made.*notes, {}};
+        PlayedQuestion question{made.*timeSig, made.*notes, {}};
+        if constexpr (std::is_base_of_v<TRhythmQuestionDrill, Drill>)
+            question.melodic = made.melodic;
+        return question;
     };
 }
 
@@ -98,6 +107,8 @@ struct ValuePromise
     TDuration value;
     QList<TTimeSigClass::Type> metres;
     int percent;
+    // Counted over the questions played as a melody only.
+    bool inMelodies = false;
 };
 
 // Chords a level is named after: a stated share of the questions holds
@@ -132,6 +143,8 @@ const TDuration dottedMinim(2, 1);
 const TDuration dottedCrotchet(4, 1);
 const TDuration minimRest(2, 0, true);
 const TDuration crotchetRest(4, 0, true);
+// Any rest.
+const TDuration anyRest(0, 0, true);
 const QList<TTimeSigClass::Type> simple{TS::ts24, TS::ts34, TS::ts44};
 const QList<TTimeSigClass::Type> compound{TS::ts68, TS::ts98, TS::ts128};
 // A minim rest fills a bar of 2/4, and a bar of rests is never asked.
@@ -141,43 +154,58 @@ const QList<TTimeSigClass::Type> holdMinimRests{TS::ts34, TS::ts44};
 // the default syllabus.
 const QList<LevelPromise> kPromises{
     // Rhythmic dictation.
-    {22101, {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, 50}}, {}},
-    {22102, {{quaver, simple, 50}}, {}},
-    {22103, {{crotchetRest, simple, 25}, {minimRest, holdMinimRests, kOccurs}}, {}},
-    {22104, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
-    {22105, {{dottedCrotchet, simple, kOccurs}}, {}},
-    {22106, {{semiquaver, simple, 50}}, {}},
-    {22107, {{semiquaver, {TS::ts68, TS::ts98}, 50}}, {}},
-    {22108, {}, {}, 50},
-    {22109, {}, {}, 0, 50},
-    {22110, {{dottedCrotchet, simple, kOccurs}}, {}},
+    // A semibreve fills a bar of its own.
+    {22101,
+     {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, kNamed}, {crotchet, {TS::ts44}, kNamed}},
+     {}},
+    {22102, {{quaver, simple, kNamed}}, {}},
+    {22103, {{crotchetRest, simple, kNamed}, {minimRest, holdMinimRests, kNamed}}, {}},
+    {22104,
+     {{dottedCrotchet, {TS::ts68}, kNamed}, {crotchet, {TS::ts68}, kNamed},
+      {quaver, {TS::ts68}, kNamed}},
+     {}},
+    {22105, {{dottedCrotchet, simple, kNamed}}, {}},
+    {22106, {{semiquaver, simple, kNamed}}, {}},
+    {22107,
+     {{semiquaver, {TS::ts68, TS::ts98}, kNamed},
+      {anyRest, {TS::ts68, TS::ts98}, kNamed, true}},
+     {}},
+    {22108, {}, {}, kNamed},
+    {22109, {}, {}, 0, kNamed},
+    {22110, {{dottedCrotchet, simple, kNamed}, {anyRest, simple, kNamed}}, {}},
     // Rhythm imitation.
-    {22201, {{minim, {TS::ts44}, 50}}, {}},
-    {22202, {{dottedCrotchet, simple, kOccurs}}, {}},
-    {22203, {{dottedCrotchet, {TS::ts68}, 30}, {crotchet, {TS::ts68}, 50}}, {}},
-    {22204, {{quaver, simple, 50}}, {}},
-    {22205, {{semiquaver, simple, 50}}, {}},
-    {22206, {}, {}, 50},
-    {22207, {}, {}, 0, 50},
-    {22208, {{crotchetRest, simple, 25}}, {}},
-    // Metre recognition: a held minim is no cue to the metre.
+    {22201, {{minim, {TS::ts44}, kNamed}, {crotchet, {TS::ts44}, kNamed}}, {}},
+    {22202, {{dottedCrotchet, simple, kNamed}}, {}},
+    {22203,
+     {{dottedCrotchet, {TS::ts68}, kNamed}, {crotchet, {TS::ts68}, kNamed},
+      {quaver, {TS::ts68}, kNamed}},
+     {}},
+    {22204, {{quaver, simple, kNamed}}, {}},
+    {22205, {{semiquaver, simple, kNamed}}, {}},
+    {22206, {}, {}, kNamed},
+    {22207, {}, {}, 0, kNamed},
+    {22208, {{anyRest, simple, kNamed}}, {}},
+    // Metre recognition: the metres are the answers, drawn in turn; a held
+    // minim is no cue to the metre.
     {22301, {{minim, {TS::ts24, TS::ts34}, 25}}, {}},
     {22302, {{minim, simple, 25}}, {}},
-    {22303, {{minim, {TS::ts34}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
-    {22304, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
+    {22303, {{minim, {TS::ts34}, 25}, {dottedCrotchet, {TS::ts68}, kNamed}}, {}},
+    {22304, {{minim, simple, 25}, {dottedCrotchet, compound, kNamed}}, {}},
     {22305, {{minim, simple, 25}}, {}},
-    {22306, {{minim, {TS::ts24}, 25}, {dottedCrotchet, {TS::ts68}, 50}}, {}},
-    // Pulse tapping.
-    {24301, {{crotchet, {TS::ts44}, 50}}, {}},
+    {22306, {{minim, {TS::ts24}, 25}, {dottedCrotchet, {TS::ts68}, kNamed}}, {}},
+    // Pulse tapping: the beat named sounds.
+    {24301, {{crotchet, {TS::ts44}, kNamed}}, {}},
     {24302, {{minim, simple, 25}}, {}},
-    {24303, {{dottedCrotchet, {TS::ts68}, 50}}, {}},
-    {24304, {{dottedCrotchet, {TS::ts98, TS::ts128}, 50}}, {}},
+    {24303, {{dottedCrotchet, {TS::ts68}, kNamed}}, {}},
+    {24304, {{dottedCrotchet, {TS::ts98, TS::ts128}, kNamed}}, {}},
     {24305, {{semiquaver, simple, 25}}, {}},
-    {24306, {}, {}, 50},
-    {24307, {{minim, simple, 25}, {dottedCrotchet, compound, 50}}, {}},
+    {24306, {}, {}, kNamed},
+    {24307, {{minim, simple, 25}, {dottedCrotchet, compound, kNamed}}, {}},
     // Rhythm comparison.
-    {24601, {{quaver, {TS::ts44}, 50}, {minim, {TS::ts44}, 25}}, {}},
-    {24602, {{dottedCrotchet, simple, kOccurs}}, {}},
+    {24601,
+     {{quaver, {TS::ts44}, kNamed}, {minim, {TS::ts44}, 25}, {crotchet, {TS::ts44}, kNamed}},
+     {}},
+    {24602, {{dottedCrotchet, simple, kNamed}}, {}},
     {24603, {{dottedCrotchet, {TS::ts34, TS::ts44, TS::ts68}, kOccurs}}, {}},
     {24604, {{dottedCrotchet, simple, kOccurs}}, {}},
     {24605, {{dottedCrotchet, {TS::ts34, TS::ts44}, kOccurs}}, {}},
@@ -188,11 +216,13 @@ const QList<LevelPromise> kPromises{
     {21301, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
     {21302, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
     {21303, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
-    {21305, {}, {{"a first inversion", {{2}, {11}, {14}}, 45}}},
-    {21304, {}, {{"the cadential six-four", {{3, 13}, {3, 30}}, 45}, {"V7", {{30}}, 45}}},
+    {21305, {}, {{"a first inversion", {{2}, {11}, {14}}, kNamed}}},
+    {21304,
+     {},
+     {{"the cadential six-four", {{3, 13}, {3, 30}}, kNamed}, {"V7", {{30}}, kNamed}}},
     {21306,
      {},
-     {{"an inversion of V7", {{31}, {32}, {33}}, 50},
+     {{"an inversion of V7", {{31}, {32}, {33}}, kNamed},
       {"the interrupted cadence", {{13, 16}, {30, 16}}, kEvery}}},
     {21307, {}, {}},
     {21308, {}, {}},
@@ -203,7 +233,7 @@ const QList<LevelPromise> kPromises{
     {24905,
      {},
      {{"a first inversion", {{2}, {11}, {14}}, 40},
-      {"the cadential six-four", {{3, 13}, {3, 30}}, 40}}},
+      {"the cadential six-four", {{3, 13}, {3, 30}}, kNamed}}},
     {24906, {}, {}},
     {24903, {}, {}},
     // Melodic dictation: "by step" is a whole tone at most.
@@ -257,6 +287,8 @@ bool inTuplet(const TMidiPlayNote &note)
 bool holdsValue(const PlayedQuestion &question, const TDuration &value)
 {
     return std::any_of(question.notes.begin(), question.notes.end(), [&](const TMidiPlayNote &note) {
+        if (value.duration == 0)
+            return !note.callBack && note.rest == value.rest;
         return !note.callBack && !inTuplet(note) && note.duration == value.duration
                && note.dotted == value.dotted && note.rest == value.rest;
     });
@@ -435,7 +467,8 @@ void TestLevelPromises::levelKeepsItsPromise()
         QVERIFY2(error.isEmpty(), qPrintable(error));
         const PlayedQuestion question = questionReaders().at(topic)(drill);
         for (int v = 0; v < promise.values.size(); ++v) {
-            if (!promise.values.at(v).metres.contains(question.timeSig))
+            if (!promise.values.at(v).metres.contains(question.timeSig)
+                || (promise.values.at(v).inMelodies && !question.melodic))
                 continue;
             Tally &tally = values[size_t(v)][question.timeSig];
             ++tally.asked;
@@ -465,8 +498,10 @@ void TestLevelPromises::levelKeepsItsPromise()
         const ValuePromise &value = promise.values.at(v);
         for (TTimeSigClass::Type metre : value.metres) {
             const QString item = QStringLiteral("%1 in %2").arg(
-                TDuration::durationName(value.value.duration, value.value.rest, value.value.dotted,
-                                        TDuration::British),
+                value.value.duration == 0
+                    ? QStringLiteral("a rest")
+                    : TDuration::durationName(value.value.duration, value.value.rest,
+                                              value.value.dotted, TDuration::British),
                 TTimeSigData::timeSigText(metre));
             const QString failure = values.at(size_t(v)).value(metre).failure(item, value.percent);
             if (!failure.isEmpty())

@@ -106,8 +106,10 @@ QString TVSigSinDrill::generateQuestion()
     if (melody.clef == TClefTypeClass::ctPercussion)
         melody.clef = voiceClefFor(user ? user->VOICETYPE : TUser::Soprano);
     noteCount = level->numPitches;
-    // The question keeps the first notes and the closing tonic.
+    // The question keeps the first notes and the closing note, now and then
+    // the third or fifth rather than the tonic.
     melody.keptNotes = noteCount;
+    melody.openEnding = true;
     const QString melodyError = melody.generateFromRhythm(rhythm);
     if (!melodyError.isEmpty())
         return tr("Sorry - unable to generate melody!") + QStringLiteral("\n\n") + melodyError;

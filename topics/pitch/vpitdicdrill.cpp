@@ -104,8 +104,10 @@ QString TVPitDicDrill::generateQuestion()
                + rhythm.log;
     TMel_Melody melody;
     level->setupMelody(melody);
-    // The question keeps the first pitches and the closing tonic.
+    // The question keeps the first pitches and the closing note, now and
+    // then the third or fifth rather than the tonic.
     melody.keptNotes = numPitches;
+    melody.openEnding = true;
     const QString melodyError = melody.generateFromRhythm(rhythm);
     if (!melodyError.isEmpty())
         return tr("Sorry - unable to generate melody!") + QStringLiteral("\n\n") + melodyError;

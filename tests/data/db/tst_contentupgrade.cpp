@@ -33,9 +33,11 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // the other foreign keys, the one that brings cadence steps 6 and 7 into
 // the school's terminology, the one that brings the cadence pieces and the
 // one that brings the keys of the levels' settings, the one that brings
-// the key of a class level's level and the one that brings the keys of the
-// drill options their owners name, and the one whose delete rules and
-// check keep every entry number.
+// the key of a class level's level, the one that brings the keys of the
+// drill options their owners name, the one whose delete rules and check
+// keep every entry number, the one that brings what a session learns of
+// other users and the one that brings the level descriptions that say
+// what their questions do.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -90,6 +92,7 @@ QString execAsRole(const SeedDatabase &database, const QString &role, const QStr
     QSqlDatabase::removeDatabase(name);
     return error;
 }
+constexpr int levelDescriptionsContent = 11415;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -146,6 +149,7 @@ private slots:
     void resultsOfNoEntryAreRemovedAndLogged();
     void installedDatabaseTakesTheRegradedLevels();
     void installedDatabaseTakesTheReaderRights();
+    void installedDatabaseTakesTheLevelDescriptions();
     void installedDatabaseTakesTheCadencePieces_data();
     void installedDatabaseTakesTheCadencePieces();
     void installedDatabaseTakesTheCadenceSteps_data();
@@ -167,6 +171,7 @@ private:
     static QStringList lessonsCourseRows(const QSqlDatabase &database);
     // The rows of the re-graded levels of the default syllabus.
     static QStringList regradedLevelRows(const QSqlDatabase &database);
+    static QStringList describedLevelRows(const QSqlDatabase &database);
     // The cadence pieces' rows, each with the SHA-1 of its MusicXML.
     static QStringList cadencePieceRows(const QSqlDatabase &database);
     // The level rows of cadence steps 6 and 7.
@@ -1123,6 +1128,37 @@ void TestContentUpgrade::installedDatabaseTakesTheRegradedLevels()
         QCOMPARE(installed.exec(sql), QString());
     QVERIFY(regradedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, regradedLevelsContent - 1, seedRows, regradedLevelRows);
+}
+
+QStringList TestContentUpgrade::describedLevelRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
+                                              "(22107, 23604) ORDER BY 1"));
+}
+
+// A school installed before the level descriptions said what their
+// questions do takes the new ones, and the package run once more changes
+// nothing.
+void TestContentUpgrade::installedDatabaseTakesTheLevelDescriptions()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QStringList seedRows = describedLevelRows(seed.database());
+    QVERIFY(seedRows.join(QString()).contains(QLatin1String("the melodies have rests too")));
+
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Rests and semiquavers in 6/8 and 9/8, played "
+                 "on a drum or as a melody.' WHERE LEVEL_DEF_NUM = 22107")),
+             QString());
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Is the last note of a two-bar melody higher, "
+                 "lower or the same as its first? Notes of C, D, E, G and A.' WHERE "
+                 "LEVEL_DEF_NUM = 23604")),
+             QString());
+    QVERIFY(describedLevelRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, levelDescriptionsContent - 1, seedRows, describedLevelRows);
 }
 
 QStringList TestContentUpgrade::cadenceStepRows(const QSqlDatabase &database)

@@ -4,9 +4,11 @@
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/notemidinumbers.h"
+#include "support/screenshot.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
 #include "theory/catalogues/scalelist.h"
+#include "theory/notename.h"
 #include "topics/melody/vscasindrill.h"
 #include "topics/melody/vscasinlevel.h"
 #include "topics/melody/vscasintopic.h"
@@ -65,6 +67,7 @@ private slots:
     void marking();
     void resultPage_data();
     void resultPage();
+    void chromaticResultPageReadsAsWritten();
 
 private:
     // A C major question from C5, ascending.
@@ -304,6 +307,36 @@ void TestVScaSinDrill::marking()
     QCOMPARE(m_drill->answerCorrect, expected.isEmpty());
     const TDrill::ComplexScore &score = m_drill->questionComplexScore;
     QCOMPARE((Ints{score.expected, score.correct, score.incorrect}), complex);
+}
+
+// The chromatic scale on a set E, up, shows on the result page with a
+// sharp on each letter that needs one, no E sharp or F double sharp.
+void TestVScaSinDrill::chromaticResultPageReadsAsWritten()
+{
+    m_level->scales.scales.assignByNumbers({chromaticScale});
+    m_level->startNoteRange.fixedStart = true;
+    m_level->startNoteRange.startNote = TPitch(N::nnE, 5);
+    QCOMPARE(m_drill->generateQuestion(), QString());
+    m_drill->sungNotes = m_drill->questionNotes;
+    m_drill->sungCount = m_drill->sungNotes.count();
+    m_drill->assessAnswer();
+    auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(nullptr));
+    QVERIFY(page);
+    page->resize(900, 500);
+    page->show();
+    QList<TMidiPlayNote> shown;
+    page->scoreTwoTop()->part(0)->voiceMusicEvents(shown, 0);
+    QStringList names;
+    for (const TMidiPlayNote &note : qAsConst(shown)) {
+        if (note.isPitched())
+            names << noteNameText(note.noteName, false);
+    }
+    const QString up = QStringLiteral("E F F# G G# A A# B C C# D D# E");
+    const QString down = QStringLiteral("E Eb D Db C B Bb A Ab G Gb F E");
+    QVERIFY2(names.join(QLatin1Char(' ')) == up || names.join(QLatin1Char(' ')) == down,
+             qPrintable(names.join(QLatin1Char(' '))));
+    QVERIFY(saveScreenshot(page, QStringLiteral("scale-singing-chromatic-result")));
+    page->hide();
 }
 
 void TestVScaSinDrill::resultPage_data()

@@ -116,6 +116,12 @@ public:
     // for all: the last note kept before the final tonic leads to it within
     // the largest interval.
     int keptNotes = 0;
+    // A share of the melodies (two in five) end on the third or the fifth
+    // of the tonic chord instead of the tonic, where the note set holds
+    // it: a closing tonic would give the last note away.
+    bool openEnding = false;
+    // The scale degree the melody in hand ends on.
+    int lastDegree = 1;
 
 private:
     QString rhythmAttempt(const TMel_RhythmFragmentList &regular,
@@ -150,7 +156,10 @@ private:
     void chooseNearestNote(TMel_NotePos pos);
     const TMel_ScaDeg *stepCandidate(TMel_NotePos prevPos, TMel_NotePos cur, int steps) const;
     const TMel_ScaDeg *leapCandidate(TMel_NotePos prevPos, TMel_NotePos cur) const;
-    // The octave of the tonic that ends the melody after prev.
+    // The ending degree for the melody about to be made: the tonic, or with
+    // an open ending now and then the third or fifth.
+    int drawLastDegree() const;
+    // The octave of the last degree that ends the melody after prev.
     int lastNoteOctave(const TMel_ScaDeg *prev) const;
     // The last note lies within the largest interval of pitch at pos when
     // pos is the sounding note kept before it; any pitch serves elsewhere.
@@ -158,7 +167,7 @@ private:
     // The sounding note that comes before the last one in the note list of
     // keptNotes notes; no position when none does.
     TMel_NotePos keptBeforeLast() const;
-    // The tonic at pos in the octave nearest to the pitch at from.
+    // The last degree at pos in the octave nearest to the pitch at from.
     void chooseLastNoteAfter(TMel_NotePos pos, TMel_NotePos from);
     bool isStrong(TMel_NotePos pos) const;
     void writePitch(TMel_NotePos pos, const TMel_ScaDeg &pitch, const QString &marker);

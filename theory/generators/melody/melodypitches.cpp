@@ -68,8 +68,8 @@ bool TMel_Melody::leadsToLastNote(TMel_NotePos pos, const TMel_ScaDeg *pitch) co
 {
     if (maxInterval == TIntervalNameClass::intNone || pos != keptBeforeLast())
         return true;
-    const TMel_ScaDeg tonic(1, 0, lastNoteOctave(pitch));
-    return qAbs(pitch->semitonesTo(generationKey, tonic)) <= maxIntervalSemitones;
+    const TMel_ScaDeg ending(lastDegree, 0, lastNoteOctave(pitch));
+    return qAbs(pitch->semitonesTo(generationKey, ending)) <= maxIntervalSemitones;
 }
 
 TMel_NotePos TMel_Melody::keptBeforeLast() const
@@ -150,6 +150,7 @@ QString TMel_Melody::generate_notes()
         last = previousNotePosWithRest(bars, last, false);
     if (last.isNone())
         return tr("melody.generate_notes: No notes in melody, rhythm only has rests.");
+    lastDegree = drawLastDegree();
     QString error;
     for (int pass = 1; pass <= kMelMostPitchPasses; ++pass) {
         strained = false;
@@ -383,16 +384,28 @@ const TMel_ScaDeg *TMel_Melody::leapCandidate(TMel_NotePos prevPos, TMel_NotePos
     return pool.isEmpty() ? nullptr : pool.at(randomInt(pool.size()));
 }
 
+int TMel_Melody::drawLastDegree() const
+{
+    if (!openEnding)
+        return 1;
+    constexpr int kEndingDraws = 5;
+    const int draw = randomInt(kEndingDraws);
+    const int degree = draw == 0 ? 3 : draw == 1 ? 5 : 1;
+    return findScaDegByDegree(noteSet->degrees, degree) ? degree : 1;
+}
+
 int TMel_Melody::lastNoteOctave(const TMel_ScaDeg *prev) const
 {
     if (!prev)
         return kMelPitchMiddleOctave;
     const int low = prev->octave;
     const int high = low + 1;
-    const int toLow = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, low)));
-    const int toHigh = qAbs(prev->semitonesTo(generationKey, TMel_ScaDeg(1, 0, high)));
-    const bool lowInSet = findScaDeg(noteSet->degrees, 1, low);
-    const bool highInSet = findScaDeg(noteSet->degrees, 1, high);
+    const TMel_ScaDeg lowLast(lastDegree, 0, low);
+    const TMel_ScaDeg highLast(lastDegree, 0, high);
+    const int toLow = qAbs(prev->semitonesTo(generationKey, lowLast));
+    const int toHigh = qAbs(prev->semitonesTo(generationKey, highLast));
+    const bool lowInSet = findScaDeg(noteSet->degrees, lastDegree, low);
+    const bool highInSet = findScaDeg(noteSet->degrees, lastDegree, high);
     if (toLow <= toHigh && lowInSet)
         return low;
     if (toHigh < toLow && highInSet)
@@ -407,5 +420,6 @@ void TMel_Melody::chooseLastNote(TMel_NotePos pos)
 
 void TMel_Melody::chooseLastNoteAfter(TMel_NotePos pos, TMel_NotePos from)
 {
-    writePitch(pos, TMel_ScaDeg(1, 0, lastNoteOctave(scaDegAt(bars, from))), kMelLastNoteMarker);
+    writePitch(pos, TMel_ScaDeg(lastDegree, 0, lastNoteOctave(scaDegAt(bars, from))),
+               kMelLastNoteMarker);
 }

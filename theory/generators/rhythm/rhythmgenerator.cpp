@@ -23,6 +23,10 @@ constexpr int kRhythmLoggedTries = 10;
 // that holds a syncopated fragment; the later ones take any, so that a
 // level whose syncopations never fit its bars still gets its rhythms.
 constexpr int kRhythmSyncopatedTries = TRhythmGenerator::MaxTries / 2;
+// The first quarter of the tries ask for every asked value, the second
+// for one of them.
+constexpr int kRhythmAllAskedTries = TRhythmGenerator::MaxTries / 4;
+constexpr int kRhythmAskedTries = TRhythmGenerator::MaxTries / 2;
 constexpr int kRhythmCompoundUnit = 3;
 constexpr int kRhythmCompoundLengthLimit = 4;
 const QLatin1String kRhythmWrittenTriplet("T8:3:2");
@@ -52,7 +56,8 @@ TRhythmGenerator::TRhythmGenerator(const TRhythmGenerator &other)
     : pickupTicks(other.pickupTicks), beatsPerBar(other.beatsPerBar),
       unitTicks(other.unitTicks), timeSig(other.timeSig), grouping(other.grouping),
       numBars(other.numBars), anacrusis(other.anacrusis), syncopation(other.syncopation),
-      noteValues(other.noteValues), useSpecificFragments(other.useSpecificFragments),
+      noteValues(other.noteValues), askedValues(other.askedValues),
+      useSpecificFragments(other.useSpecificFragments),
       specificFragments(other.specificFragments), tupletFragments(other.tupletFragments),
       log(other.log)
 {
@@ -190,6 +195,11 @@ bool TRhythmGenerator::generate()
         return false;
     }
     const bool askSyncopation = syncopation && anyCandidateSyncopated(candidates);
+    QList<TDuration> asked;
+    for (const TDuration &value : qAsConst(askedValues)) {
+        if (anyCandidateHolds(value))
+            asked << value;
+    }
     for (int attempt = 1; attempt <= MaxTries; ++attempt) {
         clearBars();
         int attempted = numBars;
@@ -200,7 +210,8 @@ bool TRhythmGenerator::generate()
                 attempted = bar;
         }
         if (made && checkBars()
-            && (!askSyncopation || attempt > kRhythmSyncopatedTries || holdsSyncopation()))
+            && (!askSyncopation || attempt > kRhythmSyncopatedTries || holdsSyncopation())
+            && (attempt > kRhythmAskedTries || holdsAsked(asked, attempt <= kRhythmAllAskedTries)))
             return true;
         if (attempt <= kRhythmLoggedTries)
             logLine(QStringLiteral("tries %1: %2 %3").arg(attempt).arg(attempted).arg(barsText()));
@@ -315,6 +326,33 @@ bool TRhythmGenerator::holdsSyncopation() const
                        [](const TRhythmCandidateList *list) {
                            return anyCandidateSyncopated(*list);
                        });
+}
+
+bool TRhythmGenerator::holdsAsked(const QList<TDuration> &values, bool every) const
+{
+    const auto held = [this](const TDuration &value) {
+        return std::any_of(bars.begin(), bars.end(), [&value](const TMel_Bar *bar) {
+            return std::any_of(bar->begin(), bar->end(), [&value](const TMel_Note *note) {
+                return note->durationPart() == value;
+            });
+        });
+    };
+    if (values.isEmpty())
+        return true;
+    return every ? std::all_of(values.begin(), values.end(), held)
+                 : std::any_of(values.begin(), values.end(), held);
+}
+
+bool TRhythmGenerator::anyCandidateHolds(const TDuration &value) const
+{
+    for (int i = 0; i < candidates.size(); ++i) {
+        TMel_Bar bar;
+        appendFragmentNotes(bar, *candidates.at(i)->fragment, i);
+        if (std::any_of(bar.begin(), bar.end(),
+                        [&value](const TMel_Note *note) { return note->durationPart() == value; }))
+            return true;
+    }
+    return false;
 }
 
 void TRhythmGenerator::appendNotes(QList<TMidiPlayNote> &out, int drumNote) const

@@ -47,6 +47,9 @@ public:
     bool checkBars() const;
     // Some bar holds a syncopated fragment.
     bool holdsSyncopation() const;
+    // Some bar holds each of the values, or with every false one of them;
+    // true for none.
+    bool holdsAsked(const QList<TDuration> &values, bool every) const;
 
     void appendNotes(QList<TMidiPlayNote> &out, int drumNote) const;
     void barNotes(int bar, QList<TMidiPlayNote> &out, int drumNote) const;
@@ -85,6 +88,10 @@ public:
     // the tries keep only a rhythm that holds one.
     bool syncopation = false;
     QList<TDuration> noteValues;
+    // Values that a question asks for, those the fragments bring rarely: of
+    // those an admitted fragment holds, the first quarter of the tries keep
+    // only a rhythm that holds each, the second quarter one that holds one.
+    QList<TDuration> askedValues;
     bool useSpecificFragments = false;
     QList<int> specificFragments;
     QList<int> tupletFragments;
@@ -94,6 +101,7 @@ public:
 private:
     // Appends to the log after a line break.
     void logLine(const QString &text);
+    bool anyCandidateHolds(const TDuration &value) const;
     void clearBars();
     void admit(TRhythmFragment *fragment, int length);
     // The candidates that fit a group of length beats, or that cover it and
