@@ -51,6 +51,7 @@ constexpr int entryNumbersContent = 11413;
 // The one that brings what a session learns of other users and the guards
 // of the topic groups, chord names and default class.
 constexpr int readerRightsContent = 11414;
+constexpr int levelDescriptionsContent = 11415;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -92,7 +93,6 @@ QString execAsRole(const SeedDatabase &database, const QString &role, const QStr
     QSqlDatabase::removeDatabase(name);
     return error;
 }
-constexpr int levelDescriptionsContent = 11415;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
