@@ -171,6 +171,8 @@ void TestXmlImportCourse::roundTripGivesTheSameFile()
     QCOMPARE(captionsOf(boxes), (QStringList{"Assign Default Class", "Assign Default Class"}));
     const int courseInB = importer.importedKey();
     QCOMPARE(courseInB, importer.keyMap("COURSE_NUM").value(ExchangeFixture::courseNum));
+    QCOMPARE(queryRows(b.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 
     QSharedPointer<TTopicManager> topicsOfB = QSharedPointer<TTopicManager>::create();
     TTaskResult result;
@@ -351,6 +353,8 @@ void TestXmlImportCourse::badFilesAreRefused()
     QCOMPARE(importCourse(seed.database(), file, key), generalMessage + message);
     QCOMPARE(key, -1);
     QCOMPARE(everyTableRowCount(seed.database()), before);
+    QCOMPARE(queryRows(seed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 }
 
 void TestXmlImportCourse::badValuesAreRefused()

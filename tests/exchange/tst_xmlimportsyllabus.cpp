@@ -294,6 +294,7 @@ void TestXmlImportSyllabus::importedSyllabusIsTheImportingUsers()
                                              "SYLLABUS_NUM = %1")
                                   .arg(import.key)),
              byUser ? QString::number(user) : QString());
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT * FROM CHECK_REFERENCES")), QStringList());
 }
 
 void TestXmlImportSyllabus::builtInSyllabusIsRecognised()
