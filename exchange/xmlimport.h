@@ -90,6 +90,7 @@ public:
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
     void setSyllabusCreator(QDomElement &element) const;
     void checkNamedItem(const QDomElement &root) const;
+    void refuseEntryOfNothing(const QDomElement &element) const;
 
     // Key remapping: reuse by name, unique names, key pairs and the
     // rewriting of references.

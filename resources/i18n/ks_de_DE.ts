@@ -23060,6 +23060,14 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <source>, attribute &apos;%1&apos;: %2 names no row that the file or this installation holds.</source>
         <translation>, Attribut „%1“: %2 nennt keine Zeile, die die Datei oder diese Installation enthält.</translation>
     </message>
+    <message>
+        <source>the number of the lesson the entry shows</source>
+        <translation>die Nummer der Lektion, die der Eintrag zeigt</translation>
+    </message>
+    <message>
+        <source>the number of the test the entry runs</source>
+        <translation>die Nummer des Tests, den der Eintrag startet</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

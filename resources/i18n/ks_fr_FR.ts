@@ -23060,6 +23060,14 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
         <source>, attribute &apos;%1&apos;: %2 names no row that the file or this installation holds.</source>
         <translation>, attribut «&#xa0;%1&#xa0;»&#xa0;: %2 ne nomme aucune ligne que contiennent le fichier ou cette installation.</translation>
     </message>
+    <message>
+        <source>the number of the lesson the entry shows</source>
+        <translation>le numéro de la leçon que l’entrée montre</translation>
+    </message>
+    <message>
+        <source>the number of the test the entry runs</source>
+        <translation>le numéro du test que l’entrée lance</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

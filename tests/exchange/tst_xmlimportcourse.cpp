@@ -328,6 +328,13 @@ void TestXmlImportCourse::badFilesAreRefused_data()
         << "Row 1 of table 'G_COURSE' (line 2), column 'COURSE_NAME': '"
                + QString(70, QLatin1Char('n'))
                + "...' is not a name of 1 to 100 characters.";
+    QTest::newRow("a test entry that runs no test")
+        << head
+               + test(" COURSE_NAME=\"Runs\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"2\" TEST_NUM=\"0\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'TEST_NUM': '' is not the number of "
+           "the test the entry runs.";
     QTest::newRow("an entry running a test the file lacks")
         << head
                + test(" COURSE_NAME=\"Runs\"",
