@@ -23068,6 +23068,14 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <source>the number of the test the entry runs</source>
         <translation>die Nummer des Tests, den der Eintrag startet</translation>
     </message>
+    <message>
+        <source>Unable to look up built-in chord symbol %1.</source>
+        <translation>Das mitgelieferte Akkordsymbol %1 kann nicht nachgeschlagen werden.</translation>
+    </message>
+    <message>
+        <source>the number of a chord symbol of this installation</source>
+        <translation>die Nummer eines Akkordsymbols dieser Installation</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

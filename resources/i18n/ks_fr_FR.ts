@@ -23068,6 +23068,14 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
         <source>the number of the test the entry runs</source>
         <translation>le numéro du test que l’entrée lance</translation>
     </message>
+    <message>
+        <source>Unable to look up built-in chord symbol %1.</source>
+        <translation>Impossible de rechercher le symbole d’accord fourni %1.</translation>
+    </message>
+    <message>
+        <source>the number of a chord symbol of this installation</source>
+        <translation>le numéro d’un symbole d’accord de cette installation</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

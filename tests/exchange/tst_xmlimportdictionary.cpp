@@ -298,6 +298,12 @@ void TestXmlImportDictionary::badNodesFailAndLeaveNothing_data()
         << 114
         << "Element 'G_DRILL_CHORD_SYMBOL' (line 1), attribute 'SYMBOL_NUM': 1000003 names no "
             "row that the file or this installation holds.";
+    QTest::newRow("a built-in chord symbol this installation lacks")
+        << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"><G_DRILL_CHORD_SYMBOL "
+                      "SYMBOL_NUM=\"999999\" ENABLED=\"1\"/></G_DRILL_OPTIONS>")
+        << 114
+        << "Row 1 of table 'G_DRILL_CHORD_SYMBOL' (line 1), column 'SYMBOL_NUM': '999999' is not "
+           "the number of a chord symbol of this installation.";
     QTest::newRow("third node fails")
         << customChord + customScale + "<C_COMMENT/>" << 114 << "Unknown top node 'C_COMMENT'";
 }
