@@ -196,6 +196,10 @@ python3 scripts/check-screen-sql.py
 python3 scripts/check-upgrade-packages.py
 stage_done
 
+stage "Reference check list"
+python3 scripts/check-references.py
+stage_done
+
 # On a small machine whose compiler cache holds next to nothing, every build
 # of the run compiles the library in unity batches (KORVEL_UNITY_BATCH_SIZE):
 # with nothing to hit, a batch that parses the toolkit's headers once for

@@ -366,12 +366,20 @@ string(APPEND package_entries
   "    <file alias=\"${options_keys_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
 
 # Content 11413 brings the delete rules that keep every entry number and
-# the check that knows them, then removes what names nothing.
+# the check that knows them, removes what names nothing, then declares the
+# keys of the references to users, classes and library questions.
 set(entry_numbers_package_folder "content_11413/upgrade_content/11413")
 string(APPEND package_entries
   "    <file alias=\"${entry_numbers_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
   "    <file alias=\"${entry_numbers_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n"
-  "    <file alias=\"${entry_numbers_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n")
+  "    <file alias=\"${entry_numbers_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n"
+  "    <file alias=\"${entry_numbers_package_folder}/reference_keys.sql\">${database_sources}/97_reference_keys.sql</file>\n")
+# It also brings the report definitions that print a time spent alike in
+# rows and totals.
+foreach(definition 7_0 8_0 11_0 13_1 23_0 24_0)
+  string(APPEND package_entries
+    "    <file alias=\"content_11413/blobs/${definition}.xml\">${report_folder}/${definition}.xml</file>\n")
+endforeach()
 
 # Content 11414 brings what a session learns of other users: the reader
 # rights, which may run again, then its own script of the classes, the
@@ -428,6 +436,7 @@ add_custom_command(
   COMMAND Qt5::rcc -binary --output "${KORVEL_DATABASE_BUNDLE}" "${bundle_qrc}"
   DEPENDS "${bundle_qrc}" "${seed_file}" "${database_sources}/versions.xml" ${package_paths}
           "${library_stamp}" "${library_tasks}" "${cadence_stamp}" "${cadence_tasks}"
+          ${KORVEL_REPORT_FILES}
   COMMENT "Packing the database bundle"
   VERBATIM)
 add_custom_target(database_bundle ALL DEPENDS "${KORVEL_DATABASE_BUNDLE}")

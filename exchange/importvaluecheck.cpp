@@ -21,6 +21,8 @@ constexpr int percentMaximum = 100;
 constexpr int daysInWeek = 7;
 constexpr int lastTimeslotType = 2;
 constexpr int lastEntryType = 4;
+// TCourse::alertTypes: none, highlight, popup, both.
+constexpr int lastAlertType = 3;
 // A play count of -1 sets no limit.
 constexpr int noPlayLimit = -1;
 
@@ -35,7 +37,8 @@ struct TColumnRange
 
 const TColumnRange columnRanges[] = {
     {"G_COURSE_ENTRY_DRILL", "QUESTIONS", 0, integerMaximum},
-    {"G_COURSE_ENTRY_DRILL", "MARKS_PER_QUESTION", 0, integerMaximum},
+    // A question is worth a mark at least: the reports divide by the marks.
+    {"G_COURSE_ENTRY_DRILL", "MARKS_PER_QUESTION", 1, integerMaximum},
     {"G_COURSE_ENTRY_DRILL", "PLAYS", noPlayLimit, integerMaximum},
     {"G_COURSE_ENTRY_DRILL", "PLAYS_2", noPlayLimit, integerMaximum},
     {"G_COURSE_ENTRY_DRILL", "PERC_FORWARD", 0, percentMaximum},
@@ -45,6 +48,8 @@ const TColumnRange columnRanges[] = {
     {"G_COURSE_ENTRY", "WARNING_TIME_SECS", 0, integerMaximum},
     {"G_COURSE_ENTRY", "TEST_PASS_PERCENTAGE", 0, percentMaximum},
     {"G_COURSE_ENTRY", "TEST_MAX_ATTEMPTS", 0, integerMaximum},
+    {"G_COURSE_ENTRY", "TIMER_ALERT_TYPE", 0, lastAlertType},
+    {"G_COURSE", "TIMER_ALERT_TYPE", 0, lastAlertType},
     {"G_COURSE", "TIME_LIMIT", 0, integerMaximum},
     {"G_COURSE", "WARNING_TIME_SECS", 0, integerMaximum},
     {"G_COURSE_TIMESLOT", "TIMESLOT_TYPE", 0, lastTimeslotType},

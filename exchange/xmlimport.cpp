@@ -256,9 +256,33 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
 
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
         ImportTopNode(child.toElement());
+    checkNamedItem(root);
     UpdateClassSyllabus();
     UpdatePultapAccuracy();
     UpdateTuplets();
+}
+
+// A course or test file holds the course or test it is named for: without
+// it the file would bring only the syllabi and dictionary rows that one
+// needs, and the import would seem to have worked. (A syllabus file of
+// dictionary rows alone brings them on their own.)
+void TXmlImport::checkNamedItem(const QDomElement &root) const
+{
+    if (m_rootName != courseRoot && m_rootName != testRoot)
+        return;
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("G_COURSE")
+            || child.tagName() == QLatin1String("G_TEST"))
+            return;
+    }
+    throw EXmlError((m_rootName == testRoot
+                         ? tr("The file's element '%1' (line %2) holds no 'G_COURSE' element: a "
+                              "test file brings the test it is named for.")
+                         : tr("The file's element '%1' (line %2) holds no 'G_COURSE' element: a "
+                              "course file brings the course it is named for."))
+                        .arg(m_rootName)
+                        .arg(root.lineNumber()));
 }
 
 void TXmlImport::checkProduct(const QDomElement &root) const
@@ -399,21 +423,28 @@ void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
         throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), m_result);
     for (int i = 0; i < attributes.count(); ++i)
         m_query.bindString(placeholders.at(i), attributes.item(i).nodeValue(), true);
+    // The database's own words name its constraints, not the file's rows.
     if (!m_query.exec(m_result))
-        throw EXmlError(tr("Unable to execute %2 for '%1'").arg(table, verb), m_result);
+        throw EXmlError(tr("%1 could not be stored: it names a row that neither the file nor "
+                           "this installation holds, or repeats the key of another row.")
+                            .arg(rowPlace(element, table, row)));
 }
 
 QString TXmlImport::valueError(const QDomElement &element, const QString &table, int row,
                                const QString &column, const QString &value,
                                const QString &expected)
 {
-    const QString where = element.lineNumber() > 0
-                              ? tr("Row %1 of table '%2' (line %3)")
-                                    .arg(row)
-                                    .arg(table)
-                                    .arg(element.lineNumber())
-                              : tr("Row %1 of table '%2'").arg(row).arg(table);
-    return tr("%1, column '%2': '%3' is not %4.").arg(where, column, value, expected);
+    return tr("%1, column '%2': '%3' is not %4.")
+        .arg(rowPlace(element, table, row), column, value, expected);
+}
+
+QString TXmlImport::rowPlace(const QDomElement &element, const QString &table, int row)
+{
+    return element.lineNumber() > 0 ? tr("Row %1 of table '%2' (line %3)")
+                                          .arg(row)
+                                          .arg(table)
+                                          .arg(element.lineNumber())
+                                    : tr("Row %1 of table '%2'").arg(row).arg(table);
 }
 
 const TTableSchema &TXmlImport::knownTable(const QString &table) const

@@ -55,6 +55,8 @@ public:
     int fileVersion() const { return m_fileVersion; }
     const QString &rootName() const { return m_rootName; }
     int importedKey() const { return m_importedKey; }
+    // The user an imported syllabus is made by; 0 for none.
+    void setImportingUser(int userNum) { m_importingUser = userNum; }
 
     // Fills the document from a file in the scrambled form every export
     // writes, in either letter case and broken into lines or not, or from
@@ -86,6 +88,10 @@ public:
     [[noreturn]] void ThrowCancelled() const;
     static void MoveAttribute(QDomElement &from, QDomElement &to, const QString &name);
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
+    void setSyllabusCreator(QDomElement &element) const;
+    void checkNamedItem(const QDomElement &root) const;
+    void refuseEntryOfNothing(const QDomElement &element) const;
+    void refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol);
 
     // Key remapping: reuse by name, unique names, key pairs and the
     // rewriting of references.
@@ -185,6 +191,8 @@ private:
     static QString valueError(const QDomElement &element, const QString &table, int row,
                               const QString &column, const QString &value,
                               const QString &expected);
+    // "Row 3 of table 'G_COURSE_ENTRY' (line 12)", the line where known.
+    static QString rowPlace(const QDomElement &element, const QString &table, int row);
     void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
                           const QString &subNodeError);
     // Runs the statement prepared on the query once for each pending
@@ -221,6 +229,7 @@ private:
     std::unique_ptr<TLongRunningTask> m_task;
     TTaskResult m_result;
     int m_importedKey = noKey;
+    int m_importingUser = 0;
     // The levels of the syllabus of the imported one's name.
     TLevelList m_existingLevels;
     bool m_intervalExtended = false;

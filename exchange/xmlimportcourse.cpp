@@ -9,6 +9,7 @@
 
 #include "core/base/numberhelpers.h"
 #include "data/courses/course.h"
+#include "data/courses/courseentrytype.h"
 #include "exchange/xmlerror.h"
 
 #include "core/base/taskresult.h"
@@ -225,6 +226,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
             ClearZeroAttribute(element, column);
             FixupReference(element, column, m_courseMap, true);
         }
+        refuseEntryOfNothing(element);
         RefuseMissingBuiltIn(element);
     } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
@@ -271,6 +273,23 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
     InsertRow(element, false);
     if (element.hasChildNodes())
         throw EXmlError(tr("InputCourseEntry: Node '%1' has unexpected sub-nodes").arg(name));
+}
+
+// A lesson entry shows a lesson and a test entry runs a test; one naming
+// none would run nothing.
+void TXmlImport::refuseEntryOfNothing(const QDomElement &element) const
+{
+    const int type = element.attribute(QStringLiteral("ENTRY_TYPE")).toInt();
+    if (type != LessonEntry && type != TestEntry)
+        return;
+    const QString column = type == LessonEntry ? QStringLiteral("LESSON_NUM")
+                                               : QStringLiteral("TEST_NUM");
+    if (!element.attribute(column).isEmpty())
+        return;
+    const QString table = element.nodeName();
+    throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, column, QString(),
+                               type == LessonEntry ? tr("the number of the lesson the entry shows")
+                                                   : tr("the number of the test the entry runs")));
 }
 
 void TXmlImport::ReplaceCourse(int oldKey, int newKey, const QString &name)

@@ -186,11 +186,31 @@ void TXmlImport::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
         if (!isBuiltInNumber(symbol) && !m_symbolMap.contains(symbol)
             && m_reusedChordSymbols.contains(symbol))
             return;
+        if (isBuiltInNumber(symbol))
+            refuseUnknownBuiltInSymbol(child, symbol);
         FixupReference(child, symbolKey, m_symbolMap, true);
     }
     InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
+}
+
+// A built-in symbol keeps its number, which must be one of this
+// installation's: a drill would offer a symbol of no chord.
+void TXmlImport::refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol)
+{
+    if (!m_query.prepare(m_result, QStringLiteral("select first 1 SYMBOL_NUM from C_CHORD_SYMBOL "
+                                                  "where SYMBOL_NUM = :symbol")))
+        throw EXmlError(tr("Unable to look up built-in chord symbol %1.").arg(symbol), m_result);
+    m_query.bindInt(QStringLiteral(":symbol"), symbol);
+    if (!m_query.exec(m_result))
+        throw EXmlError(tr("Unable to look up built-in chord symbol %1.").arg(symbol), m_result);
+    if (m_query.next())
+        return;
+    const QString table = child.nodeName();
+    throw EXmlError(valueError(child, table, m_rowsOfTable.value(table) + 1, symbolKey,
+                               child.attribute(symbolKey),
+                               tr("the number of a chord symbol of this installation")));
 }
 
 void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChord)

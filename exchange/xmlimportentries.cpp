@@ -5,9 +5,10 @@
 namespace {
 
 QString importFile(const QSqlDatabase &database, const QString &fileName, int &importedKey,
-                   QObject *parent, const QString &rootName)
+                   QObject *parent, const QString &rootName, int importingUser = 0)
 {
     TXmlImport importer(database, parent);
+    importer.setImportingUser(importingUser);
     const QString message = importer.ImportExchangeFile(fileName, rootName);
     importedKey = importer.importedKey();
     return message;
@@ -22,9 +23,10 @@ QString ImportCourseFile(const QSqlDatabase &database, const QString &fileName,
 }
 
 QString ImportSyllabusFile(const QSqlDatabase &database, const QString &fileName,
-                           int &importedKey, QObject *parent)
+                           int &importedKey, QObject *parent, int importingUser)
 {
-    return importFile(database, fileName, importedKey, parent, TXmlImport::syllabusRoot);
+    return importFile(database, fileName, importedKey, parent, TXmlImport::syllabusRoot,
+                      importingUser);
 }
 
 QString ImportTestFile(const QSqlDatabase &database, const QString &fileName,

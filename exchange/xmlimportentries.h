@@ -12,8 +12,9 @@
 // Without a parent no progress is shown.
 QString ImportCourseFile(const QSqlDatabase &database, const QString &fileName,
                          int &importedKey, QObject *parent);
+// The syllabus is made by importingUser (0 for none).
 QString ImportSyllabusFile(const QSqlDatabase &database, const QString &fileName,
-                           int &importedKey, QObject *parent);
+                           int &importedKey, QObject *parent, int importingUser = 0);
 QString ImportTestFile(const QSqlDatabase &database, const QString &fileName,
                        int &importedKey, QObject *parent);
 

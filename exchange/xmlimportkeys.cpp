@@ -5,6 +5,7 @@
 
 #include "core/base/numberhelpers.h"
 #include "data/db/dbschema.h"
+#include "data/db/schemacache.h"
 #include "exchange/xmlerror.h"
 
 namespace {
@@ -13,6 +14,8 @@ const QString levelReferenceColumn = QStringLiteral("LEVEL_DEF_NUM");
 const QString chordScaleRelation = QStringLiteral("C_CHORDSCALE_RELATION");
 // Longest part of a name kept before the suffix that makes it unique.
 constexpr int uniqueNameBaseLength = 70;
+// What a name taken already leaves for " <Imported 12>" in its column.
+constexpr int uniqueNameRoom = 30;
 // Files up to this version carry a sub-row's chord-scale relations.
 constexpr int lastVersionWithNestedRelations = 49;
 
@@ -70,11 +73,21 @@ void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
         throw EXmlError(tr("FixupName: Unable to prepare select for table '%1' name '%2'")
                             .arg(element.nodeName(), nameColumn),
                         m_result);
+    // A name is what the file's row holds: none, or one longer than the
+    // column, is refused rather than made up or cut.
+    const QString name = element.attribute(nameColumn);
+    const int length = schemaColumnLength(m_query.database(), table, nameColumn);
+    if (name.trimmed().isEmpty() || (length > 0 && name.toUcs4().size() > length))
+        throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, nameColumn,
+                                   name.size() > uniqueNameBaseLength
+                                       ? name.left(uniqueNameBaseLength) + QStringLiteral("...")
+                                       : name,
+                                   tr("a name of 1 to %n characters", nullptr, length)));
     const QString word = tr("Imported");
-    const QString base = element.hasAttribute(nameColumn)
-                             ? element.attribute(nameColumn).left(uniqueNameBaseLength)
-                             : QString();
-    QString candidate = base;
+    // Only a name taken already is cut, to leave room for the mark.
+    const QString base =
+        name.left(length > uniqueNameRoom ? length - uniqueNameRoom : uniqueNameBaseLength);
+    QString candidate = name;
     for (int i = 1;; ++i) {
         m_query.bindString(QStringLiteral("name"), candidate);
         if (!m_query.exec(m_result))
@@ -150,9 +163,14 @@ int TXmlImport::FixupReference(QDomElement &element, const QString &column, cons
         if (found != map.constEnd())
             key = found.value();
         else if (required)
-            throw EXmlError(tr("FixupReference: Old key for node '%1' field '%2' value %3 not found")
-                                .arg(element.nodeName(), column)
-                                .arg(oldKey));
+            throw EXmlError(
+                (element.lineNumber() > 0
+                     ? tr("Element '%1' (line %2)").arg(element.nodeName()).arg(element.lineNumber())
+                     : tr("Element '%1'").arg(element.nodeName()))
+                + tr(", attribute '%1': %2 names no row that the file or this installation "
+                     "holds.")
+                      .arg(column)
+                      .arg(oldKey));
         element.setAttribute(column, QString::number(key));
     }
     if (newKey)

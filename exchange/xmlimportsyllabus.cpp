@@ -95,7 +95,7 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
     // The syllabus's rows are written in the import's transaction.
     const int drillOptions = importSyllabusDrillOptions(element);
     FixupName(element, syllabusName);
-    ClearZeroAttribute(element, QStringLiteral("CREATED_BY"));
+    setSyllabusCreator(element);
     InsertRow(element, false);
     if (m_task)
         m_task->setProgressRange(0, childCount);
@@ -186,6 +186,18 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
     syllabus.removeAttribute(QStringLiteral("SOLFEGE"));
     syllabus.removeAttribute(QStringLiteral("SOLFEGE_FIXED"));
     return key;
+}
+
+// The file's creator is a user of the school that exported it: a
+// syllabus file's syllabus is the importing user's, a transfer's keeps its
+// creator when the transfer brought that user already, else none.
+void TXmlImport::setSyllabusCreator(QDomElement &element) const
+{
+    const QString column = QStringLiteral("CREATED_BY");
+    int creator = m_importingUser;
+    if (m_rootName == transferRoot)
+        creator = m_userMap.value(element.attribute(column).toInt(), 0);
+    element.setAttribute(column, creator > 0 ? QString::number(creator) : QString());
 }
 
 void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum)

@@ -3,6 +3,7 @@
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportcolumntitles.h"
 #include "reports/reportparams.h"
+#include "reports/reporttimetext.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,7 +21,23 @@ const QSet<QString> instrumentFlagColumns{QStringLiteral("USE_KEYBOARD"),
                                           QStringLiteral("USE_GUITAR"),
                                           QStringLiteral("USE_SOLFEGE")};
 
-enum class CsvColumn { Plain, Hidden, YesNo, Instrument };
+enum class CsvColumn { Plain, Hidden, YesNo, Instrument, Milliseconds, Seconds };
+
+constexpr qint64 csvMsPerSecond = 1000;
+
+// Times spent are written as the printed report shows them, whole seconds
+// as "h:mm:ss"; the minutes rounded up that the results carry beside the
+// milliseconds have no printed counterpart and stay out.
+const QString minutesColumn = QStringLiteral("TIME_SPENT_MINUTES");
+
+CsvColumn timeKind(const QString &name)
+{
+    if (name.endsWith(QLatin1String("_MSECS")))
+        return CsvColumn::Milliseconds;
+    if (name.endsWith(QLatin1String("_SECONDS")))
+        return CsvColumn::Seconds;
+    return CsvColumn::Plain;
+}
 
 QString csvTr(const char *text)
 {
@@ -63,6 +80,10 @@ QString valueText(const QVariant &value, CsvColumn kind)
     case CsvColumn::Instrument:
         return set ? csvTr(QT_TRANSLATE_NOOP("TReportRun",
                 "Syllabus")) : csvTr(QT_TRANSLATE_NOOP("TReportRun", "Disabled"));
+    case CsvColumn::Milliseconds:
+        return reportTimeText(value.toLongLong() / csvMsPerSecond);
+    case CsvColumn::Seconds:
+        return reportTimeText(value.toLongLong());
     case CsvColumn::Plain:
     case CsvColumn::Hidden:
         break;
@@ -112,7 +133,7 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
                                             QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < record.count(); ++i) {
         const QString name = record.fieldName(i);
-        if (params->hiddenColumns.contains(name)) {
+        if (params->hiddenColumns.contains(name) || name == minutesColumn) {
             kinds.append(CsvColumn::Hidden);
             continue;
         }
@@ -120,7 +141,7 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
         writeField(stream, titles.value(name, readable ? readableColumnName(plain) : plain), first);
         first = false;
         if (!params->yesNoColumns.contains(name))
-            kinds.append(CsvColumn::Plain);
+            kinds.append(timeKind(name));
         else
             kinds.append(instrumentFlagColumns.contains(name) ? CsvColumn::Instrument
                                                               : CsvColumn::YesNo);

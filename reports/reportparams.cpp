@@ -562,6 +562,7 @@ void TReportParams::prepareTestEntryResults()
          sqlFlag(completedOnly), sqlFlag(testAttempts.best), sqlFlag(detailed),
          QString::number(percentage), sqlFlag(testAttempts.worst),
          sqlQuotedText(testQueryText), sqlFlag(testQuerySwitch), sqlFlag(incompleteUse == 1)});
+    sqlText += QStringLiteral("v where 1 = 1") + listedCourseCondition(QStringLiteral("v.test_num"));
     setTestResultParameters();
     reportParameters.insert(QStringLiteral("courseName"), courseText);
     const QLocale locale = Ti18nSystem::instance()->locale();
@@ -651,8 +652,9 @@ void TReportParams::prepareCourseEntryResults()
          QString::number(courseAttempts.single ? courseAttempts.num : 0), QString::number(appNum),
          sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
          sqlQuotedText(lastNamePlaceholder), sqlFlag(testQuerySwitch)});
+    sqlText += QStringLiteral("c where 1 = 1") + listedCourseCondition(QStringLiteral("c.course_num"));
     if (hideLessons)
-        sqlText += QStringLiteral(" where ENTRY_TYPE not in (%1,%2) ")
+        sqlText += QStringLiteral(" and ENTRY_TYPE not in (%1,%2) ")
                        .arg(LessonEntry)
                        .arg(DisplayEntry);
     durationTextColumns << QStringLiteral("ENTRY_TITLE");
@@ -670,6 +672,15 @@ void TReportParams::prepareCourseEntryResults()
     translatedColumns.insert(QStringLiteral("LEVEL_NAME"), ccLevelName);
     translatedColumns.insert(QStringLiteral("SYLLABUS_NAME"), ccSyllabusName);
     translatedColumns.insert(QStringLiteral("TEST_NAME"), ccCourseName);
+}
+
+// The results reports show the courses and tests that the status reports
+// and the course lists show (the school's country, the program's own and
+// visible ones): the condition on a row's course or test number.
+QString TReportParams::listedCourseCondition(const QString &keyColumn) const
+{
+    return QStringLiteral(" and exists (select 1 from g_course gc where gc.course_num = %1%2)")
+        .arg(keyColumn, TCourseList::courseListFilter(QStringLiteral("gc"), countryCode, appNum, 0));
 }
 
 // Which students of the class attempted which courses; the student chosen
@@ -709,6 +720,7 @@ void TReportParams::prepareCourseOverall()
          QString::number(courseAttempts.single ? courseAttempts.num : 0), QString::number(appNum),
          sqlFlag(loginNamesOnly), sqlQuotedText(firstNamePlaceholder),
          sqlQuotedText(lastNamePlaceholder)});
+    sqlText += QStringLiteral("c where 1 = 1") + listedCourseCondition(QStringLiteral("c.course_num"));
     yesNoColumns << QStringLiteral("COMPLETED");
     reportParameters.insert(QStringLiteral("loginName"), userText);
     reportParameters.insert(QStringLiteral("courseName"), courseText);

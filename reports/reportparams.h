@@ -231,6 +231,7 @@ private:
     void prepareCourseEntryResults();
     void prepareCourseStatus();
     void prepareCourseOverall();
+    QString listedCourseCondition(const QString &keyColumn) const;
     void preparePracticeOverall();
     void preparePracticeSyllabus();
     void preparePracticeTopic();

@@ -13,6 +13,7 @@
 #include "core/base/taskresult.h"
 #include "core/base/texthelpers.h"
 #include "data/session/appsession.h"
+#include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "exchange/xmlexport.h"
@@ -183,8 +184,9 @@ void TAdminSyllabusPage::on_actionImportSyllabus_triggered()
                   QMessageBox::Yes))
         return;
     int importedNum = 0;
-    const QString error =
-        ImportSyllabusFile(appSession->database(), fileName, importedNum, this);
+    const QSharedPointer<TUser> importer = appSession->currentUser();
+    const QString error = ImportSyllabusFile(appSession->database(), fileName, importedNum, this,
+                                             importer ? importer->USER_NUM : 0);
     if (!error.isEmpty())
         showError(error);
     appSession->reloadSyllabi(true);

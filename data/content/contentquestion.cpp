@@ -161,7 +161,8 @@ bool TContentQuestion::isEditable() const
 
 bool TContentQuestion::isDeletable() const
 {
-    return EDITABLE && !usedByCourseResults && !usedByCourseEntries && !usedByLevels;
+    return EDITABLE && !usedByCourseResults && !usedByStats && !usedByCourseEntries
+        && !usedByLevels;
 }
 
 int TContentQuestion::nameMaxLength(const QSqlDatabase &database)

@@ -99,8 +99,8 @@ public:
     bool isReadOnly() const { return !EDITABLE; }
     // Not once a course result holds it.
     bool isEditable() const;
-    // Not while a course result, a course entry or a level holds it;
-    // practice statistics do not count.
+    // Not while a course result, a practice result, a course entry or a
+    // level holds it: the results would name no question.
     bool isDeletable() const;
 
     // Length limits of the texts that the schema gives; 0 when unknown.

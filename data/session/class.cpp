@@ -388,7 +388,7 @@ void TClass::bindValues(TSqlQuery &query, bool keyOnly) const
                                                        ? defaultClassStoredName()
                                                        : CLASS_NAME);
     query.bindString(QStringLiteral("EXTERNAL_ID"), EXTERNAL_ID);
-    query.bindInt(QStringLiteral("USER_NUM"), USER_NUM);
+    query.bindInt(QStringLiteral("USER_NUM"), USER_NUM, true, 0);
     query.bindBool(QStringLiteral("RETRYWRONG"), RETRYWRONG);
     query.bindInt(QStringLiteral("PERC_UP"), PERC_UP);
     query.bindInt(QStringLiteral("PERC_DOWN"), PERC_DOWN);

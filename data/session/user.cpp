@@ -413,7 +413,7 @@ void TUser::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindBool(QStringLiteral("SHOW_WELCOME_SCREEN"), SHOW_WELCOME_SCREEN);
     query.bindBool(QStringLiteral("SHOW_FIRST_LOGIN_SCREEN"), SHOW_FIRST_LOGIN_SCREEN);
     query.bindBool(QStringLiteral("SHOW_PRIVACY_POLICY"), SHOW_PRIVACY_POLICY);
-    query.bindInt(QStringLiteral("CLASS_NUM"), CLASS_NUM);
+    query.bindInt(QStringLiteral("CLASS_NUM"), CLASS_NUM, true, 0);
     query.bindInt(QStringLiteral("DRILL_OPTIONS_NUM"), DRILL_OPTIONS_NUM, true, 0);
     query.bindString(QStringLiteral("FIRST_NAME"), FIRST_NAME);
     query.bindString(QStringLiteral("LAST_NAME"), LAST_NAME);

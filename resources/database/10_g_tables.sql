@@ -121,14 +121,14 @@ CREATE TABLE G_USER_CLASS (
 );
 
 /* A school class with the rules its students practise under; class 1 is
-   the default class. SYLLABUS_NUM, the default syllabus, is NULL when none
-   is chosen. Flags are 0 or 1. */
+   the default class. SYLLABUS_NUM, the default syllabus, and USER_NUM, the
+   teacher, are NULL when none is chosen. Flags are 0 or 1. */
 CREATE TABLE G_CLASS (
   CLASS_NUM INTEGER NOT NULL,
   SYLLABUS_NUM INTEGER,
   EXTERNAL_ID VARCHAR(60),
   CLASS_NAME VARCHAR(60),
-  USER_NUM INTEGER DEFAULT 0,
+  USER_NUM INTEGER,
   RETRYWRONG SMALLINT DEFAULT 1,
   PERC_UP INTEGER DEFAULT 80,
   PERC_DOWN INTEGER DEFAULT 30,

@@ -1,6 +1,6 @@
 /* What goes with a deleted course, test, level, syllabus or user beyond what
-   the foreign keys (97_reference_keys.sql) take, and what keeps a test
-   from being deleted: the drill options an owner names, the results of
+   the foreign keys (97_reference_keys.sql) take, and what keeps a test or
+   a library question that results name from being deleted: the drill options an owner names, the results of
    other users (as the upkeep of results, which no session does on its
    own, also not through a cascade) and the course entries that run a
    deleted level, whose later entries close the gap, a syllabus's levels
@@ -12,6 +12,7 @@
    installed databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
+CREATE OR ALTER EXCEPTION E_QUESTION_IN_USE 'This question is named by stored results.';
 
 SET TERM ^ ;
 
@@ -121,6 +122,16 @@ BEGIN
     EXCEPTION E_TEST_IN_USE 'This test is used by ' || USERS || ' courses: ' || NAMES;
 END^
 
+/* A library question that results name stays: the results would name
+   nothing. */
+CREATE OR ALTER TRIGGER C_CONTENT_QUESTION_BD_RESULTS FOR C_CONTENT_QUESTION
+  ACTIVE BEFORE DELETE POSITION 10 AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM G_STATS_QUESTION WHERE QUESTION_NUM = OLD.QUESTION_NUM)
+      OR EXISTS (SELECT 1 FROM G_COURSE_RESULT_QUESTION WHERE QUESTION_NUM = OLD.QUESTION_NUM)) THEN
+    EXCEPTION E_QUESTION_IN_USE;
+END^
+
 /* A course or test takes its drill options; its entries with their
    drill parts and questions, its class links, countries and timeslots go
    through their keys. */
@@ -221,6 +232,8 @@ GRANT DELETE ON G_STATS TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT DELETE ON G_STATS_QUESTION TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT UPDATE ON G_PROGRESS TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT DELETE ON G_PROGRESS TO TRIGGER G_SYLLABUS_BD_DEPENDANTS;
+GRANT SELECT ON G_STATS_QUESTION TO TRIGGER C_CONTENT_QUESTION_BD_RESULTS;
+GRANT SELECT ON G_COURSE_RESULT_QUESTION TO TRIGGER C_CONTENT_QUESTION_BD_RESULTS;
 GRANT DELETE ON G_LTI_RESULT TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT DELETE ON G_LTI_TASK TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT EXECUTE ON PROCEDURE SET_RESULT_UPKEEP TO PROCEDURE PROC_COURSE_ENTRY_REMOVE;

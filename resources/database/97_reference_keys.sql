@@ -1,12 +1,15 @@
 /* The foreign keys of the school's courses, tests, syllabi, levels and
    results: a row that names a course, test, entry, lesson, level,
    syllabus, library question, extract or drill options names one that
-   exists. Rows that belong to their owner go with it (CASCADE), a
+   exists, and so does the user that teaches a class or made a syllabus
+   and the class of a user. Rows that belong to their owner go with it
+   (CASCADE), a
    reference that may be empty is emptied (SET NULL), and what is still
    used stays: a test that courses run (the course's delete trigger
    refuses first, naming the courses), a lesson that entries show and a
    library question that entries or levels ask (the library offers no
-   delete of one in use). The
+   delete of one in use, nor of one that results name, which the
+   question's delete trigger refuses). The
    results on a level go with the level through its delete trigger, as
    the upkeep of results, which a session's role may not do through a
    cascade; their keys only refuse a row naming a missing level. So do the
@@ -14,16 +17,16 @@
    with their results before the later entries move up. A level's
    settings in its topic's level table and detail tables go with it.
 
-   A class level of no level and a course, syllabus or user of no drill
-   options hold NULL; the key empties them when what they name goes. The
+   A class level of no level, a course, syllabus or user of no drill
+   options, a class of no teacher and a user of no class hold NULL; the key empties them when what they name goes. The
    delete triggers of 37_delete_rules.sql keep the rule where no key can:
    drill options go with the last owner that names them, and the stored
    media named by a shared UUID with the last item. CHECK_REFERENCES shows
    both kept.
 
    The keys are declared once the supplied rows are in. A key already
-   there is left as it is, so contents 11405, 11407, 11410, 11411 and 11412
-   run this script again on installed schools after removing what names
+   there is left as it is, so contents 11405, 11407, 11410, 11411, 11412 and
+   11413 run this script again on installed schools after removing what names
    nothing. */
 
 /* None was 0, for class levels by default, before these keys: now NULL,
@@ -32,6 +35,8 @@ UPDATE G_CLASSLEVELS SET LEVEL_DEF_NUM = NULL WHERE LEVEL_DEF_NUM = 0;
 UPDATE G_COURSE SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
 UPDATE G_SYLLABUS SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
 UPDATE G_USER SET DRILL_OPTIONS_NUM = NULL WHERE DRILL_OPTIONS_NUM = 0;
+UPDATE G_CLASS SET USER_NUM = NULL WHERE USER_NUM = 0;
+UPDATE G_USER SET CLASS_NUM = NULL WHERE CLASS_NUM = 0;
 
 SET TERM ^ ;
 
@@ -43,6 +48,7 @@ BEGIN
   FOR SELECT TRIM(T), TRIM(C) FROM (
         SELECT 'G_CLASSLEVELS', 'LEVEL_DEF_NUM' FROM RDB$DATABASE
         UNION ALL SELECT 'G_USER', 'DRILL_OPTIONS_NUM' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_CLASS', 'USER_NUM' FROM RDB$DATABASE
       ) D (T, C)
       INTO :RELATION, :FIELD DO
     IF (EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS
@@ -86,6 +92,10 @@ BEGIN
         UNION ALL SELECT 'FK_G_COURSE_OPTIONS', 'G_COURSE', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_G_SYLLABUS_OPTIONS', 'G_SYLLABUS', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_G_USER_OPTIONS', 'G_USER', 'FOREIGN KEY (DRILL_OPTIONS_NUM) REFERENCES G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_CLASS_TEACHER', 'G_CLASS', 'FOREIGN KEY (USER_NUM) REFERENCES G_USER (USER_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_SYLLABUS_CREATOR', 'G_SYLLABUS', 'FOREIGN KEY (CREATED_BY) REFERENCES G_USER (USER_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_USER_MAIN_CLASS', 'G_USER', 'FOREIGN KEY (CLASS_NUM) REFERENCES G_CLASS (CLASS_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
+        UNION ALL SELECT 'FK_G_USER_CLASS_CLASS', 'G_USER_CLASS', 'FOREIGN KEY (CLASS_NUM) REFERENCES G_CLASS (CLASS_NUM) ON DELETE CASCADE' FROM RDB$DATABASE
         UNION ALL SELECT 'FK_C_QUESTION_EXTRACT_EXTRACT', 'C_QUESTION_EXTRACT', 'FOREIGN KEY (EXTRACT_NUM) REFERENCES C_CONTENT_EXTRACT (EXTRACT_NUM) ON DELETE SET NULL' FROM RDB$DATABASE
       ) K (N, T, D)
       INTO :KEY_NAME, :RELATION, :DEFINITION DO

@@ -22578,10 +22578,6 @@ Sie müssen eine andere Kombination aus „Aufwärts“ und „Abwärts“ wähl
         <translation>%2 für „%1“ kann nicht vorbereitet werden</translation>
     </message>
     <message>
-        <source>Unable to execute %2 for &apos;%1&apos;</source>
-        <translation>%2 für „%1“ kann nicht ausgeführt werden</translation>
-    </message>
-    <message>
         <source>Row %1 of table &apos;%2&apos; (line %3)</source>
         <translation>Zeile %1 der Tabelle „%2“ (Zeile %3)</translation>
     </message>
@@ -22860,10 +22856,6 @@ Möchten Sie Ihren aktuellen Kurs „%1“ ersetzen?</translation>
     <message>
         <source>Old key %1 already in map for field &apos;%2.%3&apos; </source>
         <translation>Der alte Schlüssel %1 steht bereits in der Zuordnung für das Feld „%2.%3“ </translation>
-    </message>
-    <message>
-        <source>FixupReference: Old key for node &apos;%1&apos; field &apos;%2&apos; value %3 not found</source>
-        <translation>FixupReference: Der alte Schlüssel für den Knoten „%1“, Feld „%2“, Wert %3 wurde nicht gefunden</translation>
     </message>
     <message>
         <source>FixupChordScale: Node is &apos;%1&apos;, expected &apos;%2&apos;</source>
@@ -23240,6 +23232,53 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
     <message>
         <source>Entry %1</source>
         <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s element &apos;%1&apos; (line %2) holds no &apos;G_COURSE&apos; element: a test file brings the test it is named for.</source>
+        <translation>Das Element „%1“ der Datei (Zeile %2) enthält kein Element „G_COURSE“: Eine Testdatei bringt den Test mit, nach dem sie benannt ist.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s element &apos;%1&apos; (line %2) holds no &apos;G_COURSE&apos; element: a course file brings the course it is named for.</source>
+        <translation>Das Element „%1“ der Datei (Zeile %2) enthält kein Element „G_COURSE“: Eine Kursdatei bringt den Kurs mit, nach dem sie benannt ist.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored: it names a row that neither the file nor this installation holds, or repeats the key of another row.</source>
+        <translation>%1 konnte nicht gespeichert werden: Sie nennt eine Zeile, die weder die Datei noch diese Installation enthält, oder wiederholt den Schlüssel einer anderen Zeile.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name of 1 to %n characters</source>
+        <translation>
+            <numerusform>ein Name mit 1 bis %n Zeichen</numerusform>
+            <numerusform>ein Name mit 1 bis %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; (line %2)</source>
+        <translation>Element „%1“ (Zeile %2)</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos;</source>
+        <translation>Element „%1“</translation>
+    </message>
+    <message>
+        <source>, attribute &apos;%1&apos;: %2 names no row that the file or this installation holds.</source>
+        <translation>, Attribut „%1“: %2 nennt keine Zeile, die die Datei oder diese Installation enthält.</translation>
+    </message>
+    <message>
+        <source>the number of the lesson the entry shows</source>
+        <translation>die Nummer der Lektion, die der Eintrag zeigt</translation>
+    </message>
+    <message>
+        <source>the number of the test the entry runs</source>
+        <translation>die Nummer des Tests, den der Eintrag startet</translation>
+    </message>
+    <message>
+        <source>Unable to look up built-in chord symbol %1.</source>
+        <translation>Das mitgelieferte Akkordsymbol %1 kann nicht nachgeschlagen werden.</translation>
+    </message>
+    <message>
+        <source>the number of a chord symbol of this installation</source>
+        <translation>die Nummer eines Akkordsymbols dieser Installation</translation>
     </message>
 </context>
 <context>

@@ -22578,10 +22578,6 @@ Vous devrez choisir une autre combinaison d&apos;ascendant et de descendant.</tr
         <translation>Impossible de préparer %2 pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Unable to execute %2 for &apos;%1&apos;</source>
-        <translation>Impossible d&apos;exécuter %2 pour «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>Row %1 of table &apos;%2&apos; (line %3)</source>
         <translation>Ligne %1 de la table «&#xa0;%2&#xa0;» (ligne %3)</translation>
     </message>
@@ -22860,10 +22856,6 @@ Voulez-vous remplacer votre cours «&#xa0;%1&#xa0;» actuel ?</translation>
     <message>
         <source>Old key %1 already in map for field &apos;%2.%3&apos; </source>
         <translation>L&apos;ancienne clé %1 figure déjà dans la correspondance du champ «&#xa0;%2.%3&#xa0;» </translation>
-    </message>
-    <message>
-        <source>FixupReference: Old key for node &apos;%1&apos; field &apos;%2&apos; value %3 not found</source>
-        <translation>FixupReference : ancienne clé introuvable pour le nœud «&#xa0;%1&#xa0;», champ «&#xa0;%2&#xa0;», valeur %3</translation>
     </message>
     <message>
         <source>FixupChordScale: Node is &apos;%1&apos;, expected &apos;%2&apos;</source>
@@ -23240,6 +23232,53 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
     <message>
         <source>Entry %1</source>
         <translation>Élément %1</translation>
+    </message>
+    <message>
+        <source>The file&apos;s element &apos;%1&apos; (line %2) holds no &apos;G_COURSE&apos; element: a test file brings the test it is named for.</source>
+        <translation>L’élément «&#xa0;%1&#xa0;» du fichier (ligne %2) ne contient aucun élément «&#xa0;G_COURSE&#xa0;»&#xa0;: un fichier de test apporte le test dont il porte le nom.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s element &apos;%1&apos; (line %2) holds no &apos;G_COURSE&apos; element: a course file brings the course it is named for.</source>
+        <translation>L’élément «&#xa0;%1&#xa0;» du fichier (ligne %2) ne contient aucun élément «&#xa0;G_COURSE&#xa0;»&#xa0;: un fichier de cours apporte le cours dont il porte le nom.</translation>
+    </message>
+    <message>
+        <source>%1 could not be stored: it names a row that neither the file nor this installation holds, or repeats the key of another row.</source>
+        <translation>%1 n’a pas pu être enregistrée&#xa0;: elle nomme une ligne que ni le fichier ni cette installation ne contiennent, ou reprend la clé d’une autre ligne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a name of 1 to %n characters</source>
+        <translation>
+            <numerusform>un nom de 1 à %n caractère</numerusform>
+            <numerusform>un nom de 1 à %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos; (line %2)</source>
+        <translation>Élément «&#xa0;%1&#xa0;» (ligne %2)</translation>
+    </message>
+    <message>
+        <source>Element &apos;%1&apos;</source>
+        <translation>Élément «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>, attribute &apos;%1&apos;: %2 names no row that the file or this installation holds.</source>
+        <translation>, attribut «&#xa0;%1&#xa0;»&#xa0;: %2 ne nomme aucune ligne que contiennent le fichier ou cette installation.</translation>
+    </message>
+    <message>
+        <source>the number of the lesson the entry shows</source>
+        <translation>le numéro de la leçon que l’entrée montre</translation>
+    </message>
+    <message>
+        <source>the number of the test the entry runs</source>
+        <translation>le numéro du test que l’entrée lance</translation>
+    </message>
+    <message>
+        <source>Unable to look up built-in chord symbol %1.</source>
+        <translation>Impossible de rechercher le symbole d’accord fourni %1.</translation>
+    </message>
+    <message>
+        <source>the number of a chord symbol of this installation</source>
+        <translation>le numéro d’un symbole d’accord de cette installation</translation>
     </message>
 </context>
 <context>

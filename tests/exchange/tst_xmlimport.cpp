@@ -192,8 +192,11 @@ void TestXmlImport::courseEntryTakesATestFile()
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     QTemporaryDir folder;
     int importedKey = 0;
+    // A test file without its test is refused, not imported as nothing.
     const QString test = writeFile(folder, "<KorvelTest DBVersion=\"114\"/>");
-    QCOMPARE(ImportCourseFile(seed.database(), test, importedKey, nullptr), QString());
+    QCOMPARE(ImportCourseFile(seed.database(), test, importedKey, nullptr),
+             generalMessage + "The file's element 'KorvelTest' (line 1) holds no 'G_COURSE' "
+                              "element: a test file brings the test it is named for.");
 
     const QString course = writeFile(folder, "<KorvelCourse DBVersion=\"114\"/>");
     QCOMPARE(ImportTestFile(seed.database(), course, importedKey, nullptr),
@@ -297,24 +300,28 @@ void TestXmlImport::rowWritesNullForEmptyAndKeepsZero()
     // Names in lower case are the schema's names all the same.
     QDomElement row = element(document, "g_class", {{"class_num", "1000007"},
                                                     {"CLASS_NAME", "Choir"},
-                                                    {"EXTERNAL_ID", ""}, {"USER_NUM", ""}});
+                                                    {"EXTERNAL_ID", ""}, {"PERC_UP", ""}});
     QCOMPARE(insertFailure(importer, row), qMakePair(-1, QString()));
     QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000007 "
-                                      "AND CLASS_NAME = 'Choir' AND EXTERNAL_ID IS NULL AND USER_NUM IS NULL"),
+                                      "AND CLASS_NAME = 'Choir' AND EXTERNAL_ID IS NULL AND PERC_UP IS NULL"),
              1);
 
     // The same key again fails as an insert and updates in the other mode.
     QCOMPARE(insertFailure(importer, row).first, 0);
-    QVERIFY(insertFailure(importer, row).second.startsWith("Unable to execute insert for 'g_class'\n"));
+    // Worded as the file's row, without the database's own words.
+    QCOMPARE(insertFailure(importer, row).second,
+             QStringLiteral("Row 3 of table 'g_class' could not be stored: it names a row that "
+                            "neither the file nor this installation holds, or repeats the key of "
+                            "another row."));
     row.setAttribute("CLASS_NAME", "Band");
-    row.setAttribute("USER_NUM", "0");
+    row.setAttribute("PERC_UP", "0");
     QCOMPARE(insertFailure(importer, row, true), qMakePair(-1, QString()));
-    QCOMPARE(firstNumberOf(seed.database(), "SELECT USER_NUM FROM G_CLASS WHERE CLASS_NAME = 'Band'"), 0);
-    TXmlImport::ClearZeroAttribute(row, "USER_NUM");
-    QCOMPARE(row.attribute("USER_NUM"), QString());
+    QCOMPARE(firstNumberOf(seed.database(), "SELECT PERC_UP FROM G_CLASS WHERE CLASS_NAME = 'Band'"), 0);
+    TXmlImport::ClearZeroAttribute(row, "PERC_UP");
+    QCOMPARE(row.attribute("PERC_UP"), QString());
     QCOMPARE(insertFailure(importer, row, true), qMakePair(-1, QString()));
     QCOMPARE(firstNumberOf(seed.database(), "SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NAME = 'Band' "
-                                      "AND USER_NUM IS NULL"),
+                                      "AND PERC_UP IS NULL"),
              1);
 }
 

@@ -136,8 +136,8 @@ void TestXmlImportCloud::teacherImportsAsLocally()
              local.at(3).toInt() - seedRows.at(3).toInt());
 
     QVERIFY(ImportSyllabusFile(cloud, bad, importedKey, nullptr)
-                .endsWith("FixupReference: Old key for node 'C_CHORDSCALE_RELATION' field "
-                          "'CHORD_NUM' value 1000044 not found"));
+                .endsWith("Element 'C_CHORDSCALE_RELATION' (line 1), attribute 'CHORD_NUM': 1000044 names no "
+            "row that the file or this installation holds."));
     QCOMPARE(importedKey, -1);
     QCOMPARE(importedRows(cloud), after);
     QCOMPARE(firstNumberOf(cloud, "SELECT COUNT(*) FROM C_SCALE WHERE SCALE_NAME = 'Lost Scale'"), 0);

@@ -33,6 +33,8 @@ private slots:
     void replacementKeepsEveryRow();
     void badValuesAreRefused_data();
     void badValuesAreRefused();
+    void badFilesAreRefused_data();
+    void badFilesAreRefused();
     void everyFormOfAFileImportsAlike_data();
     void everyFormOfAFileImportsAlike();
     void builtInCoursesAreRecognised();
@@ -169,6 +171,8 @@ void TestXmlImportCourse::roundTripGivesTheSameFile()
     QCOMPARE(captionsOf(boxes), (QStringList{"Assign Default Class", "Assign Default Class"}));
     const int courseInB = importer.importedKey();
     QCOMPARE(courseInB, importer.keyMap("COURSE_NUM").value(ExchangeFixture::courseNum));
+    QCOMPARE(queryRows(b.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 
     QSharedPointer<TTopicManager> topicsOfB = QSharedPointer<TTopicManager>::create();
     TTaskResult result;
@@ -287,8 +291,77 @@ void TestXmlImportCourse::badValuesAreRefused_data()
         << "G_COURSE_ENTRY" << "ENTRY_TITLE" << title
         << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE': '" + title
                + "' is not a text of at most 100 characters.";
+    QTest::newRow("no marks for a question")
+        << "G_COURSE_ENTRY_DRILL" << "MARKS_PER_QUESTION" << "0"
+        << "Row 1 of table 'G_COURSE_ENTRY_DRILL' (line 4), column 'MARKS_PER_QUESTION': '0' is "
+           "not a whole number from 1 to 2147483647.";
+    QTest::newRow("a timer alert past the choices")
+        << "G_COURSE_ENTRY" << "TIMER_ALERT_TYPE" << "7"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'TIMER_ALERT_TYPE': '7' is not a "
+           "whole number from 0 to 3.";
     QTest::newRow("good values") << "G_COURSE_TIMESLOT" << "START_DATE" << "2026-02-28"
                                  << QString();
+}
+
+void TestXmlImportCourse::badFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    const QByteArray head = "<KorvelTest DBVersion=\"114\">\n";
+    const QByteArray syllabus =
+        " <G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"Half\"/>\n";
+    const auto test = [](const QByteArray &name, const QByteArray &entry = QByteArray()) {
+        return " <G_COURSE COURSE_NUM=\"1000070\" COURSE_TYPE=\"1\"" + name + ">\n" + entry
+               + " </G_COURSE>\n";
+    };
+    QTest::newRow("a test file without its test")
+        << head + syllabus + "</KorvelTest>\n"
+        << "The file's element 'KorvelTest' (line 1) holds no 'G_COURSE' element: a test file "
+           "brings the test it is named for.";
+    QTest::newRow("a test without a name")
+        << head + test(QByteArray()) + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE' (line 2), column 'COURSE_NAME': '' is not a name of 1 to "
+           "100 characters.";
+    const QByteArray longName(100000, 'n');
+    QTest::newRow("a name of 100,000 characters")
+        << head + test(" COURSE_NAME=\"" + longName + "\"") + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE' (line 2), column 'COURSE_NAME': '"
+               + QString(70, QLatin1Char('n'))
+               + "...' is not a name of 1 to 100 characters.";
+    QTest::newRow("a test entry that runs no test")
+        << head
+               + test(" COURSE_NAME=\"Runs\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"2\" TEST_NUM=\"0\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'TEST_NUM': '' is not the number of "
+           "the test the entry runs.";
+    QTest::newRow("an entry running a test the file lacks")
+        << head
+               + test(" COURSE_NAME=\"Runs\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"2\" TEST_NUM=\"1000077\"/>\n")
+               + "</KorvelTest>\n"
+        << "Element 'G_COURSE_ENTRY' (line 3), attribute 'TEST_NUM': 1000077 names no row that "
+           "the file or this installation holds.";
+}
+
+// A file that lacks what it names or holds a value its column cannot is
+// refused as a whole, the message naming the file's element and line and
+// what was expected, never the database's words.
+void TestXmlImportCourse::badFilesAreRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QMap<QString, int> before = everyTableRowCount(seed.database());
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
+    int key = 0;
+    QCOMPARE(importCourse(seed.database(), file, key), generalMessage + message);
+    QCOMPARE(key, -1);
+    QCOMPARE(everyTableRowCount(seed.database()), before);
+    QCOMPARE(queryRows(seed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 }
 
 void TestXmlImportCourse::badValuesAreRefused()
@@ -687,8 +760,8 @@ void TestXmlImportCourse::failureInTheLastEntryLeavesNothing()
     int key = 0;
     QCOMPARE(importCourse(b.database(), document.toByteArray(), key),
              generalMessage
-                 + "FixupReference: Old key for node 'G_COURSE_ENTRY' field 'TEST_NUM' value "
-                   "1000077 not found");
+                 + "Element 'G_COURSE_ENTRY' (line 363), attribute 'TEST_NUM': 1000077 names no "
+            "row that the file or this installation holds.");
     QCOMPARE(key, -1);
     QCOMPARE(everyTableRowCount(b.database()), before);
 

@@ -237,8 +237,8 @@ void TestXmlImportDictionary::relationToAChordNotImportedFails()
     QCOMPARE(imported(seed.database(), customScale
                                            + "<C_CHORDSCALE_RELATION CHORD_NUM=\"1000004\" "
                                              "SCALE_NUM=\"1000006\"/>"),
-             QStringLiteral("FixupReference: Old key for node 'C_CHORDSCALE_RELATION' field "
-                            "'CHORD_NUM' value 1000004 not found"));
+             QStringLiteral("Element 'C_CHORDSCALE_RELATION' (line 1), attribute 'CHORD_NUM': 1000004 names no "
+            "row that the file or this installation holds."));
     // The scale before it is gone with the rest of the import.
     QCOMPARE(dictionaryRows(seed.database()), before);
 }
@@ -296,8 +296,14 @@ void TestXmlImportDictionary::badNodesFailAndLeaveNothing_data()
         << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"><G_DRILL_CHORD_SYMBOL "
                       "SYMBOL_NUM=\"1000003\" ENABLED=\"1\"/></G_DRILL_OPTIONS>")
         << 114
-        << "FixupReference: Old key for node 'G_DRILL_CHORD_SYMBOL' field 'SYMBOL_NUM' value "
-           "1000003 not found";
+        << "Element 'G_DRILL_CHORD_SYMBOL' (line 1), attribute 'SYMBOL_NUM': 1000003 names no "
+            "row that the file or this installation holds.";
+    QTest::newRow("a built-in chord symbol this installation lacks")
+        << QByteArray("<G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"7\"><G_DRILL_CHORD_SYMBOL "
+                      "SYMBOL_NUM=\"999999\" ENABLED=\"1\"/></G_DRILL_OPTIONS>")
+        << 114
+        << "Row 1 of table 'G_DRILL_CHORD_SYMBOL' (line 1), column 'SYMBOL_NUM': '999999' is not "
+           "the number of a chord symbol of this installation.";
     QTest::newRow("third node fails")
         << customChord + customScale + "<C_COMMENT/>" << 114 << "Unknown top node 'C_COMMENT'";
 }
@@ -353,10 +359,29 @@ void TestXmlImportDictionary::uniqueNamesCountUp()
     importer.FixupName(scale, "SCALE_NAME");
     QCOMPARE(scale.attribute("SCALE_NAME"), QStringLiteral("Major <Imported 3>"));
 
-    const QString longName(80, QLatin1Char('x'));
-    scale.setAttribute("SCALE_NAME", longName);
+    // A name is cut only to make room for the mark, one longer than the
+    // column is refused.
+    const QString fullName(60, QLatin1Char('x'));
+    scale.setAttribute("SCALE_NAME", fullName);
     importer.FixupName(scale, "SCALE_NAME");
-    QCOMPARE(scale.attribute("SCALE_NAME"), longName.left(70));
+    QCOMPARE(scale.attribute("SCALE_NAME"), fullName);
+    QCOMPARE(seed.exec("INSERT INTO C_SCALE (SCALE_NUM, SCALE_NAME) VALUES (1000003, '" + fullName
+                       + "')"),
+             QString());
+    importer.FixupName(scale, "SCALE_NAME");
+    QCOMPARE(scale.attribute("SCALE_NAME"), fullName.left(30) + " <Imported>");
+    for (const QString &refused : {QString(61, QLatin1Char('x')), QString()}) {
+        scale.setAttribute("SCALE_NAME", refused);
+        try {
+            importer.FixupName(scale, "SCALE_NAME");
+            QFAIL("a name the column cannot hold was taken");
+        } catch (const EXmlError &error) {
+            QCOMPARE(error.message(),
+                     QStringLiteral("Row 1 of table 'C_SCALE', column 'SCALE_NAME': '%1' is not a "
+                                    "name of 1 to 60 characters.")
+                         .arg(refused));
+        }
+    }
 
     QDomElement unknown = row(document, "NO_SUCH_TABLE", {{"SCALE_NAME", "Major"}});
     try {
@@ -429,7 +454,7 @@ void TestXmlImportDictionary::referencesFollowTheMap()
     } catch (const EXmlError &error) {
         QCOMPARE(written, QStringLiteral("!"));
         QCOMPARE(error.message(),
-                 QStringLiteral("FixupReference: Old key for node 'D_SCAHOMKEY_L' field '%1' value %2 not found")
+                 QStringLiteral("Element 'D_SCAHOMKEY_L', attribute '%1': %2 names no row that the file or this installation holds.")
                      .arg(column, value));
         return;
     }

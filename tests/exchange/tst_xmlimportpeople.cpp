@@ -188,11 +188,13 @@ void TestXmlImportPeople::badPeopleFailAndLeaveNothing_data()
         << "Unknown users node 'G_STATS'";
     QTest::newRow("user of a class not imported")
         << QByteArray("<USERS><G_USER USER_NUM=\"1000020\" LOGIN_NAME=\"a\" CLASS_NUM=\"1000009\"/></USERS>")
-        << "FixupReference: Old key for node 'G_USER' field 'CLASS_NUM' value 1000009 not found";
+        << "Element 'G_USER' (line 1), attribute 'CLASS_NUM': 1000009 names no "
+            "row that the file or this installation holds.";
     QTest::newRow("drill options not imported")
         << choir + "<USERS><G_USER USER_NUM=\"1000020\" LOGIN_NAME=\"a\" CLASS_NUM=\"1000005\" "
                    "DRILL_OPTIONS_NUM=\"1000030\"/></USERS>"
-        << "FixupReference: Old key for node 'G_USER' field 'DRILL_OPTIONS_NUM' value 1000030 not found";
+        << "Element 'G_USER' (line 1), attribute 'DRILL_OPTIONS_NUM': 1000030 names no "
+            "row that the file or this installation holds.";
     QTest::newRow("column not in the schema")
         << choir + "<USERS><G_USER USER_NUM=\"1000020\" LOGIN_NAME=\"a\" CLASS_NUM=\"1000005\" "
                    "PASS_WORD2=\"x\"/></USERS>"

@@ -26,6 +26,8 @@ private slots:
     void olderLevelRowsAreConverted_data();
     void olderLevelRowsAreConverted();
     void version49SyllabusMovesItsDrillOptions();
+    void importedSyllabusIsTheImportingUsers_data();
+    void importedSyllabusIsTheImportingUsers();
     void builtInSyllabusIsRecognised();
     void twinsAskInThePartsOrder_data();
     void twinsAskInThePartsOrder();
@@ -53,7 +55,8 @@ struct TImport
     int key = 0;
 };
 
-TImport importSyllabus(const QSqlDatabase &database, const QByteArray &document)
+TImport importSyllabus(const QSqlDatabase &database, const QByteArray &document,
+                       int importingUser = 0)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("syllabus.xml"));
@@ -62,7 +65,7 @@ TImport importSyllabus(const QSqlDatabase &database, const QByteArray &document)
         return {QStringLiteral("unwritable"), 0};
     file.close();
     TImport import;
-    import.message = ImportSyllabusFile(database, path, import.key, nullptr);
+    import.message = ImportSyllabusFile(database, path, import.key, nullptr, importingUser);
     return import;
 }
 
@@ -181,11 +184,13 @@ void TestXmlImportSyllabus::olderLevelRowsAreConverted_data()
     QTest::newRow("detail row of a level the file did not bring")
         << 66 << 204 << QByteArray("<L_SCALE LEVEL_DEF_NUM=\"1000061\" SCALE_NUM=\"1\"/>")
         << intervalRows
-        << "FixupReference: Old key for node 'L_SCALE' field 'LEVEL_DEF_NUM' value 1000061 not found";
+        << "Element 'L_SCALE' (line 1), attribute 'LEVEL_DEF_NUM': 1000061 names no "
+            "row that the file or this installation holds.";
     QTest::newRow("custom scale the file did not bring")
         << 114 << 204 << QByteArray("<L_SCALE LEVEL_DEF_NUM=\"1000060\" SCALE_NUM=\"1000077\"/>")
         << intervalRows
-        << "FixupReference: Old key for node 'L_SCALE' field 'SCALE_NUM' value 1000077 not found";
+        << "Element 'L_SCALE' (line 1), attribute 'SCALE_NUM': 1000077 names no "
+            "row that the file or this installation holds.";
     QTest::newRow("sub-node of a detail row")
         << 60 << 204 << QByteArray("<L_SCALE SCALE_NUM=\"1\"><L_SCALE SCALE_NUM=\"2\"/></L_SCALE>")
         << intervalRows << "InsertSubLevel: Node 'L_SCALE' has unexpected sub-nodes";
@@ -258,6 +263,40 @@ void TestXmlImportSyllabus::version49SyllabusMovesItsDrillOptions()
              QStringLiteral("%1|").arg(import.key));
 }
 
+void TestXmlImportSyllabus::importedSyllabusIsTheImportingUsers_data()
+{
+    QTest::addColumn<QByteArray>("creator");
+    QTest::addColumn<bool>("byUser");
+    QTest::newRow("another school's user, imported by a user") << QByteArray("77") << true;
+    QTest::newRow("another school's user, imported by none") << QByteArray("77") << false;
+    QTest::newRow("none, imported by a user") << QByteArray("0") << true;
+}
+
+// The file's creator is a user of the school that exported it.
+void TestXmlImportSyllabus::importedSyllabusIsTheImportingUsers()
+{
+    QFETCH(QByteArray, creator);
+    QFETCH(bool, byUser);
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const QSqlDatabase database = seed.database();
+    const int user = byUser ? 1000070 : 0;
+    QCOMPARE(seed.exec(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000070, "
+                                      "'IMPORTER')")),
+             QString());
+    const TImport import = importSyllabus(
+        database,
+        syllabusDocument(114, 202, QByteArray(), "Made elsewhere",
+                         "CREATED_BY=\"" + creator + "\""),
+        user);
+    QCOMPARE(import.message, QString());
+    QCOMPARE(rowsOf(database, QStringLiteral("select CREATED_BY from G_SYLLABUS where "
+                                             "SYLLABUS_NUM = %1")
+                                  .arg(import.key)),
+             byUser ? QString::number(user) : QString());
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT * FROM CHECK_REFERENCES")), QStringList());
+}
+
 void TestXmlImportSyllabus::builtInSyllabusIsRecognised()
 {
     SeedDatabase seed;
@@ -311,8 +350,8 @@ void TestXmlImportSyllabus::builtInSyllabusIsRecognised()
     file.close();
     QCOMPARE(ImportCourseFile(database, path, import.key, nullptr),
              generalMessage
-                 + "FixupReference: Old key for node 'G_COURSE_ENTRY_DRILL' field 'LEVEL_DEF_NUM' "
-                   "value 29999 not found");
+                 + "Element 'G_COURSE_ENTRY_DRILL' (line 1), attribute 'LEVEL_DEF_NUM': 29999 names no "
+            "row that the file or this installation holds.");
 }
 
 void TestXmlImportSyllabus::twinsAskInThePartsOrder_data()
@@ -473,12 +512,12 @@ void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused_data()
         << foreign.arg("L_CHORD");
     QTest::newRow("course in an old syllabus")
         << QByteArray("<KorvelSyllabus DBVersion=\"60\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000051\"/>"
-                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" DRILL_OPTIONS_NUM=\"1000051\">"
+                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"Old\" DRILL_OPTIONS_NUM=\"1000051\">"
                       "<G_COURSE COURSE_NUM=\"1000001\"/></G_SYLLABUS></KorvelSyllabus>")
         << foreign.arg("G_COURSE");
     QTest::newRow("solfege row with a sub-node")
         << QByteArray("<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM=\"1000051\"/>"
-                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" DRILL_OPTIONS_NUM=\"1000051\">"
+                      "<G_SYLLABUS SYLLABUS_NUM=\"1000050\" SYLLABUS_NAME=\"Old\" DRILL_OPTIONS_NUM=\"1000051\">"
                       "<G_DRILL_SOLFEGE SYLLABLES_MOVABLE=\"1\"><G_USER/></G_DRILL_SOLFEGE>"
                       "</G_SYLLABUS></KorvelSyllabus>")
         << "InputLevel: Node 'G_DRILL_SOLFEGE' has unexpected sub-nodes";

@@ -1,4 +1,5 @@
 #include "data/topics/syllabuslist.h"
+#include "reports/ncreportevaluatorks.h"
 #include "reports/reportcsvexport.h"
 #include "reports/reportparams.h"
 #include "support/firebirdtestdatabase.h"
@@ -19,6 +20,8 @@ private slots:
     void initTestCase();
     void writesRowsAsTheReportReadsThem();
     void parametersOnlyWhenAsked();
+    void timesAsTheReportPrintsThem_data();
+    void timesAsTheReportPrintsThem();
     void headedWithTheReportsOwnTitles();
     void titlesInTheUsersLanguage();
     void failures_data();
@@ -82,6 +85,43 @@ void TestReportCsvExport::writesRowsAsTheReportReadsThem()
           "\"'@sum\",\"-5\",\"a  b\",\"pad\",\"No\",\"Disabled\",\"2026-03-04 10:11:12.000\","
           "\"T-Rex\"\n";
     QCOMPARE(fileBytes(fileName), expected);
+}
+
+void TestReportCsvExport::timesAsTheReportPrintsThem_data()
+{
+    QTest::addColumn<int>("msecs");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("none") << 0 << QString();
+    QTest::newRow("a second") << 1000 << QStringLiteral("0:01");
+    QTest::newRow("six minutes and a bit") << 385999 << QStringLiteral("6:25");
+    QTest::newRow("just under an hour") << 3599000 << QStringLiteral("59:59");
+    QTest::newRow("over an hour") << 3649000 << QStringLiteral("1:00:49");
+    QTest::newRow("ten hours") << 37265900 << QStringLiteral("10:21:05");
+}
+
+// Times spent in milliseconds or seconds are written as the printed report
+// shows them in rows and totals alike (its script's formatDuration), and
+// the minutes rounded up that the results carry beside them stay out.
+void TestReportCsvExport::timesAsTheReportPrintsThem()
+{
+    QFETCH(int, msecs);
+    QFETCH(QString, printed);
+    NCReportEvaluatorKS evaluator;
+    QString pdfText;
+    QVERIFY(evaluator.evaluate(QStringLiteral("korvel.formatDuration(%1 / 1000)").arg(msecs),
+                               pdfText));
+    QCOMPARE(pdfText, printed);
+    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params.sqlText = QStringLiteral("select %1 as TIME_SPENT_MSECS, (%1 + 59000) / 60000 as "
+                                    "TIME_SPENT_MINUTES, %2 as ENTRY_TIME_SPENT_SECONDS from "
+                                    "rdb$database")
+                         .arg(msecs)
+                         .arg(msecs / 1000);
+    const QString fileName = m_folder.filePath(QStringLiteral("times.csv"));
+    QCOMPARE(exportReportCsv(&params, fileName), QString());
+    QCOMPARE(fileBytes(fileName),
+             byteOrderMark + "\"TIME_SPENT_MSECS\",\"ENTRY_TIME_SPENT_SECONDS\"\n\""
+                 + printed.toUtf8() + "\",\"" + printed.toUtf8() + "\"\n");
 }
 
 // Parameters stay out unless asked for; no rows still give the header.

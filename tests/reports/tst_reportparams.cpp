@@ -112,19 +112,29 @@ void TestReportParams::statements_data()
                + user.arg(QStringLiteral("v.test_num"))
                + QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
                                 "v.entry_num");
+    // The results reports show the courses and tests the lists show.
+    const QString listed = QStringLiteral(" where 1 = 1 and exists (select 1 from g_course gc "
+                                          "where gc.course_num = %1")
+                           + QString(courseFilter).replace(QStringLiteral("v."),
+                                                           QStringLiteral("gc."))
+                           + QLatin1Char(')');
     QTest::newRow("course results, every entry")
         << 17 << 12 << 0 << false
         << QStringLiteral("select * from res_course_entry( 12, 0, 0, 1, 0, 1, 0, '< First Name "
-                          ">', '< Last Name >', 0 ) ");
+                          ">', '< Last Name >', 0 ) c")
+               + listed.arg(QStringLiteral("c.course_num"));
     QTest::newRow("course results without lessons")
         << 17 << 12 << 7 << true
         << QStringLiteral("select * from res_course_entry( 12, 7, 0, 1, 0, 1, 0, '< First Name "
-                          ">', '< Last Name >', 0 )  where ENTRY_TYPE not in (1,3) ");
+                          ">', '< Last Name >', 0 ) c")
+               + listed.arg(QStringLiteral("c.course_num"))
+               + QStringLiteral(" and ENTRY_TYPE not in (1,3) ");
     QTest::newRow("test results")
         << 11 << 12 << 5 << true
         << QStringLiteral("select * from res_test_entry( 12, 5, 0, 1, 0, 0, 1, 0, 1, 5, 0, "
                           "NULL, NULL, 0, '< First Name >', '< Last Name >', 0, 0, 1, 0, 0, '', "
-                          "0, 1 ) ");
+                          "0, 1 ) v")
+               + listed.arg(QStringLiteral("v.test_num"));
 }
 
 void TestReportParams::statements()

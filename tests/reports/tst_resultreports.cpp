@@ -51,6 +51,9 @@ private slots:
     void cleanupTestCase();
     void figures_data();
     void figures();
+    void courseReportsShowTheSameAttempt_data();
+    void courseReportsShowTheSameAttempt();
+    void rowsAndTotalsPrintTimesAlike();
     void everyResultTypeHasADefinition_data();
     void everyResultTypeHasADefinition();
     void printedFigures_data();
@@ -95,6 +98,29 @@ QStringList queryRows(const QSqlDatabase &database, const QString &sql)
     if (!query.exec(sql))
         return {QStringLiteral("error ") + query.lastError().text()};
     return projectedRows(query, {});
+}
+
+// The rows of the request's report as its data source reads them for the
+// preview, in the form of projectedRows; false with the failure's text.
+bool reportRows(const QString &choices, const QStringList &columns, QStringList &rows,
+                QString &failure)
+{
+    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
+    TTaskResult result;
+    if (!params->prepareReport(result)) {
+        failure = result.fullText();
+        return false;
+    }
+    NCReportSQLDataSourceKS source;
+    source.setId(QStringLiteral("ResultReport"));
+    source.setReportParams(params.get(), connectionName);
+    if (!source.open()) {
+        failure = source.errorText() + QLatin1Char('\n') + params->sqlText;
+        return false;
+    }
+    rows = projectedRows(*source.query(), columns);
+    source.close();
+    return true;
 }
 
 // Previews the request's report: the texts its window shows on all its
@@ -517,18 +543,80 @@ void TestResultReports::figures()
     QFETCH(QStringList, columns);
     QFETCH(QStringList, expected);
     QFETCH(QString, baseQuery);
-    const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
-    TTaskResult result;
-    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
-    NCReportSQLDataSourceKS source;
-    source.setId(QStringLiteral("ResultReport"));
-    source.setReportParams(params.get(), connectionName);
-    QVERIFY2(source.open(), qPrintable(source.errorText() + QLatin1Char('\n') + params->sqlText));
-    const QStringList shown = projectedRows(*source.query(), columns);
-    source.close();
+    QStringList shown;
+    QString failure;
+    QVERIFY2(reportRows(choices, columns, shown, failure), qPrintable(failure));
     QCOMPARE(shown, expected);
     if (!baseQuery.isEmpty())
         QCOMPARE(queryRows(m_seed->database(), baseQuery), expected);
+}
+
+void TestResultReports::courseReportsShowTheSameAttempt_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("country");
+    QTest::addColumn<bool>("shown");
+    const QString choir = num(ReportSeedSchool::choirClass);
+    const QString brass = num(ReportSeedSchool::brassClass);
+    QTest::newRow("every class") << QString() << QString() << true;
+    QTest::newRow("eve's class") << " class=" + choir << QString() << true;
+    QTest::newRow("another class") << " class=" + brass << QString() << false;
+    QTest::newRow("meant for the school's country") << QString() << "US" << true;
+    QTest::newRow("meant for another country") << QString() << "FR" << false;
+    QTest::newRow("another country, eve's class") << " class=" + choir << "FR" << false;
+}
+
+// Courses Attempted, Course Results Overall and Course Results by Entry
+// show eve's attempts at the ear course under the same filters, or none of
+// them does.
+void TestResultReports::courseReportsShowTheSameAttempt()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, country);
+    QFETCH(bool, shown);
+    const QString ear = num(ReportSeedSchool::earCourse);
+    const QString eve = num(ReportSeedSchool::eve);
+    if (!country.isEmpty())
+        QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO G_COURSE_COUNTRY (COURSE_NUM, COUNTRY) "
+                                             "VALUES (%1, '%2')")
+                                  .arg(ear, country)),
+                 QString());
+    const auto limit = qScopeGuard([this, &ear] {
+        m_seed->exec(QStringLiteral("DELETE FROM G_COURSE_COUNTRY WHERE COURSE_NUM = %1").arg(ear));
+    });
+    const QString attempt = eve + QLatin1Char('|') + ear;
+    for (const auto &[type, columns, row] :
+         {std::tuple{18, QStringList{"USER_NUM", "COURSE_NUM", "ATTEMPTED"}, attempt + "|1"},
+          std::tuple{19, QStringList{"USER_NUM", "COURSE_NUM", "COURSE_ATTEMPT_NUM"},
+                     attempt + "|2"},
+          std::tuple{17, QStringList{"USER_NUM", "COURSE_NUM", "COURSE_ATTEMPT_NUM"},
+                     attempt + "|2"}}) {
+        QStringList rows;
+        QString failure;
+        QVERIFY2(reportRows(QStringLiteral("type=%1 course=%2").arg(type).arg(ear) + filter,
+                            columns, rows, failure),
+                 qPrintable(failure));
+        QVERIFY2(rows.contains(row) == shown,
+                 qPrintable(QStringLiteral("type %1: %2").arg(type).arg(rows.join(QLatin1Char(' ')))));
+    }
+}
+
+// A time spent prints alike in a report's rows and its totals: 60:49 in a
+// row is 1:00:49 in the totals.
+void TestResultReports::rowsAndTotalsPrintTimesAlike()
+{
+    QSqlQuery query(m_seed->database());
+    QVERIFY(query.exec(QStringLiteral("SELECT REPORT_TYPE_NUM, REPORT_TYPE_INDEX, REPORT_XML FROM "
+                                      "G_REPORT_XML")));
+    int definitions = 0;
+    while (query.next()) {
+        ++definitions;
+        const QString text = QString::fromUtf8(query.value(2).toByteArray());
+        QVERIFY2(!text.contains(QLatin1String("korvel.formatTime(")),
+                 qPrintable(query.value(0).toString() + QLatin1Char('_')
+                            + query.value(1).toString()));
+    }
+    QVERIFY(definitions > 20);
 }
 
 void TestResultReports::everyResultTypeHasADefinition_data()

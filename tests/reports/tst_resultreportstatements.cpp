@@ -132,7 +132,10 @@ void TestResultReportStatements::statements_data()
                  "login_name";
     QTest::newRow("overall course results")
         << 19 << student << 0 << 7 << 1 << none << 0
-        << "select * from res_course_overall( 12, 7, 0, 1, 0, 1, 0, " + first + " ) ";
+        << "select * from res_course_overall( 12, 7, 0, 1, 0, 1, 0, " + first
+               + " ) c where 1 = 1 and exists (select 1 from g_course gc where gc.course_num = "
+                 "c.course_num"
+               + listFilter("gc", "gc.course_num", 1) + ")";
     QTest::newRow("never logged in, every class")
         << 20 << student << 0 << 0 << 1 << november << 4
         << "SELECT * FROM REP_INACTIVE_STUDENTS( 1, '2026-11-01', NULL, 0, 0, " + first

@@ -80,6 +80,16 @@ constexpr int aloneInEdited = 1000742;
 constexpr int inCourseEdited = 1000743;
 const QString levelTask = QStringLiteral("task-on-level-one");
 
+// A teacher who teaches a class and made a syllabus; a class that is a
+// student's main class and one of its further classes; a library question
+// that only a practice result names.
+const QString leavingLogin = QStringLiteral("tom");
+const QString classmateLogin = QStringLiteral("bea");
+constexpr int taughtClass = 1000900;
+constexpr int madeSyllabus = 1000901;
+constexpr int rawClass = 1000902;
+constexpr int practisedQuestion = 1000903;
+
 } // namespace
 
 class TestCloudDeleteRules : public QObject
@@ -98,6 +108,9 @@ private slots:
     void levelTakesTheResultsOfTestAndCourseEntries();
     void testsFirstEntryTakesItsResults();
     void syllabusTakesTheResultsOfEveryEntry();
+    void questionNamedByPracticeResultsStays();
+    void userTakesWhatNamesIt();
+    void classTakesItsUsersLinks();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -133,6 +146,8 @@ void TestCloudDeleteRules::initTestCase()
     QVERIFY(m_service.addUser(school, teacherLogin, TUser::Teacher, password));
     QVERIFY(m_service.addUser(school, adminLogin, TUser::Administrator, password));
     QVERIFY(m_service.addUser(school, studentLogin, TUser::Student, password));
+    QVERIFY(m_service.addUser(school, leavingLogin, TUser::Teacher, password));
+    QVERIFY(m_service.addUser(school, classmateLogin, TUser::Student, password));
     const CloudSchoolFile file(school);
     const QStringList students =
         file.rows(QStringLiteral("SELECT USER_NUM FROM G_USER WHERE UPPER(LOGIN_NAME) = 'ANNA'"));
@@ -252,6 +267,35 @@ void TestCloudDeleteRules::initTestCase()
         }),
         QString());
     QCOMPARE(file.exec(entryFixture()), QString());
+    QCOMPARE(
+        file.exec({
+            QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, USER_NUM) SELECT %1, "
+                           "'Taught class', USER_NUM FROM G_USER WHERE LOGIN_NAME = '%2'")
+                .arg(taughtClass)
+                .arg(leavingLogin),
+            QStringLiteral("INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, CREATED_BY) "
+                           "SELECT %1, 'Made syllabus', USER_NUM FROM G_USER WHERE LOGIN_NAME = "
+                           "'%2'")
+                .arg(madeSyllabus)
+                .arg(leavingLogin),
+            QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (%1, 'Raw class')")
+                .arg(rawClass),
+            QStringLiteral("UPDATE G_USER SET CLASS_NUM = %1 WHERE LOGIN_NAME = '%2'")
+                .arg(rawClass)
+                .arg(classmateLogin),
+            QStringLiteral("INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) SELECT USER_NUM, %1 "
+                           "FROM G_USER WHERE LOGIN_NAME IN ('%2', '%3')")
+                .arg(rawClass)
+                .arg(classmateLogin, studentLogin),
+            QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (%1)")
+                .arg(practisedQuestion),
+            QStringLiteral("INSERT INTO G_STATS_QUESTION (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+                           "QUESTION_NUM) VALUES (%1, %2, CURRENT_DATE, %3)")
+                .arg(standardLevel)
+                .arg(m_studentNum)
+                .arg(practisedQuestion),
+        }),
+        QString());
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
 
@@ -690,6 +734,54 @@ void TestCloudDeleteRules::syllabusTakesTheResultsOfEveryEntry()
              QStringList{"1|0"});
     QCOMPARE(places(QStringLiteral("%1, %2, %3").arg(aloneInTest).arg(inCourseTest).arg(ownCourse)),
              (QStringList{"1000731||0|1", "1000732|1|0|1", "1000733||1|1"}));
+    QCOMPARE(orphans(), QStringList());
+}
+
+// The library page offers no delete of a question that results name, and
+// the database refuses one all the same.
+void TestCloudDeleteRules::questionNamedByPracticeResultsStays()
+{
+    connectAs(adminLogin);
+    QVERIFY(!exec(QStringLiteral("DELETE FROM C_CONTENT_QUESTION WHERE QUESTION_NUM = %1")
+                      .arg(practisedQuestion))
+                 .isEmpty());
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_QUESTION WHERE QUESTION_NUM = "
+                                  "%1")
+                       .arg(practisedQuestion)),
+             1);
+    QCOMPARE(orphans(), QStringList());
+}
+
+// A deleted teacher teaches no class and made no syllabus any more; both
+// stay.
+void TestCloudDeleteRules::userTakesWhatNamesIt()
+{
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_USER WHERE LOGIN_NAME = '%1'").arg(leavingLogin)),
+             QString());
+    QCOMPARE(rows(QStringLiteral("SELECT CLASS_NAME, USER_NUM FROM G_CLASS WHERE CLASS_NUM = %1")
+                      .arg(taughtClass)),
+             QStringList{"Taught class|"});
+    QCOMPARE(rows(QStringLiteral("SELECT SYLLABUS_NAME, CREATED_BY FROM G_SYLLABUS WHERE "
+                                 "SYLLABUS_NUM = %1")
+                      .arg(madeSyllabus)),
+             QStringList{"Made syllabus|"});
+    QCOMPARE(orphans(), QStringList());
+}
+
+// A class deleted as it is: its students are in no class, their links to
+// it go, and they stay.
+void TestCloudDeleteRules::classTakesItsUsersLinks()
+{
+    connectAs(adminLogin);
+    QCOMPARE(exec(QStringLiteral("DELETE FROM G_CLASS WHERE CLASS_NUM = %1").arg(rawClass)),
+             QString());
+    QCOMPARE(rows(QStringLiteral("SELECT LOGIN_NAME, CLASS_NUM FROM G_USER WHERE LOGIN_NAME = '%1'")
+                      .arg(classmateLogin)),
+             QStringList{classmateLogin + QLatin1Char('|')});
+    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS WHERE CLASS_NUM = %1")
+                       .arg(rawClass)),
+             0);
     QCOMPARE(orphans(), QStringList());
 }
 

@@ -255,7 +255,7 @@ void TestContentQuestion::editableAndDeletable_data()
 
     // usedBy: 1 course results, 2 statistics, 3 course entries, 4 levels.
     QTest::newRow("unused") << true << 0 << true << true;
-    QTest::newRow("practice statistics only") << true << 2 << true << true;
+    QTest::newRow("practice statistics only") << true << 2 << true << false;
     QTest::newRow("course result") << true << 1 << false << false;
     QTest::newRow("course entry") << true << 3 << true << false;
     QTest::newRow("level") << true << 4 << true << false;

@@ -894,13 +894,19 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
              QStringList{"1"});
 }
 
-// A school from before the entry deletes kept every entry number: its
-// entry delete took only a course's own results, and a test place holds a
-// result and a resume position past the test's one entry, a test place of
-// a course names an entry that runs no test and a platform result names no
-// task. Content 11413, run twice, brings the seed's delete rules and check,
-// and removes (or, for the resume position, moves) and logs each of those
-// once; every other table keeps its rows.
+// A school from before the entry deletes kept every entry number and the
+// keys of a class's teacher, a syllabus's creator and a user's classes:
+// its entry delete took only a course's own
+// results, and a test place holds a result and a resume position past the
+// test's one entry, a test place of a course names an entry that runs no
+// test, a platform result names no task, a class has no teacher as 0 and
+// one a deleted teacher, a syllabus a deleted creator, a user and a
+// user-class row a deleted class and a practice result a deleted question.
+// Content 11413, run twice, brings the seed's delete rules (a question
+// that results name stays), check and keys, and removes (or, for a reference that may be empty, empties) and
+// logs each of those once; every other table keeps its rows, and the
+// report definitions that printed a time spent as minutes in rows and as
+// hours in totals take the seed's.
 void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
 {
     SeedDatabase installed;
@@ -909,8 +915,31 @@ void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
         "SELECT RDB$PROCEDURE_SOURCE FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = "
         "'PROC_COURSE_ENTRY_REMOVE'");
     const QStringList seedRemove = queryRows(installed.database(), removeProcedure);
+    const QStringList seedKeys = queryRows(installed.database(), foreignKeys);
+    const QString reportDefinitions = QStringLiteral(
+        "SELECT REPORT_TYPE_NUM, REPORT_TYPE_INDEX, HASH(REPORT_XML) FROM G_REPORT_XML ORDER BY 1, 2");
+    const QStringList seedDefinitions = queryRows(installed.database(), reportDefinitions);
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_REPORT_XML SET REPORT_XML = 'korvel.formatTime(D.TIME_SPENT_MSECS)' "
+                 "WHERE REPORT_TYPE_NUM IN (7, 8, 11, 23, 24) OR (REPORT_TYPE_NUM = 13 AND "
+                 "REPORT_TYPE_INDEX = 1)")),
+             QString());
+    QVERIFY(queryRows(installed.database(), reportDefinitions) != seedDefinitions);
+    QCOMPARE(dropKeys(installed, {"G_CLASS|FK_G_CLASS_TEACHER", "G_SYLLABUS|FK_G_SYLLABUS_CREATOR",
+                                  "G_USER|FK_G_USER_MAIN_CLASS", "G_USER_CLASS|FK_G_USER_CLASS_CLASS"}),
+             QString());
     for (const char *sql :
-         {"CREATE OR ALTER PROCEDURE PROC_COURSE_ENTRY_REMOVE (COURSE_NUM INTEGER, ENTRY_NUM "
+         {"ALTER TABLE G_CLASS ALTER COLUMN USER_NUM SET DEFAULT 0",
+          "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (1000860, 'Untaught')",
+          "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME, USER_NUM) VALUES (1000861, 'Left', 1000869)",
+          "INSERT INTO G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, CREATED_BY) VALUES (1000862, "
+          "'Made', 1000869)",
+          "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (1000863, 'CLASSLESS', "
+          "1000868)",
+          "INSERT INTO G_USER_CLASS (USER_NUM, CLASS_NUM) VALUES (1000863, 1000868)",
+          "INSERT INTO G_STATS_QUESTION (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, QUESTION_NUM) VALUES "
+          "(20101, 1000863, CURRENT_DATE, 1000867)",
+          "CREATE OR ALTER PROCEDURE PROC_COURSE_ENTRY_REMOVE (COURSE_NUM INTEGER, ENTRY_NUM "
           "INTEGER) AS BEGIN EXECUTE PROCEDURE COURSE_ENTRY_DELETE (:COURSE_NUM, :ENTRY_NUM); END",
           "INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000850, 'TESTED')",
           "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000851, "
@@ -930,11 +959,20 @@ void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
           "INSERT INTO G_LTI_RESULT (USER_NUM, LTI_RESOURCE_LINK_ID, ATTEMPT_NUM) VALUES "
           "(1000850, 'no-task', 1)"})
         QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString references = QStringLiteral(
+        "SELECT CLASS_NUM, USER_NUM FROM G_CLASS WHERE CLASS_NUM > 1000800 UNION ALL SELECT "
+        "SYLLABUS_NUM, CREATED_BY FROM G_SYLLABUS WHERE SYLLABUS_NUM > 1000800 UNION ALL SELECT "
+        "USER_NUM, CLASS_NUM FROM G_USER WHERE USER_NUM > 1000800 ORDER BY 1");
+    QCOMPARE(queryRows(installed.database(), references),
+             (QStringList{"1000850|", "1000860|0", "1000861|1000869", "1000862|1000869",
+                          "1000863|1000868"}));
     QMap<QString, int> expected = everyTableRowCount(installed.database());
     expected["G_COURSE_RESULT"] -= 1;
     expected["G_COURSE_USER"] -= 1;
     expected["G_LTI_RESULT"] -= 1;
-    expected["G_ORPHAN_LOG"] += 4;
+    expected["G_USER_CLASS"] -= 1;
+    expected["G_STATS_QUESTION"] -= 1;
+    expected["G_ORPHAN_LOG"] += 9;
 
     for (int run = 0; run < 2; ++run) {
         QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
@@ -951,10 +989,22 @@ void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
                                       "G_ORPHAN_LOG ORDER BY 1, 2")),
-             (QStringList{"G_COURSE_RESULT|ENTRY_NUM|G_COURSE_ENTRY|1",
+             (QStringList{"G_CLASS|USER_NUM|G_USER|1",
+                          "G_COURSE_RESULT|ENTRY_NUM|G_COURSE_ENTRY|1",
                           "G_COURSE_USER|COURSE_ENTRY_NUM|G_COURSE_ENTRY|1",
                           "G_COURSE_USER|LAST_ENTRY_NUM|G_COURSE_ENTRY|1",
-                          "G_LTI_RESULT|LTI_RESOURCE_LINK_ID|G_LTI_TASK|1"}));
+                          "G_LTI_RESULT|LTI_RESOURCE_LINK_ID|G_LTI_TASK|1",
+                          "G_STATS_QUESTION|QUESTION_NUM|C_CONTENT_QUESTION|1",
+                          "G_SYLLABUS|CREATED_BY|G_USER|1", "G_USER|CLASS_NUM|G_CLASS|1",
+                          "G_USER_CLASS|CLASS_NUM|G_CLASS|1"}));
+    QCOMPARE(queryRows(installed.database(), references),
+             (QStringList{"1000850|", "1000860|", "1000861|", "1000862|", "1000863|"}));
+    QCOMPARE(queryRows(installed.database(), foreignKeys), seedKeys);
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                      "RDB$RELATION_NAME = 'G_CLASS' AND RDB$FIELD_NAME = "
+                                      "'USER_NUM' AND RDB$DEFAULT_SOURCE IS NOT NULL")),
+             QStringList{"0"});
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT COURSE_USER_NUM, LAST_ENTRY_NUM, "
                                       "LAST_ENTRY_ATTEMPT_NUM FROM G_COURSE_USER WHERE "
@@ -963,6 +1013,7 @@ void TestContentUpgrade::resultsOfNoEntryAreRemovedAndLogged()
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
     QCOMPARE(queryRows(installed.database(), removeProcedure), seedRemove);
+    QCOMPARE(queryRows(installed.database(), reportDefinitions), seedDefinitions);
 }
 
 QStringList TestContentUpgrade::regradedLevelRows(const QSqlDatabase &database)

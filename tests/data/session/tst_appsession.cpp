@@ -71,8 +71,8 @@ void TestAppSession::initTestCase()
 }
 
 // Classes 3, 7 and 9 beside the default class; a student of class 3 also
-// linked to 7, a student without links, a teacher and a student of a class
-// that is gone; built-in tests for Germany, the US and everywhere and a
+// linked to 7, a student without links, a teacher linked to a class that
+// is gone and a student of a class that is gone (deleted after them); built-in tests for Germany, the US and everywhere and a
 // school course.
 void TestAppSession::init()
 {
@@ -81,7 +81,7 @@ void TestAppSession::init()
     m_main = std::make_unique<SeedDatabase>(mainConnectionName);
     QVERIFY2(m_main->isValid(), qPrintable(m_main->errorText()));
     QStringList rows;
-    for (int classNum : {3, 7, 9}) {
+    for (int classNum : {3, 4, 7, 9, 99}) {
         rows << QStringLiteral("insert into G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
                                "values (%1, 15, 'Class %1')")
                     .arg(classNum)
@@ -107,6 +107,7 @@ void TestAppSession::init()
                 .arg(student)
          << QStringLiteral("insert into G_USER_CLASS (USER_NUM, CLASS_NUM) values (%1, 4)")
                 .arg(teacher)
+         << QStringLiteral("delete from G_CLASS where CLASS_NUM in (4, 99)")
          << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
                            "values (500, 1, 1, 'German test')")
          << QStringLiteral("insert into G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) "
@@ -388,9 +389,11 @@ void TestAppSession::cLocaleOffersUsContent()
 void TestAppSession::userChoicesByClass()
 {
     QVERIFY(m_session->reloadUsers(false, -1));
-    const TIntTextList inClass4 = m_session->userChoices(true, false, 4, 0);
-    QCOMPARE(inClass4.size(), 1);
-    QCOMPARE(inClass4.first().value, teacher);
+    // The teacher's link to the class that is gone went with it.
+    QVERIFY(m_session->userChoices(true, false, 4, 0).isEmpty());
+    const TIntTextList inClass9 = m_session->userChoices(true, false, 9, 0);
+    QCOMPARE(inClass9.size(), 1);
+    QCOMPARE(inClass9.first().value, teacher);
     QCOMPARE(m_session->userChoices(true, false, 0, 1).size(), 1);
     QCOMPARE(m_session->userChoices(true, false, 0, 2).size(), 3);
 }

@@ -54,7 +54,9 @@ void TestUserList::initTestCase()
         "VALUES (12, 'ZOË', 1, 3, 'Zoë', 'Ö \"Zed\"')",
         "UPDATE G_USER_PERSONAL SET EMAIL = '', EXTERNAL_ID = 'X-7' WHERE USER_NUM = 12",
         "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, USER_ACCESS) VALUES (13, 'TEA', 7, 1)",
+        "INSERT INTO G_CLASS (CLASS_NUM, CLASS_NAME) VALUES (99, 'Gone')",
         "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM) VALUES (14, 'LOST', 99)",
+        "DELETE FROM G_CLASS WHERE CLASS_NUM = 99",
         "INSERT INTO G_USER (USER_NUM, LOGIN_NAME, CLASS_NUM, VOICETYPE) VALUES (15, 'ODD', 7, 9)"};
     for (const QString &sql : setUp)
         QVERIFY2(m_seed->exec(sql).isEmpty(), qPrintable(sql));

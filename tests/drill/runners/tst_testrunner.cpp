@@ -941,7 +941,7 @@ void TestTestRunner::resultsFormAtTheEnd()
     QFETCH(bool, form);
     exec(QStringLiteral("update G_COURSE set RESULTS_SHOW_END = 1, SCORE_DISPLAY = 1"));
     // The report reads the results of the student's class.
-    exec(QStringLiteral("update G_USER set CLASS_NUM = %1 where USER_NUM = %2")
+    exec(QStringLiteral("update G_USER set CLASS_NUM = NULLIF(%1, 0) where USER_NUM = %2")
              .arg(fixture().drillFixture.session.currentClass()->CLASS_NUM)
              .arg(fixture().userNum()));
     TProgramSettings::instance()->currentCloudProgram.show_testres_completion = right;
