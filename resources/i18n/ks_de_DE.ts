@@ -31801,11 +31801,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>US Style (half, quarter notes etc)</source>
-        <translation>US-Stil (half, quarter notes usw.)</translation>
+        <translation>US-Stil (Halbe = half note, Viertel = quarter note usw.)</translation>
     </message>
     <message>
         <source>UK Style (minims, crotchets etc)</source>
-        <translation>UK-Stil (minims, crotchets usw.)</translation>
+        <translation>UK-Stil (Halbe = minim, Viertel = crotchet usw.)</translation>
     </message>
     <message>
         <source>Use H for note B natural</source>
