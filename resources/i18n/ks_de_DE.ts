@@ -6224,6 +6224,10 @@ Die Fehlermeldung lautet </translation>
         <source>Unable to delete entry number %1</source>
         <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
     </message>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Kopie von %1</translation>
+    </message>
 </context>
 <context>
     <name>TCourseBrowserPlatform</name>

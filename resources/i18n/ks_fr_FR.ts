@@ -6224,6 +6224,10 @@ Le message d&apos;erreur est </translation>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
     </message>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Copie de %1</translation>
+    </message>
 </context>
 <context>
     <name>TCourseBrowserPlatform</name>
