@@ -16,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -33,7 +34,8 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // the school's terminology, the one that brings the cadence pieces and the
 // one that brings the keys of the levels' settings, the one that brings
 // the key of a class level's level and the one that brings the keys of the
-// drill options their owners name.
+// drill options their owners name, and the one that brings the German
+// tips in the program's form of address.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -43,6 +45,7 @@ constexpr int cadencePiecesContent = 11409;
 constexpr int levelKeysContent = 11410;
 constexpr int classLevelKeyContent = 11411;
 constexpr int drillOptionsKeysContent = 11412;
+constexpr int germanTipsContent = 11416;
 
 // Every foreign key with its table, referenced key and rules.
 const QString foreignKeys = QStringLiteral(
@@ -101,6 +104,7 @@ private slots:
     void installedDatabaseTakesTheCadencePieces();
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
+    void installedDatabaseTakesTheGermanTips();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -125,6 +129,7 @@ private:
     // Takes the database back to the content version before, and runs the
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
+    static QStringList germanTipRows(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -819,7 +824,7 @@ void TestContentUpgrade::ownersOfNoDrillOptionsTakeTheirKeys()
                                                  0, nullptr),
                  QString());
         QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
-                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(drillOptionsKeysContent)});
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
     }
     QCOMPARE(queryRows(installed.database(), owners),
              (QStringList{"1000802|", "1000803|1000801", "1000804|", "1000805|", "1000806|",
@@ -1036,4 +1041,38 @@ void TestContentUpgrade::installedDatabaseTakesTheCadencePieces()
         QCOMPARE(installed.exec(sql), QString());
     QVERIFY(cadencePieceRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, cadencePiecesContent - 1, seedRows, cadencePieceRows);
+}
+
+QStringList TestContentUpgrade::germanTipRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT TIP_GROUP, TIP_SEQ, TIP FROM G_TIPS WHERE "
+                                              "LANGUAGE_CODE = 'de_DE' ORDER BY 1, 2"));
+}
+
+// A school installed with the German tips that said "du" and "Harmonisch
+// Moll" takes the seed's tips, in "Sie" and the glossary's words; the other
+// languages' tips stay as they were.
+void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = germanTipRows(installed.database());
+    const QString others =
+        QStringLiteral("SELECT LANGUAGE_CODE, TIP_GROUP, TIP_SEQ, TIP FROM G_TIPS WHERE "
+                       "LANGUAGE_CODE <> 'de_DE' ORDER BY 1, 2, 3");
+    const QStringList otherRows = queryRows(installed.database(), others);
+    for (const char *sql :
+         {"UPDATE G_TIPS SET TIP = 'Übe jeden Tag ein wenig: Das hilft deinem Gehör mehr als eine "
+          "lange Übungsstunde pro Woche.' WHERE LANGUAGE_CODE = 'de_DE' AND TIP_GROUP = 1 AND "
+          "TIP_SEQ = 1",
+          "UPDATE G_TIPS SET TIP = 'Harmonisch Moll hat zwischen der 6. und 7. Stufe eine "
+          "übermäßige Sekunde; achte auf diesen weiten, fremdartigen Schritt.' WHERE "
+          "LANGUAGE_CODE = 'de_DE' AND TIP_GROUP = 3 AND TIP_SEQ = 2"})
+        QCOMPARE(installed.exec(QString::fromUtf8(sql)), QString());
+    QVERIFY(germanTipRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, germanTipsContent - 1, seedRows, germanTipRows);
+    QCOMPARE(queryRows(installed.database(), others), otherRows);
+    const QRegularExpression informal(QStringLiteral("\\b(du|dein\\w*|dir|achte)\\b"));
+    for (const QString &row : seedRows)
+        QVERIFY2(!row.contains(informal), qPrintable(row));
 }
