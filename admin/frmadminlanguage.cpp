@@ -25,12 +25,17 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
 
 constexpr int adminLanguageRegistration = 2;
 constexpr int adminLanguageBoxMinWidth = 450;
+// The widest the form may grow: it fits a 1024-pixel screen with its frame.
+constexpr int adminLanguageWidestForm = 1000;
+// What the boxes, margins and spacing add around the three panels.
+constexpr int adminLanguageFrameWidth = 80;
 // The syllabus update shows its progress once it has taken this long.
 constexpr int adminLanguageProgressDelayMs = 500;
 const QString adminLanguageHelpPage = QStringLiteral("/admin/language.html");
@@ -72,6 +77,9 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     m_windowCaption = top.caption();
     m_btnHelp = top.helpButton();
     grid->addLayout(top.layout(), 0, 0);
+
+    // The word-wrapped hints wrap rather than widen the form past the screen.
+    setMaximumWidth(adminLanguageWidestForm);
 
     m_grpBoxLanguage = new QGroupBox(this);
     m_grpBoxLanguage->setObjectName(QStringLiteral("grpBoxLanguage"));
@@ -159,6 +167,25 @@ void TfrmAdminLanguage::retranslate()
     m_settingsHarmony->retranslate();
     m_settingsNotenames->retranslate();
     m_settingsCadence->retranslate();
+    // The panels' new texts reach the layouts through posted layout
+    // requests; the size follows once they are handled.
+    QTimer::singleShot(0, this, [this] { fitToTexts(); });
+}
+
+void TfrmAdminLanguage::fitToTexts()
+{
+    // The cadence names run long in German and French: beside the other
+    // panels they would take the form past a 1024-pixel screen, so then
+    // they go below them.
+    auto *terminologyGrid = static_cast<QGridLayout *>(m_grpBoxTerminology->layout());
+    terminologyGrid->removeWidget(m_settingsCadence);
+    terminologyGrid->addWidget(m_settingsCadence, 1, 2, Qt::AlignTop);
+    const int panelsWidth = m_settingsNotenames->sizeHint().width()
+        + m_settingsHarmony->sizeHint().width() + m_settingsCadence->sizeHint().width();
+    if (panelsWidth + adminLanguageFrameWidth > adminLanguageWidestForm) {
+        terminologyGrid->removeWidget(m_settingsCadence);
+        terminologyGrid->addWidget(m_settingsCadence, 2, 0, 1, 2, Qt::AlignTop);
+    }
     adjustSize();
 }
 

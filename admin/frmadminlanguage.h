@@ -44,6 +44,7 @@ private slots:
 private:
     void fillLanguages();
     void retranslateTexts();
+    void fitToTexts();
     bool saveOnClosing();
     bool applyTerminologyToSyllabi(TAppSession &session);
 

@@ -19,9 +19,15 @@ namespace {
 
 constexpr int licenseHttpOk = 200;
 
-const QString licenseEnglishAgreement = QStringLiteral(":/setup/english_licence.html");
-const QString licenseGermanAgreement = QStringLiteral(":/setup/german_licence.html");
-const QString licenseEnglishPrivacy = QStringLiteral(":/setup/english_privacy.html");
+// The copy the program carries of a page, in the school's language where
+// it has one (the exact codes of its translations), else in English.
+QString carriedPage(const QString &language, const char *page)
+{
+    const char *prefix = language == QLatin1String("de_DE")   ? "german"
+                         : language == QLatin1String("fr_FR") ? "french"
+                                                              : "english";
+    return QStringLiteral(":/setup/%1_%2.html").arg(QLatin1String(prefix), QLatin1String(page));
+}
 const QString licenseSecureScheme = QStringLiteral("https");
 
 } // namespace
@@ -52,12 +58,10 @@ TLicenseViewer::TLicenseViewer(int kind, QWidget *parent)
     QString page;
     if (m_kind == UserAgreement) {
         page = QStringLiteral("licence_%1.html").arg(language);
-        m_fallbackResource = settings->LANG_CURRENT == QLatin1String("de_DE")
-                                 ? licenseGermanAgreement
-                                 : licenseEnglishAgreement;
+        m_fallbackResource = carriedPage(settings->LANG_CURRENT, "licence");
     } else if (m_kind == PrivacyPolicy) {
         page = QStringLiteral("privacy_%1.html").arg(language);
-        m_fallbackResource = licenseEnglishPrivacy;
+        m_fallbackResource = carriedPage(settings->LANG_CURRENT, "privacy");
     }
     setHeading();
 

@@ -77,11 +77,18 @@ void TCourse::applyTranslation()
 {
     if (!translateTexts())
         return;
-    COURSE_NAME = translateContentText(ccCourseName, courseNameStored);
+    // A copy keeps the stored name the copy procedure gave it, "Copy of "
+    // and the source's stored name: both parts read in the language.
+    const QString copyPrefix = QStringLiteral("Copy of ");
+    const bool copy = courseNameStored.startsWith(copyPrefix);
+    const QString sourceName = copy ? courseNameStored.mid(copyPrefix.size()) : courseNameStored;
+    COURSE_NAME = translateContentText(ccCourseName, sourceName);
+    if (copy)
+        COURSE_NAME = tr("Copy of %1").arg(COURSE_NAME);
     COURSE_DESC = translateContentText(ccCourseDesc, courseDescStored);
     COPYRIGHT_MESSAGE = translateContentText(ccCourseCopyright, copyrightMessageStored);
     GROUP_NAME = translateContentText(ccCourseGroupName, groupNameStored);
-    missingTranslation = isContentTextUntranslated(ccCourseName, courseNameStored);
+    missingTranslation = isContentTextUntranslated(ccCourseName, sourceName);
 }
 
 QString TCourse::nameWithoutGroup() const

@@ -6224,6 +6224,10 @@ Die Fehlermeldung lautet </translation>
         <source>Unable to delete entry number %1</source>
         <translation>Der Eintrag Nummer %1 kann nicht gelöscht werden</translation>
     </message>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Kopie von %1</translation>
+    </message>
 </context>
 <context>
     <name>TCourseBrowserPlatform</name>
@@ -31840,11 +31844,11 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     </message>
     <message>
         <source>US Style (half, quarter notes etc)</source>
-        <translation>US-Stil (half, quarter notes usw.)</translation>
+        <translation>US-Stil (Halbe = half note, Viertel = quarter note usw.)</translation>
     </message>
     <message>
         <source>UK Style (minims, crotchets etc)</source>
-        <translation>UK-Stil (minims, crotchets usw.)</translation>
+        <translation>UK-Stil (Halbe = minim, Viertel = crotchet usw.)</translation>
     </message>
     <message>
         <source>Use H for note B natural</source>

@@ -6224,6 +6224,10 @@ Le message d&apos;erreur est </translation>
         <source>Unable to delete entry number %1</source>
         <translation>Impossible de supprimer l&apos;élément numéro %1</translation>
     </message>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Copie de %1</translation>
+    </message>
 </context>
 <context>
     <name>TCourseBrowserPlatform</name>
@@ -31759,7 +31763,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Chord Progressions</source>
-        <translation>Enchaînements d&apos;accords</translation>
+        <translation>Enchaînements</translation>
     </message>
     <message>
         <source>Figured Bass (I, I6 etc)</source>
@@ -31840,11 +31844,11 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>US Style (half, quarter notes etc)</source>
-        <translation>Style américain (half, quarter notes, etc.)</translation>
+        <translation>Style américain (blanche = half note, noire = quarter note, etc.)</translation>
     </message>
     <message>
         <source>UK Style (minims, crotchets etc)</source>
-        <translation>Style britannique (minims, crotchets, etc.)</translation>
+        <translation>Style britannique (blanche = minim, noire = crotchet, etc.)</translation>
     </message>
     <message>
         <source>Use H for note B natural</source>

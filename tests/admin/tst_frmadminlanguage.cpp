@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,6 +121,8 @@ private slots:
     void aTeachersChoiceHoldsForThisRunOnly();
     void textsFollowALanguageChange();
     void pictureOnScreen();
+    void fitsTheSmallScreenAfterASwitch_data();
+    void fitsTheSmallScreenAfterASwitch();
 
 private:
     std::unique_ptr<TfrmAdminLanguage> openForm(QObject *owner);
@@ -461,6 +464,47 @@ void TestFrmAdminLanguage::pictureOnScreen()
     QVERIFY(QFontInfo(form->findChild<QLabel *>("windowCaption")->font()).bold());
     QVERIFY(form->settingsCadence()->usPerfectAuthenticButton()->isChecked());
     QVERIFY(saveScreenshot(form.get(), "frmadminlanguage"));
+}
+
+void TestFrmAdminLanguage::fitsTheSmallScreenAfterASwitch_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("German") << "de_DE" << QStringLiteral("Sprache und Terminologie");
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("Langue et terminologie");
+}
+
+// Switched live to German or French, the form is retitled and still fits
+// a 1024 by 700 screen with every text whole, its Close button included.
+void TestFrmAdminLanguage::fitsTheSmallScreenAfterASwitch()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    const StyleSheetInForce styleSheet;
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::No});
+    std::unique_ptr<TfrmAdminLanguage> form = openForm(&m_seed->session());
+    QVERIFY(form);
+    QVERIFY(chooseLanguage(form->settingsLanguage(), language));
+    QCoreApplication::processEvents();
+    const QString shownCaption = form->findChild<QLabel *>("windowCaption")->text();
+    const QSize size = form->frameGeometry().size();
+    QList<const QWidget *> shown{form->findChild<QLabel *>("terminologyHeading")};
+    for (QRadioButton *button : form->findChildren<QRadioButton *>()) {
+        if (!button->isHidden())
+            shown << button;
+    }
+    for (QPushButton *button : form->findChildren<QPushButton *>())
+        shown << button;
+    const QString cut = widgetNotShownWhole(shown);
+    QVERIFY(saveScreenshot(form.get(), QStringLiteral("frmadminlanguage-") + language));
+    QVERIFY(chooseLanguage(form->settingsLanguage(), QStringLiteral("en_US")));
+    QCOMPARE(shownCaption, caption);
+    QVERIFY2(size.width() <= 1024 && size.height() <= 700,
+             qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+    QCOMPARE(cut, QString());
 }
 
 KORVEL_TEST_MAIN(TestFrmAdminLanguage)

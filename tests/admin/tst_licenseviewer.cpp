@@ -139,8 +139,15 @@ void TestLicenseViewer::pages_data()
                                                     << agreement;
     QTest::newRow("agreement, no network, Austrian German")
         << 0 << "de_AT" << false << english << agreement;
-    QTest::newRow("privacy, no network, German") << 1 << "de_DE" << false << privacy
-                                                 << "Privacy policy";
+    QTest::newRow("privacy, no network, German")
+        << 1 << "de_DE" << false << QStringLiteral("Velmora Datenschutzerklärung")
+        << "Privacy policy";
+    QTest::newRow("agreement, no network, French")
+        << 0 << "fr_FR" << false << QStringLiteral("Contrat d'utilisation de Velmora")
+        << agreement;
+    QTest::newRow("privacy, no network, French")
+        << 1 << "fr_FR" << false << QStringLiteral("Politique de confidentialité de Velmora")
+        << "Privacy policy";
     // A server that answers, but at a plain HTTP address: never asked.
     QTest::newRow("agreement, plain HTTP address, German") << 0 << "de_DE" << true << german
                                                            << agreement;

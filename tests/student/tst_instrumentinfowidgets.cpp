@@ -254,6 +254,8 @@ private slots:
     void numbersDropMissingInstruments_data();
     void numbersDropMissingInstruments();
     void keysOfTheSelectedInstrument();
+    void keysInTheLanguage_data();
+    void keysInTheLanguage();
     void soundingAndWrittenNote_data();
     void soundingAndWrittenNote();
     void rangesWithShowRange_data();
@@ -438,6 +440,38 @@ void TestInstrumentInfoWidgets::keysOfTheSelectedInstrument()
     clickListRow(keys, 1);
     QCOMPARE(written->partCount(), 1);
     QCOMPARE(written->part(0)->keySignature().signedAccidentals(), -3);
+}
+
+void TestInstrumentInfoWidgets::keysInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("German") << "de_DE" << QStringList{"B-Dur", "A-Dur"};
+    QTest::newRow("French") << "fr_FR" << QStringList{QStringLiteral("si bémol majeur"),
+                                                      "la majeur"};
+}
+
+// The clarinet's keys as a German or French musician names them, the B flat
+// clarinet's marked as the common one.
+void TestInstrumentInfoWidgets::keysInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, keys);
+    TProgramSettings::instance()->LANG_CURRENT = language;
+    QVERIFY(Ti18nSystem::instance()->setLanguage(language, true, applicationName));
+    StyleSheetInForce style;
+    TDInsKeyInfoWidget widget;
+    widget.setInsNumbers(QString::number(clarinet));
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    const WidgetPicture picture(&widget, QStringLiteral("inskeyinfowidget-") + language);
+    const QStringList shown =
+        listedTexts(widget.findChild<TListWidget *>(QStringLiteral("keyList")));
+    TProgramSettings::instance()->LANG_CURRENT = QStringLiteral("en_US");
+    QVERIFY(Ti18nSystem::instance()->setLanguage(QStringLiteral("en_US"), true, applicationName));
+    QCOMPARE(shown.size(), 2);
+    QVERIFY2(shown.at(0).startsWith(keys.at(0) + QLatin1Char(' ')), qPrintable(shown.at(0)));
+    QCOMPARE(shown.at(1), keys.at(1));
 }
 
 void TestInstrumentInfoWidgets::soundingAndWrittenNote_data()

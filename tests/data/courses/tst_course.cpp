@@ -60,6 +60,13 @@ const QByteArray courseNames = R"(<?xml version="1.0" encoding="utf-8"?>
         <translation>Harmonie und Gehör</translation>
     </message>
 </context>
+<context>
+    <name>TCourse</name>
+    <message>
+        <source>Copy of %1</source>
+        <translation>Kopie von %1</translation>
+    </message>
+</context>
 </TS>
 )";
 
@@ -371,6 +378,11 @@ void TestCourse::untranslatedLooksUpTheStoredName()
     notTranslated.COURSE_NUM = 13;
     notTranslated.courseNameStored = QStringLiteral("Ритм");
     notTranslated.applyTranslation();
+    TCourse copy;
+    copy.COURSE_NUM = 1000002;
+    copy.TRANSLATE = true;
+    copy.courseNameStored = QStringLiteral("Copy of Гармония и слух");
+    copy.applyTranslation();
     TCourse own;
     own.COURSE_NUM = 1000001;
     own.COURSE_NAME = QStringLiteral("Ours");
@@ -385,6 +397,8 @@ void TestCourse::untranslatedLooksUpTheStoredName()
     QVERIFY(notTranslated.missingTranslation);
     QCOMPARE(own.COURSE_NAME, QStringLiteral("Ours"));
     QVERIFY(!own.missingTranslation);
+    // A copy of a built-in course reads "Kopie von" and the source's name.
+    QCOMPARE(copy.COURSE_NAME, QStringLiteral("Kopie von Harmonie und Gehör"));
 }
 
 void TestCourse::results()

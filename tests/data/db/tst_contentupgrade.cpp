@@ -16,6 +16,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -36,8 +37,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // the key of a class level's level, the one that brings the keys of the
 // drill options their owners name, the one whose delete rules and check
 // keep every entry number, the one that brings what a session learns of
-// other users and the one that brings the level descriptions that say
-// what their questions do.
+// other users, the one that brings the level descriptions that say what
+// their questions do and the one that brings the German tips in the
+// program's form of address.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -52,6 +54,7 @@ constexpr int entryNumbersContent = 11413;
 // of the topic groups, chord names and default class.
 constexpr int readerRightsContent = 11414;
 constexpr int levelDescriptionsContent = 11415;
+constexpr int germanTipsContent = 11416;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -154,6 +157,7 @@ private slots:
     void installedDatabaseTakesTheCadencePieces();
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
+    void installedDatabaseTakesTheGermanTips();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -179,6 +183,7 @@ private:
     // Takes the database back to the content version before, and runs the
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
+    static QStringList germanTipRows(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1345,4 +1350,38 @@ void TestContentUpgrade::installedDatabaseTakesTheCadencePieces()
         QCOMPARE(installed.exec(sql), QString());
     QVERIFY(cadencePieceRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, cadencePiecesContent - 1, seedRows, cadencePieceRows);
+}
+
+QStringList TestContentUpgrade::germanTipRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT TIP_GROUP, TIP_SEQ, TIP FROM G_TIPS WHERE "
+                                              "LANGUAGE_CODE = 'de_DE' ORDER BY 1, 2"));
+}
+
+// A school installed with the German tips that said "du" and "Harmonisch
+// Moll" takes the seed's tips, in "Sie" and the glossary's words; the other
+// languages' tips stay as they were.
+void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = germanTipRows(installed.database());
+    const QString others =
+        QStringLiteral("SELECT LANGUAGE_CODE, TIP_GROUP, TIP_SEQ, TIP FROM G_TIPS WHERE "
+                       "LANGUAGE_CODE <> 'de_DE' ORDER BY 1, 2, 3");
+    const QStringList otherRows = queryRows(installed.database(), others);
+    for (const char *sql :
+         {"UPDATE G_TIPS SET TIP = 'Übe jeden Tag ein wenig: Das hilft deinem Gehör mehr als eine "
+          "lange Übungsstunde pro Woche.' WHERE LANGUAGE_CODE = 'de_DE' AND TIP_GROUP = 1 AND "
+          "TIP_SEQ = 1",
+          "UPDATE G_TIPS SET TIP = 'Harmonisch Moll hat zwischen der 6. und 7. Stufe eine "
+          "übermäßige Sekunde; achte auf diesen weiten, fremdartigen Schritt.' WHERE "
+          "LANGUAGE_CODE = 'de_DE' AND TIP_GROUP = 3 AND TIP_SEQ = 2"})
+        QCOMPARE(installed.exec(QString::fromUtf8(sql)), QString());
+    QVERIFY(germanTipRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, germanTipsContent - 1, seedRows, germanTipRows);
+    QCOMPARE(queryRows(installed.database(), others), otherRows);
+    const QRegularExpression informal(QStringLiteral("\\b(du|dein\\w*|dir|achte)\\b"));
+    for (const QString &row : seedRows)
+        QVERIFY2(!row.contains(informal), qPrintable(row));
 }

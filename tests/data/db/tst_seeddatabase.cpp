@@ -356,7 +356,8 @@ void TestSeedDatabase::applicationsAndTheirLanguages()
     QCOMPARE(column(QStringLiteral("SELECT APP_NUM || ' ' || APP_NAME FROM G_APPLICATION ORDER BY 1")),
              expected);
 
-    // Every application offers English, German and French, all named.
+    // Every application offers English, German and French, each under its
+    // own name.
     for (int app = 0; app <= 4; ++app) {
         TTaskResult result;
         Ti18nSystem *languages = Ti18nSystem::instance();
@@ -364,7 +365,8 @@ void TestSeedDatabase::applicationsAndTheirLanguages()
         QStringList items;
         for (const TLanguageItem &item : languages->languages())
             items << item.code + QLatin1Char(' ') + item.name;
-        QCOMPARE(items, QStringList({"en_US English", "fr_FR French", "de_DE German"}));
+        QCOMPARE(items, QStringList({"de_DE Deutsch", "en_US English",
+                                     QStringLiteral("fr_FR Français")}));
     }
     Ti18nSystem::destroyInstance();
 }

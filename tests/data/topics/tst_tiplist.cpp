@@ -78,8 +78,9 @@ void TestTipList::tipsOfTheTopicInTheAskedLanguage_data()
                              << "Harmonic minor has a step and a half between degrees 6 and 7; "
                                 "listen for that wide, exotic gap.";
     QTest::newRow("German") << "de_DE"
-                            << "Harmonisch Moll hat zwischen der 6. und 7. Stufe eine übermäßige "
-                               "Sekunde; achte auf diesen weiten, fremdartigen Schritt.";
+                            << "Harmonisches Moll hat zwischen der 6. und 7. Tonleiterstufe eine "
+                               "übermäßige Sekunde; achten Sie auf diesen weiten, fremdartigen "
+                               "Schritt.";
     QTest::newRow("French") << "fr_FR"
                             << "La gamme mineure harmonique comporte une seconde augmentée entre "
                                "les degrés 6 et 7 ; écoutez cet écart large et exotique.";

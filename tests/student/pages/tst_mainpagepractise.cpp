@@ -939,6 +939,7 @@ void TestMainPagePractise::pictureOnScreen_data()
     QTest::newRow("English") << "en_US" << "Standard Syllabus" << "practise-page.png";
     // The longer German names must fit as well.
     QTest::newRow("German") << "de_DE" << "Standard-Lehrplan" << "practise-page-de_DE.png";
+    QTest::newRow("French") << "fr_FR" << "Programme standard" << "practise-page-fr_FR.png";
 }
 
 void TestMainPagePractise::pictureOnScreen()

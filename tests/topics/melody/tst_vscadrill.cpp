@@ -3,10 +3,12 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
+#include "support/schoollanguage.h"
 #include "support/notemidinumbers.h"
 #include "support/screenshot.h"
 #include "support/testregistry.h"
 #include "support/topicfixture.h"
+#include "support/widgetpicture.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/notes/musicstring.h"
 #include "theory/notes/notelist.h"
@@ -84,6 +86,8 @@ private slots:
     void marking();
     void resultPage_data();
     void resultPage();
+    void resultPageInTheLanguage_data();
+    void resultPageInTheLanguage();
     void resultPageShowsEachScaleUnderItsOwnSignature_data();
     void resultPageShowsEachScaleUnderItsOwnSignature();
     void resultPageOnScreen_data();
@@ -496,6 +500,42 @@ void TestVScaDrill::resultPage()
     if (answer == QLatin1String("notes"))
         QCOMPARE(shownNotes(page->scoreTwoBottom()), major.mid(0, 7));
     page->hide();
+}
+
+void TestVScaDrill::resultPageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("German") << "de_DE" << QStringLiteral("Richtige Antwort - Dis Natürliches Moll");
+    QTest::newRow("French") << "fr_FR"
+                            << QStringLiteral("Bonne réponse - Mineure naturelle sur ré dièse");
+}
+
+// A natural minor scale from D sharp: the result page's caption of the
+// asked scale names its starting note as German and French musicians do.
+void TestVScaDrill::resultPageInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QVERIFY(switchSchoolLanguage(language));
+    TScaleList::instance()->retranslate();
+    m_level->scales.scales.assignByNumbers({naturalMinor});
+    m_level->startNoteRange.fixedStart = true;
+    m_level->startNoteRange.startNote = TPitch(N::nnDsh, 5);
+    const QString failure = m_drill->generateQuestion();
+    m_drill->chosenIndex = m_drill->choices.indexOf(m_drill->scale);
+    m_drill->assessAnswer();
+    std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
+    auto *result = qobject_cast<TResultForm *>(page.get());
+    const QString shown = result ? result->scoreTwoTopCaption()->text() : QString();
+    if (result) {
+        page->show();
+        const WidgetPicture picture(page.get(), QStringLiteral("vsca-result-") + language);
+    }
+    QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    TScaleList::instance()->retranslate();
+    QCOMPARE(failure, QString());
+    QCOMPARE(shown, caption);
 }
 
 void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature_data()
