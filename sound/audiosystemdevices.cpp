@@ -69,10 +69,17 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     midiHub.setMidiPlay(&midiPlay);
     midiHub.setMidiOutputOpen(true);
     updateSoundOutput();
-    m_reportedOutputFailure.clear();
     m_reportedSendFailure.clear();
-    if (parent && !midiHub.midiOutputError.isEmpty()) {
-        m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
+    // A failure is told once for its situation: opening the devices again
+    // (Sound Settings opens and closes them) on the same devices with the
+    // same error repeats nothing the user was told.
+    const QString situation = midiHub.midiOutputError.isEmpty()
+        ? QString()
+        : outputFailureSituation(midiHub.midiOutputError);
+    if (situation.isEmpty())
+        m_reportedOutputFailure.clear();
+    if (parent && !situation.isEmpty() && situation != m_reportedOutputFailure) {
+        m_reportedOutputFailure = situation;
         IMessageRoutines::showWarning(parent, tr("MIDI output"), midiOutputFailureText());
     } else if (settings->midi_gm_reset && !m_gmSetupPlayed) {
         m_gmSetupPlayed = true;

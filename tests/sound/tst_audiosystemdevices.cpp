@@ -220,6 +220,11 @@ void TestAudioSystemDevices::failingOutputOpenWarns()
     QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
     QCOMPARE(m_boxes->last().icon, QMessageBox::Warning);
     QCOMPARE(m_boxes->last().text, text);
+    // Opened again on the same devices, as Sound Settings opens them and
+    // closing it (Escape too) opens them once more: told once.
+    QVERIFY(!sound()->openMidiOutput(&parent));
+    QVERIFY(!sound()->openMidiOutput(&parent));
+    QCOMPARE(m_boxes->count(), 1);
 }
 
 void TestAudioSystemDevices::midiOutputSwitchedOffDetachesThePlayer()
