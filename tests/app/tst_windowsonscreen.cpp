@@ -413,6 +413,9 @@ void TestWindowsOnScreen::soundSettingsTellOfAMissingOutputOverThemselves()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(boxes.count() > 0);
     QCOMPARE(boxes.boxes().first().caption, QStringLiteral("MIDI output"));
+    // Said to the administrator already there, not sent to Settings, Sound.
+    QVERIFY2(boxes.boxes().first().text.contains(QLatin1String("under MIDI Output on the Playback page")),
+             qPrintable(boxes.boxes().first().text));
     QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_VERIFY(!form->isVisible());
