@@ -228,7 +228,7 @@ void TfrmAdminSoundPic::openDevices()
         m_devicesOpened = false;
         return;
     }
-    TAudioSystem::instance()->openMidiOutput(this);
+    TAudioSystem::instance()->openMidiOutput(this, true);
     // The output may bring its own metronome and chord emphasis.
     reloadSliders();
     on_adminPage_currentChanged(m_adminPage->currentIndex());
@@ -539,7 +539,7 @@ void TfrmAdminSoundPic::on_settingsMIDIOut_midiOutputDeviceList_currentIndexChan
     if (m_starting)
         return;
     stopNoteInput();
-    TAudioSystem::instance()->openMidiOutput(this);
+    TAudioSystem::instance()->openMidiOutput(this, true);
     // A newly chosen output brings its own metronome and chord emphasis.
     reloadSliders();
     startNoteInput();

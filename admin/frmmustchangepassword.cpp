@@ -31,7 +31,6 @@ TfrmMustChangePassword::TfrmMustChangePassword(QSqlDatabase &database, TUser *us
     ui->setupUi(this);
     ui->editUser->removeMargins();
     ui->editUser->setFormType(formType);
-    setWindowTitle(QStringLiteral(" "));
     setInstructions();
 
     ui->editUser->loadLists(m_database);
@@ -44,6 +43,7 @@ void TfrmMustChangePassword::retranslate()
 {
     ui->retranslateUi(this);
     ui->editUser->retranslate();
+    setInstructions();
 }
 
 void TfrmMustChangePassword::setInstructions()
@@ -61,6 +61,8 @@ void TfrmMustChangePassword::setInstructions()
     default:
         break;
     }
+    // The heading names the window in its title bar and the task bar too.
+    setWindowTitle(ui->lblInstructions->text());
 }
 
 void TfrmMustChangePassword::done(int result)

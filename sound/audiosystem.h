@@ -85,7 +85,9 @@ public:
     // microphone, whose result it answers. The shell calls it after start-up.
     bool openAudioDevices(QWidget *parent);
     // Each chooses and opens one device; boxes tell the user of failures.
-    bool openMidiOutput(QWidget *parent);
+    // Sound Settings opens the output for a user already there, whom the
+    // box does not send to Settings, Sound.
+    bool openMidiOutput(QWidget *parent, bool inSoundSettings = false);
     bool openMidiInput(QWidget *parent);
     // Chooses and tests the microphone, leaving it closed.
     bool openSoundInput(QWidget *parent);
@@ -150,7 +152,7 @@ private:
     void watchMidiOutput();
     // The start-up box's text for the hub's MIDI output error, its cause
     // first where it is known.
-    QString midiOutputFailureText() const;
+    QString midiOutputFailureText(bool inSoundSettings) const;
     // Sets hasSoundOutput from the hub's MIDI output state.
     void updateSoundOutput();
 

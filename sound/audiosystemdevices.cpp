@@ -47,7 +47,7 @@ bool TAudioSystem::openAudioDevices(QWidget *parent)
     return openSoundInput(parent);
 }
 
-bool TAudioSystem::openMidiOutput(QWidget *parent)
+bool TAudioSystem::openMidiOutput(QWidget *parent, bool inSoundSettings)
 {
     midiHub.setMidiOutputOpen(false);
     TProgramSettings *settings = TProgramSettings::instance();
@@ -69,11 +69,19 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     midiHub.setMidiPlay(&midiPlay);
     midiHub.setMidiOutputOpen(true);
     updateSoundOutput();
-    m_reportedOutputFailure.clear();
     m_reportedSendFailure.clear();
-    if (parent && !midiHub.midiOutputError.isEmpty()) {
-        m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
-        IMessageRoutines::showWarning(parent, tr("MIDI output"), midiOutputFailureText());
+    // A failure is told once for its situation: opening the devices again
+    // (Sound Settings opens and closes them) on the same devices with the
+    // same error repeats nothing the user was told.
+    const QString situation = midiHub.midiOutputError.isEmpty()
+        ? QString()
+        : outputFailureSituation(midiHub.midiOutputError);
+    if (situation.isEmpty())
+        m_reportedOutputFailure.clear();
+    if (parent && !situation.isEmpty() && situation != m_reportedOutputFailure) {
+        m_reportedOutputFailure = situation;
+        IMessageRoutines::showWarning(parent, tr("MIDI output"),
+                                      midiOutputFailureText(inSoundSettings));
     } else if (settings->midi_gm_reset && !m_gmSetupPlayed) {
         m_gmSetupPlayed = true;
         playGmSetup();
@@ -83,16 +91,27 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
     return midiHub.midiOutputError.isEmpty();
 }
 
-QString TAudioSystem::midiOutputFailureText() const
+QString TAudioSystem::midiOutputFailureText(bool inSoundSettings) const
 {
     const QString &error = midiHub.midiOutputError;
     // Without a sound output the synthesizer has nothing to play on: that
     // is the cause, not the configuration or another application.
+    if (error == TMidiOutputFluidsynth::noSoundOutputText() && inSoundSettings)
+        return error
+               + tr("\n\nQuestions cannot be heard this session.  Connect speakers or "
+                    "headphones, or choose another device under MIDI Output on the Playback "
+                    "page, and start the program again.");
     if (error == TMidiOutputFluidsynth::noSoundOutputText())
         return error
                + tr("\n\nQuestions cannot be heard this session.  Connect speakers or "
                     "headphones, or choose another sound output under Settings, Sound (or ask "
                     "your teacher or administrator), and start the program again.");
+    if (inSoundSettings)
+        return tr("An error occurred opening the MIDI output device.  MIDI will be "
+                  "unavailable this session.  Choose another device under MIDI Output on the "
+                  "Playback page, or close the application that may be using the "
+                  "device.\n\nThe error message is:\n\n")
+               + error;
     return tr("An error occurred opening the MIDI output device.  MIDI will be unavailable "
               "this session.  This may be due to a setting, which you can correct under "
               "Settings, Sound (or ask your teacher or administrator), or another "

@@ -42,7 +42,8 @@ TProgressForm::TProgressForm(QWidget *parent, const QString &message, int noCanc
 {
     ui->setupUi(this);
     ui->progressBar->hide();
-    setWindowTitle(QStringLiteral(" "));
+    // The work under way names the window ("Converting media").
+    setWindowTitle(message);
     ui->progressMessage->setText(message);
     ui->btnCancel->setVisible(noCancel == 0);
     setAnimation();
@@ -135,6 +136,7 @@ void TProgressForm::on_btnCancel_clicked()
 void TProgressForm::setProgressMessage(const QString &message)
 {
     ui->progressMessage->setText(message);
+    setWindowTitle(message);
     processProgressEvents();
 }
 

@@ -4,6 +4,7 @@
 #include "admin/dictionaries/frmeditorcomposers.h"
 #include "admin/registeredadmin.h"
 #include "admin/storechangedvalue.h"
+#include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
 #include "core/updatesblocker.h"
 #include "data/content/composerdata.h"
@@ -84,6 +85,8 @@ TContentFileEditor::TContentFileEditor(TAppSession *owner, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowTitle(QStringLiteral(" "));
+    // Closing keeps what was typed, as the window's close button does.
+    addCloseButtonBox(this);
     detailsMenu = new QMenu(ui->btnMiscMenu);
     detailsMenu->addAction(ui->actionEditComposers);
     ui->btnMiscMenu->setMenu(detailsMenu);

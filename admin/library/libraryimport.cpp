@@ -82,7 +82,8 @@ bool TLibraryImport::confirmImportRights(TTaskResult &result, int fileCount) con
              "questions that use them and the students' results of those questions will be "
              "affected.")
         + QStringLiteral("\n\n") + tr("Do you wish to continue?");
-    if (m_page->question(text, QMessageBox::No))
+    // Return continues, as the box offers; No is the teacher's own choice.
+    if (m_page->question(text, QMessageBox::Yes))
         return true;
     return result.setError(tr("You cancelled the upload."), TTaskResult::Cancelled, QString());
 }

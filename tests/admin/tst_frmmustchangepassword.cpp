@@ -175,7 +175,8 @@ void TestFrmMustChangePassword::headings()
 
     const std::unique_ptr<TfrmMustChangePassword> form = makeForm(formType, false);
     QCOMPARE(form->findChild<QLabel *>("lblInstructions")->text(), heading);
-    QCOMPARE(form->windowTitle(), QString(" "));
+    // Titled by its heading, never blank.
+    QCOMPARE(form->windowTitle(), heading);
     QVERIFY(!(form->windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(int(form->findChild<TEditUser *>("editUser")->formType()), formType);
 }

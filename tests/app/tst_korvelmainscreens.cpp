@@ -3,6 +3,7 @@
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "drill/runners/activitytoolbar.h"
 #include "student/pages/mainpages.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
@@ -144,6 +145,18 @@ void TestKorvelMainScreens::mainWindowOnScreen()
         QCoreApplication::sendPostedEvents();
         QCOMPARE(window.geometry(), firstPlace);
     }
+    // A test named with 100 characters in the activity strip, as a test's
+    // run shows it: the window keeps its place and size.
+    const QString longName = QStringLiteral("Aural Skills Midterm, Intervals, Chords and "
+                                            "Rhythmic Dictation for the Second Year Class 2027 Term 2");
+    QCOMPARE(longName.size(), 100);
+    pages->activityToolBar()->setActivityText(longName, QStringLiteral("00:20:00"), true);
+    pages->showActivityToolBar();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(window.geometry(), firstPlace);
+    QVERIFY(window.grab().toImage().save(screenshotPath(
+        QStringLiteral("korvelmain-longname-%1x%2.png").arg(screenSize.width()).arg(screenSize.height()))));
     QCOMPARE(window.userTextLabel()->text(), QStringLiteral(" User: (None) (Local) "));
     // The user text sits at the right of the status bar along the bottom.
     const QStatusBar *bar = window.statusBar();

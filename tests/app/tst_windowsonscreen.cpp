@@ -19,6 +19,7 @@
 #include "admin/frmadminsoundpic.h"
 #include "admin/frmchangedetails.h"
 #include "admin/frmloginnew.h"
+#include "admin/frmmustchangepassword.h"
 #include "admin/leveleditform.h"
 #include "admin/licenseviewer.h"
 #include "admin/people/classmetropage.h"
@@ -40,6 +41,7 @@
 #include "sound/audiosystem.h"
 #include "sound/midi/midioutput.h"
 #include "sound/midi/midisystem.h"
+#include "student/edituser.h"
 #include "student/frminputlist.h"
 #include "student/frminputrange.h"
 #include "student/frminputrangestartnote.h"
@@ -68,6 +70,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -326,6 +329,15 @@ void TestWindowsOnScreen::everyWindow_data()
     QTest::newRow("microphone setup") << WindowMaker([](QWidget *parent) {
         return new TfrmMicSetup(0, parent, TPitchRange());
     }) << false;
+    // The administrator's "Set the password", titled by its heading.
+    QTest::newRow("set the password") << WindowMaker([session](QWidget *parent) {
+        static TUser user;
+        static QSqlDatabase database;
+        user.USER_NUM = 1;
+        database = session->database();
+        return new TfrmMustChangePassword(database, &user,
+                                          TEditUser::eufAdminChangePassword, false, parent);
+    }) << false;
 }
 
 void TestWindowsOnScreen::everyWindow()
@@ -401,9 +413,19 @@ void TestWindowsOnScreen::soundSettingsTellOfAMissingOutputOverThemselves()
     QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     QTRY_VERIFY(boxes.count() > 0);
     QCOMPARE(boxes.boxes().first().caption, QStringLiteral("MIDI output"));
+    // Said to the administrator already there, not sent to Settings, Sound.
+    QVERIFY2(boxes.boxes().first().text.contains(QLatin1String("under MIDI Output on the Playback page")),
+             qPrintable(boxes.boxes().first().text));
     QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
     QTest::keyClick(form.get(), Qt::Key_Escape);
     QTRY_VERIFY(!form->isVisible());
+    // Closing opens the devices again on the same failure: told once.
+    QCoreApplication::processEvents();
+    const auto outputBoxes = std::count_if(
+        boxes.boxes().cbegin(), boxes.boxes().cend(), [](const TMessageBoxRecorder::Box &box) {
+            return box.caption == QLatin1String("MIDI output");
+        });
+    QVERIFY2(outputBoxes == 1, qPrintable(boxes.texts().join(QLatin1Char('|'))));
 }
 
 void TestWindowsOnScreen::microphoneSetupTellsOfAFailedDeviceOverItself_data()

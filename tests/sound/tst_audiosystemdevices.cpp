@@ -124,6 +124,10 @@ void TestAudioSystemDevices::init()
     settings->delay_after_stop_msecs = 0;
     settings->midi_gm_reset = false;
     m_devices = std::make_unique<SoundDeviceLists>();
+    // An output that opens forgets the failure an earlier test was told of.
+    m_devices->addMidiOutput(QStringLiteral("Healthy"));
+    sound()->openMidiOutput(nullptr);
+    m_devices = std::make_unique<SoundDeviceLists>();
     m_boxes = std::make_unique<TMessageBoxRecorder>();
 }
 
@@ -185,6 +189,7 @@ void TestAudioSystemDevices::missingOutputNameSelectsTheFirstOutput()
 void TestAudioSystemDevices::failingOutputOpenWarns_data()
 {
     QTest::addColumn<bool>("withParent");
+    QTest::addColumn<bool>("inSoundSettings");
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("text");
     const QString configuration = QStringLiteral(
@@ -193,33 +198,54 @@ void TestAudioSystemDevices::failingOutputOpenWarns_data()
         "you can correct under Settings, Sound (or ask your teacher or "
         "administrator), or another application may be using the "
         "device.\n\nThe error message is:\n\n");
-    QTest::newRow("with a parent") << true << kOutputFailure << configuration + kOutputFailure;
-    QTest::newRow("without") << false << kOutputFailure << QString();
+    QTest::newRow("with a parent") << true << false << kOutputFailure
+                                   << configuration + kOutputFailure;
+    QTest::newRow("without") << false << false << kOutputFailure << QString();
     // With no sound output the box says so first.
     const QString noOutput = QStringLiteral("No sound output device could be opened.");
     QTest::newRow("no sound output")
-        << true << noOutput
+        << true << false << noOutput
         << noOutput
                + QStringLiteral("\n\nQuestions cannot be heard this session.  Connect speakers or "
                                 "headphones, or choose another sound output under Settings, Sound "
                                 "(or ask your teacher or administrator), and start the program "
                                 "again.");
+    // The administrator already in Sound Settings is sent nowhere else.
+    QTest::newRow("in Sound Settings")
+        << true << true << kOutputFailure
+        << QStringLiteral("An error occurred opening the MIDI output device.  MIDI will be "
+                          "unavailable this session.  Choose another device under MIDI Output on "
+                          "the Playback page, or close the application that may be using the "
+                          "device.\n\nThe error message is:\n\n")
+               + kOutputFailure;
+    QTest::newRow("no sound output, in Sound Settings")
+        << true << true << noOutput
+        << noOutput
+               + QStringLiteral("\n\nQuestions cannot be heard this session.  Connect speakers or "
+                                "headphones, or choose another device under MIDI Output on the "
+                                "Playback page, and start the program again.");
 }
 
 void TestAudioSystemDevices::failingOutputOpenWarns()
 {
     QFETCH(bool, withParent);
+    QFETCH(bool, inSoundSettings);
     QFETCH(QString, error);
     QFETCH(QString, text);
     m_devices->addMidiOutput(QStringLiteral("Synth"))->failOpenWith(error);
     QWidget parent;
-    QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr));
+    QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr, inSoundSettings));
     QCOMPARE(m_boxes->count(), withParent ? 1 : 0);
     if (!withParent)
         return;
     QCOMPARE(m_boxes->last().caption, QStringLiteral("MIDI output"));
     QCOMPARE(m_boxes->last().icon, QMessageBox::Warning);
     QCOMPARE(m_boxes->last().text, text);
+    // Opened again on the same devices, as Sound Settings opens them and
+    // closing it (Escape too) opens them once more: told once.
+    QVERIFY(!sound()->openMidiOutput(&parent));
+    QVERIFY(!sound()->openMidiOutput(&parent));
+    QCOMPARE(m_boxes->count(), 1);
 }
 
 void TestAudioSystemDevices::midiOutputSwitchedOffDetachesThePlayer()

@@ -74,7 +74,10 @@ void TestProgressForm::hideNowCancelsADelayedShow()
     QVERIFY(form.isHidden());
     QCOMPARE(form.progressMessage(), QStringLiteral("Loading information"));
     QCOMPARE(form.windowModality(), Qt::ApplicationModal);
-    QCOMPARE(form.windowTitle(), QStringLiteral(" "));
+    // The work under way names the window, as a new message renames it.
+    QCOMPARE(form.windowTitle(), QStringLiteral("Loading information"));
+    form.setProgressMessage(QStringLiteral("Converting media"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Converting media"));
 
     form.show();
     // Never smaller than 400 by 150.

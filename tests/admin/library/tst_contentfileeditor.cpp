@@ -24,6 +24,7 @@
 #include "widgets/listwidget.h"
 #include "widgets/textedit.h"
 
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -221,7 +222,13 @@ void TestContentFileEditor::closingWritesTheFields()
         typeIntoLineEdit(child<QLineEdit>(*editor, field.first),
                          QStringLiteral("text %1").arg(field.second));
     }
-    QVERIFY(editor->close());
+    // The form's own Close button, which writes as the window's close does.
+    auto *buttons = editor->findChild<QDialogButtonBox *>(QStringLiteral("closeButtonBox"));
+    QVERIFY(buttons);
+    QPushButton *closeButton = buttons->button(QDialogButtonBox::Close);
+    QVERIFY(closeButton && closeButton->isVisible());
+    QTest::mouseClick(closeButton, Qt::LeftButton);
+    QTRY_VERIFY(!editor->isVisible());
     QCOMPARE(file->title(), QStringLiteral("Air on a string"));
     QCOMPARE(whole->extractName, QStringLiteral("Air on a string"));
     QCOMPARE(file->COMPOSER_NUM, int(LibrarySeed::handelNum));

@@ -190,7 +190,8 @@ void TestMediaImport::oneFileOpensItsPropertiesAndIsSelected()
     const QString path = writeFile(QStringLiteral("Sunrise.png"), svgPng());
     choose({path});
     TMessageBoxRecorder boxes;
-    import(*page, boxes, {QMessageBox::Yes});
+    // Return on the permissions box, its default button: the import goes on.
+    import(*page, boxes, {});
 
     QCOMPARE(m_caption, QStringLiteral("Select one or more files to import"));
     QCOMPARE(m_filter, TContentFile::importFileFilters().join(QStringLiteral(";;")));
@@ -199,7 +200,7 @@ void TestMediaImport::oneFileOpensItsPropertiesAndIsSelected()
     QVERIFY(boxes.last().text.startsWith(
         QStringLiteral("Please ensure that you have appropriate permissions to use this work.")));
     QVERIFY(boxes.last().text.endsWith(QStringLiteral("Do you wish to continue?")));
-    QCOMPARE(boxes.last().defaultButton, QMessageBox::No);
+    QCOMPARE(boxes.last().defaultButton, QMessageBox::Yes);
 
     QCOMPARE(rowCount(*m_seed), rowsBefore + 1);
     const int fileNum =

@@ -12,6 +12,7 @@
 #include "support/courserunnerfixture.h"
 #include "support/loadedreportcatalogue.h"
 #include "support/messageboxrecorder.h"
+#include "support/screenshot.h"
 #include "support/modalwidget.h"
 #include "support/sampledrill.h"
 #include "support/sampledrillform.h"
@@ -864,6 +865,12 @@ void TestTestRunner::toolBarScoreCountsQuestions()
     QTRY_COMPARE(toolBarText("textBox1Line1"), QStringLiteral("Part 1 - 1 more question"));
     QCOMPARE(toolBarText("textBox2Line1"), QStringLiteral("Questions: 1"));
     QCOMPARE(toolBarText("textBox2Line2"), QStringLiteral("Score: 0 / 1 = 0%"));
+    // For people to look at: the strip as the test shows it.
+    m_fixture->toolBar.resize(1194, 93);
+    m_fixture->toolBar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&m_fixture->toolBar));
+    QVERIFY(saveScreenshot(&m_fixture->toolBar, QStringLiteral("testrunner-toolbar-score")));
+    m_fixture->toolBar.hide();
 }
 
 void TestTestRunner::toolBarTexts()
