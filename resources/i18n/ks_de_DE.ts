@@ -1445,6 +1445,10 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>An expression ran past its limit of %1 steps or %2 ms.</source>
         <translation>Ein Ausdruck hat seine Grenze von %1 Schritten oder %2 ms überschritten.</translation>
     </message>
+    <message>
+        <source>An expression handed more than %1 array elements or characters to the script&apos;s functions.</source>
+        <translation>Ein Ausdruck hat den Funktionen des Skripts mehr als %1 Array-Elemente oder Zeichen übergeben.</translation>
+    </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>
@@ -4919,6 +4923,26 @@ Die Fehlermeldung lautet </translation>
         <source>Unable to open microphone</source>
         <translation>Das Mikrofon kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>
+
+Questions cannot be heard this session.  Connect speakers or headphones, or choose another device under MIDI Output on the Playback page, and start the program again.</source>
+        <translation>
+
+In dieser Sitzung sind keine Fragen zu hören.  Schließen Sie Lautsprecher oder Kopfhörer an oder wählen Sie auf der Seite „Wiedergabe“ unter „MIDI-Ausgabe“ ein anderes Gerät, und starten Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  Choose another device under MIDI Output on the Playback page, or close the application that may be using the device.
+
+The error message is:
+
+</source>
+        <translation>Beim Öffnen des MIDI-Ausgabegeräts ist ein Fehler aufgetreten.  MIDI ist in dieser Sitzung nicht verfügbar.  Wählen Sie auf der Seite „Wiedergabe“ unter „MIDI-Ausgabe“ ein anderes Gerät, oder schließen Sie das Programm, das das Gerät möglicherweise verwendet.
+
+Die Fehlermeldung lautet:
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>
@@ -4940,6 +4964,10 @@ Die Fehlermeldung lautet </translation>
     <message>
         <source>The picture of %1 by %2 pixels is larger than %3 pixels a side.</source>
         <translation>Das Bild mit %1 × %2 Pixeln ist größer als %3 Pixel je Seite.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 by %2 pixels has more than %3 pixels.</source>
+        <translation>Das Bild mit %1 × %2 Pixeln hat mehr als %3 Pixel.</translation>
     </message>
 </context>
 <context>
@@ -9544,6 +9572,14 @@ Sie haben %1 Takte Vorzähler.</translation>
         <source>We couldn&apos;t connect to the server (%1) - check your internet connection and try again.</source>
         <translation>Es konnte keine Verbindung zum Server (%1) hergestellt werden - prüfen Sie Ihre Internetverbindung und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 bytes.</source>
+        <translation>Der Server hat mehr als %1 Bytes gesendet.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t connect to the server (%1): this computer is not set up for a school yet.  The school&apos;s administrator sets it up with &quot;velmora-cloud configure-client&quot; (see &quot;man velmora-cloud&quot;); the menu entry &quot;Velmora Demo School&quot; tries the program on a demo school of its own.</source>
+        <translation>Es konnte keine Verbindung zum Server (%1) hergestellt werden: Dieser Computer ist noch für keine Schule eingerichtet.  Der Administrator der Schule richtet ihn mit „velmora-cloud configure-client“ ein (siehe „man velmora-cloud“); mit dem Menüeintrag „Velmora-Demoschule“ können Sie das Programm mit einer eigenen Demoschule ausprobieren.</translation>
+    </message>
 </context>
 <context>
     <name>TGuitarSymbolData</name>
@@ -11835,6 +11871,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Bar %1 is of a length no rest can fill.</source>
         <translation>Takt %1 hat eine Länge, die keine Pause füllen kann.</translation>
     </message>
+    <message>
+        <source>More than %1 notes in a chord.</source>
+        <translation>Mehr als %1 Noten in einem Akkord.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>
@@ -12255,6 +12295,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Unrecognised event %1 %2</source>
         <translation>Unbekanntes event: %1 %2</translation>
     </message>
+    <message>
+        <source>More than %1 notes in an event</source>
+        <translation>Mehr als %1 Noten in einem Ereignis</translation>
+    </message>
 </context>
 <context>
     <name>TNotationGlyphTable</name>
@@ -12414,6 +12458,22 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
         <translation>Unbekanntes Attribut von measure label: name=%1 value=%2</translation>
+    </message>
+    <message>
+        <source>More than %1 voices in a measure</source>
+        <translation>Mehr als %1 Stimmen in einem Takt</translation>
+    </message>
+    <message>
+        <source>More than %1 events in a measure</source>
+        <translation>Mehr als %1 Ereignisse in einem Takt</translation>
+    </message>
+    <message>
+        <source>More than %1 labels above a measure</source>
+        <translation>Mehr als %1 Beschriftungen über einem Takt</translation>
+    </message>
+    <message>
+        <source>More than %1 labels below a measure</source>
+        <translation>Mehr als %1 Beschriftungen unter einem Takt</translation>
     </message>
 </context>
 <context>
@@ -12739,6 +12799,10 @@ Möchten Sie wirklich schließen?</translation>
     <message>
         <source>Unrecognised voice attribute name=%1 value=%2</source>
         <translation>Unbekanntes Attribut von voice: name=%1 value=%2</translation>
+    </message>
+    <message>
+        <source>More than %1 notes in an event</source>
+        <translation>Mehr als %1 Noten in einem Ereignis</translation>
     </message>
 </context>
 <context>
@@ -16500,6 +16564,14 @@ Der Test kann ERST verwendet werden, wenn alle Stufen genügend Inhalt haben.
     <message>
         <source>Minor</source>
         <translation>Moll</translation>
+    </message>
+    <message>
+        <source>TonalityData.readDB: Unexpected step count %1 for tonality %2</source>
+        <translation>TonalityData.readDB: Unerwartete Zahl der Tonleiterstufen (%1) für das Tongeschlecht Nr. %2</translation>
+    </message>
+    <message>
+        <source>TonalityData.readDB: Unexpected degrees &apos;%1&apos; for tonality %2</source>
+        <translation>TonalityData.readDB: Unerwartete Tonleiterstufen „%1“ für das Tongeschlecht Nr. %2</translation>
     </message>
 </context>
 <context>

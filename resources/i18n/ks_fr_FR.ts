@@ -1445,6 +1445,10 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <source>An expression ran past its limit of %1 steps or %2 ms.</source>
         <translation>Une expression a dépassé sa limite de %1 étapes ou de %2 ms.</translation>
     </message>
+    <message>
+        <source>An expression handed more than %1 array elements or characters to the script&apos;s functions.</source>
+        <translation>Une expression a transmis plus de %1 éléments de tableau ou caractères aux fonctions du script.</translation>
+    </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>
@@ -4919,6 +4923,26 @@ Le message d&apos;erreur est </translation>
         <source>Unable to open microphone</source>
         <translation>Impossible d&apos;ouvrir le microphone</translation>
     </message>
+    <message>
+        <source>
+
+Questions cannot be heard this session.  Connect speakers or headphones, or choose another device under MIDI Output on the Playback page, and start the program again.</source>
+        <translation>
+
+Les questions ne pourront pas être entendues pendant cette séance. Branchez des haut-parleurs ou un casque, ou choisissez un autre périphérique dans Sortie MIDI, sur la page Lecture, puis redémarrez le programme.</translation>
+    </message>
+    <message>
+        <source>An error occurred opening the MIDI output device.  MIDI will be unavailable this session.  Choose another device under MIDI Output on the Playback page, or close the application that may be using the device.
+
+The error message is:
+
+</source>
+        <translation>Une erreur est survenue à l&apos;ouverture du périphérique de sortie MIDI. Le MIDI sera indisponible pendant cette séance. Choisissez un autre périphérique dans Sortie MIDI, sur la page Lecture, ou fermez l&apos;application qui utilise peut-être le périphérique.
+
+Le message d&apos;erreur est :
+
+</translation>
+    </message>
 </context>
 <context>
     <name>TBeamGroupingWidget</name>
@@ -4940,6 +4964,10 @@ Le message d&apos;erreur est </translation>
     <message>
         <source>The picture of %1 by %2 pixels is larger than %3 pixels a side.</source>
         <translation>L&apos;image de %1 sur %2 pixels dépasse %3 pixels de côté.</translation>
+    </message>
+    <message>
+        <source>The picture of %1 by %2 pixels has more than %3 pixels.</source>
+        <translation>L&apos;image de %1 sur %2 pixels compte plus de %3 pixels.</translation>
     </message>
 </context>
 <context>
@@ -9544,6 +9572,14 @@ Vous avez %1 mesures de décompte.</translation>
         <source>We couldn&apos;t connect to the server (%1) - check your internet connection and try again.</source>
         <translation>Nous n&apos;avons pas pu nous connecter au serveur (%1) ; vérifiez votre connexion internet et réessayez.</translation>
     </message>
+    <message>
+        <source>The server sent more than %1 bytes.</source>
+        <translation>Le serveur a envoyé plus de %1 octets.</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t connect to the server (%1): this computer is not set up for a school yet.  The school&apos;s administrator sets it up with &quot;velmora-cloud configure-client&quot; (see &quot;man velmora-cloud&quot;); the menu entry &quot;Velmora Demo School&quot; tries the program on a demo school of its own.</source>
+        <translation>Nous n&apos;avons pas pu nous connecter au serveur (%1) : cet ordinateur n&apos;est pas encore configuré pour une école. L&apos;administrateur de l&apos;école le configure avec «&#xa0;velmora-cloud configure-client&#xa0;» (voir «&#xa0;man velmora-cloud&#xa0;») ; l&apos;entrée de menu «&#xa0;École de démonstration Velmora&#xa0;» vous permet d&apos;essayer le programme sur une école de démonstration qui lui est propre.</translation>
+    </message>
 </context>
 <context>
     <name>TGuitarSymbolData</name>
@@ -11835,6 +11871,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Bar %1 is of a length no rest can fill.</source>
         <translation>La mesure %1 a une durée qu’aucun silence ne peut remplir.</translation>
     </message>
+    <message>
+        <source>More than %1 notes in a chord.</source>
+        <translation>Plus de %1 notes dans un accord.</translation>
+    </message>
 </context>
 <context>
     <name>TNameDefaultEditor</name>
@@ -12255,6 +12295,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Unrecognised event %1 %2</source>
         <translation>Événement non reconnu %1 %2</translation>
     </message>
+    <message>
+        <source>More than %1 notes in an event</source>
+        <translation>Plus de %1 notes dans un événement</translation>
+    </message>
 </context>
 <context>
     <name>TNotationGlyphTable</name>
@@ -12414,6 +12458,22 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Unrecognised measure label attribute name=%1 value=%2</source>
         <translation>Attribut d&apos;étiquette de mesure non reconnu name=%1 value=%2</translation>
+    </message>
+    <message>
+        <source>More than %1 voices in a measure</source>
+        <translation>Plus de %1 voix dans une mesure</translation>
+    </message>
+    <message>
+        <source>More than %1 events in a measure</source>
+        <translation>Plus de %1 événements dans une mesure</translation>
+    </message>
+    <message>
+        <source>More than %1 labels above a measure</source>
+        <translation>Plus de %1 étiquettes au-dessus d&apos;une mesure</translation>
+    </message>
+    <message>
+        <source>More than %1 labels below a measure</source>
+        <translation>Plus de %1 étiquettes sous une mesure</translation>
     </message>
 </context>
 <context>
@@ -12739,6 +12799,10 @@ Voulez-vous vraiment fermer ?</translation>
     <message>
         <source>Unrecognised voice attribute name=%1 value=%2</source>
         <translation>Attribut de voix non reconnu name=%1 value=%2</translation>
+    </message>
+    <message>
+        <source>More than %1 notes in an event</source>
+        <translation>Plus de %1 notes dans un événement</translation>
     </message>
 </context>
 <context>
@@ -16500,6 +16564,14 @@ Le test ne peut PAS être utilisé tant que tous les niveaux n&apos;ont pas asse
     <message>
         <source>Minor</source>
         <translation>Mineur</translation>
+    </message>
+    <message>
+        <source>TonalityData.readDB: Unexpected step count %1 for tonality %2</source>
+        <translation>TonalityData.readDB : nombre de degrés %1 inattendu pour la tonalité n° %2</translation>
+    </message>
+    <message>
+        <source>TonalityData.readDB: Unexpected degrees &apos;%1&apos; for tonality %2</source>
+        <translation>TonalityData.readDB : degrés «&#xa0;%1&#xa0;» inattendus pour la tonalité n° %2</translation>
     </message>
 </context>
 <context>
