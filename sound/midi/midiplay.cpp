@@ -5,6 +5,7 @@
 #include "sound/midi/midioutput.h"
 #include "sound/midi/midisource.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/playpositionreceiver.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/notes/midiplaynote.h"
@@ -657,8 +658,10 @@ void TMidiPlay::setNotation(QObject *view)
         m_notation = view;
         if (view) {
             later([this, view = QPointer<QObject>(view)] {
-                if (view)
-                    connect(this, SIGNAL(NotationCallback(int)), view, SLOT(PlayPositionChanged(int)));
+                auto *receiver = dynamic_cast<IPlayPositionReceiver *>(view.data());
+                if (receiver)
+                    connect(this, &TMidiPlay::NotationCallback, view,
+                            [receiver](int ticks) { receiver->PlayPositionChanged(ticks); });
             });
         }
     });
@@ -676,7 +679,7 @@ void TMidiPlay::detachNotationLocked()
         return;
     later([this, view = m_notation] {
         if (view)
-            disconnect(this, SIGNAL(NotationCallback(int)), view, SLOT(PlayPositionChanged(int)));
+            disconnect(this, &TMidiPlay::NotationCallback, view, nullptr);
     });
     m_notation = nullptr;
 }

@@ -130,11 +130,13 @@ public:
     void allNotesOff();
 
     // Listeners
-    // Connects MidiCallback(int) queued to the receiver's slot.
+    // Connects MidiCallback(int) queued to the receiver's slot; by name, so
+    // that a form's private slot of its own signature serves and the same
+    // name disconnects it again (false when the receiver lacks it).
     bool connectMidiCallback(QObject *receiver, const char *slot);
     bool disconnectMidiCallback(QObject *receiver, const char *slot);
-    // Connects NotationCallback(int) to the view's slot
-    // PlayPositionChanged(int); every stop detaches the view.
+    // Connects NotationCallback(int) to the view's PlayPositionChanged(int)
+    // when the view is an IPlayPositionReceiver; every stop detaches it.
     void setNotation(QObject *view);
     void detachNotation();
 

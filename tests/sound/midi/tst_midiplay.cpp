@@ -3,6 +3,7 @@
 #include "sound/midi/midiplay.h"
 #include "sound/midi/midisource.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/playpositionreceiver.h"
 #include "support/messageboxrecorder.h"
 #include "support/midibytes.h"
 #include "support/recordingmidioutput.h"
@@ -29,7 +30,7 @@ namespace {
 // What the player reported, in the order it arrived on the GUI thread:
 // "started", "stopped <aborted>", "callback <ticks>" and "position <ticks>"
 // (the notation view's slot).
-class PlayLog : public QObject
+class PlayLog : public QObject, public IPlayPositionReceiver
 {
     Q_OBJECT
 
@@ -52,7 +53,10 @@ public:
     QStringList lines;
 
 public slots:
-    void PlayPositionChanged(int ticks) { lines << QStringLiteral("position %1").arg(ticks); }
+    void PlayPositionChanged(int ticks) override
+    {
+        lines << QStringLiteral("position %1").arg(ticks);
+    }
     void callback(int ticks) { lines << QStringLiteral("callback %1").arg(ticks); }
 };
 
