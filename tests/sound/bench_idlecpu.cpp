@@ -13,6 +13,8 @@
 //   bench_idlecpu
 
 #include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
+#include "sound/alsa/alsasoundsystems.h"
 #include "sound/alsa/waveoutputalsa.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
@@ -131,6 +133,10 @@ int main(int argc, char **argv)
     qunsetenv("DISABLE_FLUIDSYNTH");
     TemporaryHome home;
     QApplication application(argc, argv);
+    // ALSA's devices and the built-in synthesizer with its General MIDI
+    // sound font, as the program has them.
+    TAlsaSoundSystems::install();
+    initResourceSearchPaths();
     // Nobody answers a box here: each is printed and answered as Return
     // would.
     TMessageBoxRecorder boxes;
