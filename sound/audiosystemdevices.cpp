@@ -38,16 +38,16 @@ QString outputFailureSituation(const QString &error)
 
 } // namespace
 
-bool TAudioSystem::openAudioDevices(QWidget *parent)
+bool TAudioSystem::openAudioDevices(QWidget *parent, bool midiOutputInBackground)
 {
     m_devicesOpened = true;
     midiHub.setActive(true);
-    openMidiOutput(parent);
+    openMidiOutput(parent, midiOutputInBackground);
     openMidiInput(parent);
     return openSoundInput(parent);
 }
 
-bool TAudioSystem::openMidiOutput(QWidget *parent)
+bool TAudioSystem::openMidiOutput(QWidget *parent, bool inBackground)
 {
     midiHub.setMidiOutputOpen(false);
     TProgramSettings *settings = TProgramSettings::instance();
@@ -67,17 +67,38 @@ bool TAudioSystem::openMidiOutput(QWidget *parent)
         settings->adaptEmphasisToMidiOutput(
             TMidiSystem::instance()->outputs.at(index)->isBuiltInSynth());
     midiHub.setMidiPlay(&midiPlay);
+    if (inBackground) {
+        m_midiOutputOpeningParent = parent;
+        midiHub.openMidiOutputInBackground();
+        return true;
+    }
     midiHub.setMidiOutputOpen(true);
+    return midiOutputOpened(parent, false);
+}
+
+void TAudioSystem::midiOutputOpenEnded(const QString &error)
+{
+    if (!midiHub.midiOutputOpen())
+        return;
+    midiHub.midiOutputError = error;
+    midiOutputOpened(m_midiOutputOpeningParent, true);
+}
+
+bool TAudioSystem::midiOutputOpened(QWidget *parent, bool inBackground)
+{
+    TProgramSettings *settings = TProgramSettings::instance();
     updateSoundOutput();
     m_reportedOutputFailure.clear();
     m_reportedSendFailure.clear();
     if (parent && !midiHub.midiOutputError.isEmpty()) {
         m_reportedOutputFailure = outputFailureSituation(midiHub.midiOutputError);
         IMessageRoutines::showWarning(parent, tr("MIDI output"), midiOutputFailureText());
-    } else if (settings->midi_gm_reset && !m_gmSetupPlayed) {
+    } else if (settings->midi_gm_reset && !m_gmSetupPlayed
+               && !(inBackground && midiPlay.isPlaying())) {
+        // The setup would replace a question asked while the output opened.
         m_gmSetupPlayed = true;
         playGmSetup();
-    } else {
+    } else if (!inBackground) {
         sleepMs(kSettleMs);
     }
     return midiHub.midiOutputError.isEmpty();
