@@ -144,6 +144,16 @@ void TMidiHub::setMidiOutputOpen(bool open)
     midiOutputError = m_midiPlay->openOutput(m_active && open);
 }
 
+void TMidiHub::openMidiOutputInBackground()
+{
+    if (!m_midiPlay)
+        return;
+    m_midiOutputOpen = true;
+    midiOutputError.clear();
+    if (m_active)
+        m_midiPlay->openOutputInBackground();
+}
+
 void TMidiHub::setMidiInputOpen(bool open)
 {
     if (!m_midiInput)

@@ -51,6 +51,9 @@ public:
     void setActive(bool active);
     bool isActive() const { return m_active; }
     void setMidiOutputOpen(bool open);
+    // Opens without waiting; the player's outputOpenEnded tells the result,
+    // and midiOutputError stays empty until then.
+    void openMidiOutputInBackground();
     void setMidiInputOpen(bool open);
     void setMidiInputListening(bool listening);
     void setWaveInputOpen(bool open);

@@ -239,7 +239,8 @@ void TMidiPlay::startPlayback(int startEventIndex)
                      ? m_events.event(startEventIndex).tick
                      : 0;
     deriveTempo();
-    if (!m_output->isOpen)
+    m_startWhenOpen = !m_output->isOpen;
+    if (m_startWhenOpen)
         return;
     setTimerRunning(true);
     later([this] { emit MidiPlayStarted(); });
@@ -263,6 +264,7 @@ void TMidiPlay::stopNotes()
 void TMidiPlay::stopPlayback(bool aborted)
 {
     setTimerRunning(false);
+    m_startWhenOpen = false;
     if (m_output) {
         if (aborted)
             m_output->reset();
@@ -536,6 +538,37 @@ QString TMidiPlay::openOutput(bool open)
             m_output->setMasterVolume(m_outputVolume);
     });
     return error;
+}
+
+void TMidiPlay::openOutputInBackground()
+{
+    underLock([this] {
+        if (!m_output)
+            return;
+        createTimerLocked();
+        connect(m_output, &TMidiOutput::openEnded, this, &TMidiPlay::outputOpened,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        m_output->openInBackground();
+    });
+}
+
+void TMidiPlay::outputOpened(const QString &error)
+{
+    bool current = false;
+    underLock([&] {
+        current = m_output && sender() == m_output;
+        if (!current || !m_output->isOpen || !m_timer)
+            return;
+        m_output->setMasterVolume(m_outputVolume);
+        if (!m_startWhenOpen)
+            return;
+        m_startWhenOpen = false;
+        static_cast<TMillisecondStopwatch *>(m_timer)->stop();
+        setTimerRunning(true);
+        later([this] { emit MidiPlayStarted(); });
+    });
+    if (current)
+        emit outputOpenEnded(error);
 }
 
 void TMidiPlay::setOutputVolume(int volume)

@@ -16,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -155,6 +156,7 @@ private slots:
     void velocityBoost();
     void selectingAnOutput();
     void withoutAnOutputTheUserIsWarned();
+    void notesAskedForWhileOpeningPlayOnceOpen();
     void midiSourceChasesFromItsStart();
     void pauseKeepsThePosition();
     void tempoChangeLeavesAPausedPlayerPaused();
@@ -369,6 +371,35 @@ void TestMidiPlay::withoutAnOutputTheUserIsWarned()
     QCOMPARE(boxes.last().caption, QStringLiteral("MIDI Player"));
     QCOMPARE(boxes.last().text, QStringLiteral("A MIDI device has not been selected."));
     QVERIFY(log.lines.isEmpty());
+}
+
+// A question asked while the output opens in the background waits for it
+// and plays whole once it is open.
+void TestMidiPlay::notesAskedForWhileOpeningPlayOnceOpen()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    QCOMPARE(player.output(), static_cast<TMidiOutput *>(m_output));
+    player.openOutput(false);
+    m_output->holdBackgroundOpening(true);
+    const auto release = qScopeGuard([this] { m_output->holdBackgroundOpening(false); });
+    QSignalSpy ended(&player, &TMidiPlay::outputOpenEnded);
+    player.openOutputInBackground();
+    player.setTempo(360);
+    m_output->forget();
+
+    player.playNotes(notesOf(QStringLiteral("L4CDE")));
+    QVERIFY(player.isPlaying());
+    QVERIFY(!m_output->isOpen);
+    QVERIFY(m_output->shortWords().isEmpty());
+    QVERIFY(log.lines.isEmpty());
+
+    m_output->finishBackgroundOpening();
+    QTRY_VERIFY(log.lines.contains("stopped 0"));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toString(), QString());
+    QCOMPARE(log.lines.first(), QStringLiteral("started"));
+    QCOMPARE(m_output->noteOnKeys(), QList<int>({60, 62, 64}));
 }
 
 void TestMidiPlay::midiSourceChasesFromItsStart()
