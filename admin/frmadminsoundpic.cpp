@@ -228,7 +228,8 @@ void TfrmAdminSoundPic::openDevices()
         m_devicesOpened = false;
         return;
     }
-    TAudioSystem::instance()->openMidiOutput(this, true);
+    TAudioSystem::instance()->openMidiOutput(this,
+                                             TAudioSystem::OutputOpening::InSoundSettings);
     // The output may bring its own metronome and chord emphasis.
     reloadSliders();
     on_adminPage_currentChanged(m_adminPage->currentIndex());
@@ -539,7 +540,8 @@ void TfrmAdminSoundPic::on_settingsMIDIOut_midiOutputDeviceList_currentIndexChan
     if (m_starting)
         return;
     stopNoteInput();
-    TAudioSystem::instance()->openMidiOutput(this, true);
+    TAudioSystem::instance()->openMidiOutput(this,
+                                             TAudioSystem::OutputOpening::InSoundSettings);
     // A newly chosen output brings its own metronome and chord emphasis.
     reloadSliders();
     startNoteInput();

@@ -296,9 +296,8 @@ void TKorvelMain::delayedStartup()
         move(0, 0);
         showMaximized();
     }
-    // The sound font's worker and the synthesizer's device, which is waited
-    // for until it plays, take longer than the way to the first page: the
-    // page is drawn before them. Drawn here, not in a later event, so that
+    // The sound font's worker takes longer than the way to the first page:
+    // the page is drawn before it. Drawn here, not in a later event, so that
     // nothing the user does comes between the login and its welcome page.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     repaint();
@@ -338,7 +337,9 @@ bool TKorvelMain::finishSoundStartup()
     }
     startup->setStep(QStringLiteral("Opening Sound Devices"));
     TAudioSystem *audio = TAudioSystem::instance();
-    audio->openAudioDevices(this);
+    // The synthesizer's device opens on a thread of its own: the pages do
+    // not wait for it, and a question asked meanwhile sounds once it plays.
+    audio->openAudioDevices(this, true);
     audio->playSoundData(TProgramSettings::instance()->startupSound(), nullptr, false, 1.0f);
     startup->logStepTime();
     return true;

@@ -11,6 +11,11 @@ line; the time xdotool takes to send the click is part of it. The program is the
 closed with SIGTERM. Every timing line is kept with the time since exec at
 which it came, so the table of steps also shows the time no step covers.
 
+Each build runs twice over, as two columns: on bare ALSA, whose default
+device drops the sound as a card would play it ("alsa"), and on a
+PulseAudio server of its own with a null sink, reached through ALSA's
+pulse plugin as on a desktop ("server"); --sounds picks them.
+
 A warm round starts the program again with the service and the files as the
 previous start left them. A cold round first stops the service, drops from
 the page cache every file the program and the service mapped or held open
@@ -25,7 +30,7 @@ this needs no root.
 This is a benchmark, not a test: it prints figures and asserts nothing.
 
     bench-startup.py [--rounds N] [--cpus 2-5] [--modes warm,cold] [--login TEACHER]
-                     LABEL=BUILD ...
+                     [--sounds alsa,server] LABEL=BUILD ...
 
 BUILD is a build folder holding app/velmora and server/velmora-cloud.
 """
@@ -50,6 +55,11 @@ PRACTICE_PAGE_STEP = "Showing the Page 'practise'"
 WELCOME_STEP = "Opening Sound Devices"
 WELCOME_TITLE = "Welcome!"
 WELCOME_DEADLINE_SECS = 30
+SOUNDS = ("alsa", "server")
+SINK_NAME = "bench_startup_sink"
+SOUND_SERVER_DEADLINE_SECS = 30
+# ALSA's default device on the server, as a desktop's configuration has it.
+SERVER_ASOUNDRC = "pcm.!default { type pulse }\nctl.!default { type pulse }\n"
 TIME_LINE = re.compile(r"Time:\s*(\d+)ms(?:\s+Qty:\s*-?\d+)?\s+-\s+(.*)$")
 START_DEADLINE_SECS = 180
 CLOSE_DEADLINE_SECS = 60
@@ -81,8 +91,9 @@ def pin(cpus):
 class Build:
     """One build's programs with a home, a display and a service of their own."""
 
-    def __init__(self, label, folder, cpus, work, login):
+    def __init__(self, label, folder, cpus, work, login, sound):
         self.label = label
+        self.sound = sound
         self.program = os.path.join(folder, "app", "velmora")
         self.service = os.path.join(folder, "server", "velmora-cloud")
         for path in (self.program, self.service):
@@ -103,9 +114,11 @@ class Build:
         # The machine may have no sound card: ALSA's default device then
         # takes the sound and drops it, as a card would play it, so that the
         # synthesizer opens and no box about a missing output stops the start.
+        # On the sound server it goes to the server's null sink.
         with open(os.path.join(self.env["HOME"], ".asoundrc"), "w") as alsa:
-            alsa.write("pcm.!default { type null }\n")
+            alsa.write(SERVER_ASOUNDRC if sound == "server" else "pcm.!default { type null }\n")
         self.env["PULSE_SERVER"] = "unix:/nonexistent/bench-startup-sound-server"
+        self.sound_server = None
         self.env["QT_LOGGING_RULES"] = "program_startup.debug=true\nmain_pages.debug=true"
         self.env["QT_FORCE_STDERR_LOGGING"] = "1"
         self.xvfb = None
@@ -160,7 +173,41 @@ class Build:
         self.server.send_signal(signal.SIGTERM)
         self.server.wait(CLOSE_DEADLINE_SECS)
 
+    def start_sound_server(self):
+        """A PulseAudio server of the build's own with one null sink, no D-Bus
+        and no shared memory; the program finds it through PULSE_SERVER."""
+        folder = os.path.join(self.root, "sound-server")
+        for sub in ("runtime", "state", "config"):
+            os.makedirs(os.path.join(folder, sub), mode=0o700, exist_ok=True)
+        socket_path = os.path.join(folder, "native")
+        client_conf = os.path.join(folder, "client.conf")
+        with open(client_conf, "w") as conf:
+            conf.write("autospawn = no\nenable-shm = no\n")
+        env = dict(self.env)
+        env.pop("PULSE_SERVER", None)
+        env.update({"XDG_RUNTIME_DIR": os.path.join(folder, "runtime"),
+                    "PULSE_RUNTIME_PATH": os.path.join(folder, "runtime"),
+                    "PULSE_STATE_PATH": os.path.join(folder, "state"),
+                    "XDG_CONFIG_HOME": os.path.join(folder, "config"),
+                    "DBUS_SESSION_BUS_ADDRESS": "unix:path=" + os.path.join(folder, "no-bus")})
+        self.sound_server = subprocess.Popen(
+            ["pulseaudio", "--daemonize=no", "-n", "--use-pid-file=no", "--exit-idle-time=-1",
+             "--disable-shm=yes", "--no-cpu-limit=yes", "--realtime=no", "--high-priority=no",
+             "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_path,
+             "--load=module-null-sink sink_name=" + SINK_NAME],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=pin(self.cpus))
+        deadline = time.monotonic() + SOUND_SERVER_DEADLINE_SECS
+        while not os.path.exists(socket_path):
+            if self.sound_server.poll() is not None or time.monotonic() > deadline:
+                sys.exit("%s: the sound server did not start" % self.label)
+            time.sleep(0.05)
+        self.env["PULSE_SERVER"] = "unix:" + socket_path
+        self.env["PULSE_CLIENTCONFIG"] = client_conf
+
     def prepare(self):
+        if self.sound == "server":
+            self.start_sound_server()
         self.start_display()
         self.run_service("init-demo")
         self.start_service()
@@ -171,6 +218,9 @@ class Build:
         if self.xvfb:
             self.xvfb.terminate()
             self.xvfb.wait()
+        if self.sound_server and self.sound_server.poll() is None:
+            self.sound_server.terminate()
+            self.sound_server.wait(CLOSE_DEADLINE_SECS)
 
     def note_files(self, pid):
         """Adds the files the process maps and holds open."""
@@ -361,10 +411,15 @@ def main():
     parser.add_argument("--cpus", default=None, help="cores for every process, e.g. 2-5")
     parser.add_argument("--modes", default="warm,cold")
     parser.add_argument("--login", default="STUDENT", help="the demo school's login to launch")
+    parser.add_argument("--sounds", default=",".join(SOUNDS),
+                        help="the sound set-ups, each a column: alsa, server")
     parser.add_argument("builds", nargs="+", metavar="LABEL=BUILD")
     options = parser.parse_args()
     cpus = parse_cpus(options.cpus) if options.cpus else os.sched_getaffinity(0)
     modes = [m for m in options.modes.split(",") if m]
+    sounds = [s for s in options.sounds.split(",") if s]
+    if not sounds or any(s not in SOUNDS for s in sounds):
+        sys.exit("--sounds: a list of %s" % ", ".join(SOUNDS))
     work = tempfile.mkdtemp(prefix="bench-startup-")
     builds = []
     loads = []
@@ -372,7 +427,9 @@ def main():
     try:
         for item in options.builds:
             label, _, folder = item.partition("=")
-            builds.append(Build(label, os.path.abspath(folder), cpus, work, options.login))
+            for sound in sounds:
+                builds.append(Build("%s/%s" % (label, sound), os.path.abspath(folder), cpus,
+                                    work, options.login, sound))
         for build in builds:
             build.prepare()
             # The first start extracts nothing (configure-client did), clears the

@@ -13,10 +13,14 @@ Every folder directly under topics/ is a family of topics, and a family never
 includes another family, whatever their layers.
 The same holds for the ties an include does not show: inherits("TFoo") of a
 class that only a header the file may not include declares, and a string
-connection, SIGNAL(name(...)) or SLOT(name(...)), of a member that only such
-headers declare. Names the project's headers do not declare pass, and so do
-names Qt's headers declare as well (QAction's triggered(), say), since the
-text alone does not tell whose member a string names.
+connection of a member that only such headers declare. A string connection
+is read by its signature: SIGNAL(name(types)) names the classes whose
+signals: section declares name with those types, SLOT(name(types)) those
+whose slots section does, so a slot of the same name below does not hide a
+signal above. A signature no section declares falls back to the name alone.
+Names the project's headers do not declare pass, and so do names Qt's
+headers declare as well (QAction's triggered(), say), since the text alone
+does not tell whose member a string names.
 
 Usage: check-layers.py [--root DIR]    check the tree (default: the project)
        check-layers.py --self-test     show that forbidden includes and ties fail
@@ -33,13 +37,24 @@ import tempfile
 TABLE_HEADING = "## Layers"
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"([^"]+)"', re.MULTILINE)
 INHERITS = re.compile(r'\binherits\(\s*"(\w+)"\s*\)')
-STRING_MEMBER = re.compile(r"\b(SIGNAL|SLOT)\(\s*(\w+)\s*\(")
+STRING_MEMBER = re.compile(r"\b(SIGNAL|SLOT)\(\s*(\w+)\s*\(([^()]*)\)")
 # A class definition (not a forward declaration) and the name it defines.
 CLASS_DEFINITION = re.compile(r"^[ \t]*class[ \t]+(?:[A-Z_]+_EXPORT[ \t]+)?(\w+)\b[^;\n]*$",
                               re.MULTILINE)
 # A member function declaration: a return type, then the name and its "(".
 MEMBER_DECLARATION = re.compile(r"^[ \t]*(?:(?:virtual|static|Q_INVOKABLE)[ \t]+)*"
                                 r"[\w:<>]+[ \t*&]+(\w+)[ \t]*\(", re.MULTILINE)
+# The access labels of a class; a signals or slots one opens a section of
+# that kind, any other ends it.
+SECTION_LABEL = re.compile(r"^[ \t]*(?:(signals|Q_SIGNALS)|(?:(?:public|protected|private)"
+                           r"[ \t]+)?(slots|Q_SLOTS)|public|protected|private)[ \t]*:(?!:)",
+                           re.MULTILINE)
+# A declaration in a section: the name and its parameters (defaults may hold
+# one level of parentheses).
+SECTION_MEMBER = re.compile(r"\b(\w+)[ \t]*\(((?:[^()]|\([^()]*\))*)\)[^;{}()]*[;{]")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.DOTALL)
+BUILTIN_TYPE_WORDS = {"int", "char", "short", "long", "unsigned", "signed", "double",
+                      "float", "bool"}
 SOURCE_SUFFIXES = {".h", ".cpp"}
 LAYER_NUMBER = re.compile(r"\d+(?:\.\d+)*")
 # The folders whose sub-folders are families that never include each other.
@@ -103,6 +118,37 @@ def may_use(relative, own, target, layers):
     return not own_family or family_of(target) in (None, own_family)
 
 
+def signature(parameters):
+    """The parameter types as Qt normalises them: no names, defaults, const & or spaces."""
+    types = []
+    for parameter in parameters.split(","):
+        text = parameter.split("=")[0].strip()
+        if not text or text == "void":
+            continue
+        words = re.findall(r"[\w:]+(?:<[^>]*>)?|[*&]", text)
+        if (len(words) > 1 and re.fullmatch(r"\w+", words[-1])
+                and words[-1] not in BUILTIN_TYPE_WORDS):
+            words.pop()  # the parameter's name
+        if words and words[-1] == "&" and words[0] == "const":
+            words = words[1:-1]
+        types.append("".join(word if word in "*&" else f" {word}" for word in words).strip())
+    return tuple(types)
+
+
+def section_members(text):
+    """(kind, name, signature) of every member a signals or slots section declares."""
+    text = COMMENT.sub("", text)
+    labels = list(SECTION_LABEL.finditer(text))
+    for label, following in zip(labels, labels[1:] + [None]):
+        kind = "SIGNAL" if label.group(1) else "SLOT" if label.group(2) else None
+        if not kind:
+            continue
+        section = text[label.end():following.start() if following else len(text)]
+        section = section.split("};")[0]
+        for match in SECTION_MEMBER.finditer(section):
+            yield kind, match.group(1), signature(match.group(2))
+
+
 @functools.lru_cache(maxsize=None)
 def qt_names():
     """Every class and member name Qt's headers declare (empty without qmake)."""
@@ -125,8 +171,11 @@ class Declarations:
     def __init__(self, sources):
         self.classes = {}
         self.members = {}
+        self.sections = {}
         for header, text in sources.items():
             if header.endswith(".h"):
+                for kind, name, types in section_members(text):
+                    self.sections.setdefault((kind, name), {}).setdefault(types, set()).add(header)
                 for match in CLASS_DEFINITION.finditer(text):
                     self.classes.setdefault(match.group(1), set()).add(header)
                 for match in MEMBER_DECLARATION.finditer(text):
@@ -138,14 +187,24 @@ class Declarations:
     def of_member(self, name):
         return self.members.get(name, set())
 
+    def of_connection(self, kind, name, types):
+        """The headers that declare the signal or slot a string connection names."""
+        declared = self.sections.get((kind, name), {})
+        if types in declared:
+            return declared[types]
+        if declared:
+            return set().union(*declared.values())
+        return self.of_member(name)
+
 
 def hidden_tie_errors(relative, own, text, layers, declarations):
     """inherits() and string connections that reach only headers above."""
     errors = []
     ties = [(m, m.group(1), f'inherits("{m.group(1)}")', declarations.of_class(m.group(1)))
             for m in INHERITS.finditer(text)]
-    ties += [(m, m.group(2), f"{m.group(1)}({m.group(2)}(...))",
-              declarations.of_member(m.group(2))) for m in STRING_MEMBER.finditer(text)]
+    ties += [(m, m.group(2), f"{m.group(1)}({m.group(2)}({m.group(3).strip()}))",
+              declarations.of_connection(m.group(1), m.group(2), signature(m.group(3))))
+             for m in STRING_MEMBER.finditer(text)]
     for match, name, tie, headers in sorted(ties, key=lambda tie: tie[0].start()):
         if (headers and not any(may_use(relative, own, header, layers) for header in headers)
                 and name not in qt_names()):
@@ -208,9 +267,15 @@ def self_test():
               "| 3.2 | `notation/model/` | score |\n| 3.10 | `notation/io/` | files |\n")
     files = {
         "README.md": readme,
-        "core/base/value.h": "#pragma once\nclass TValue\n{\npublic:\n    void valueRead();\n};\n",
+        "core/base/value.h": "#pragma once\nclass TValue\n{\npublic:\n    void valueRead();\n"
+                             "signals:\n    void noteLabelled(const QString &text);\n"
+                             "private slots:\n    // The one a higher widget's signal reaches.\n"
+                             "    void noteArrived(TNoteName name, int octave,\n"
+                             "                     bool on = bool(true));\n};\n",
         "student/form.h": '#include "core/base/value.h"\nclass TForm : public QWidget\n{\n'
-                          "public slots:\n    void formShown();\n};\n",
+                          "public slots:\n    void formShown();\n"
+                          "Q_SIGNALS:\n    void noteArrived(TNoteName name, int octave, bool on);\n"
+                          "    void noteLabelled(int index);\n};\n",
         "student/form.cpp": '#include "student/form.h"\nbool isForm(QObject *o) '
                             '{ return o->inherits("TForm") && o->inherits("QWidget"); }\n'
                             'void tie(QObject *o) { connect(o, SIGNAL(destroyed()), o, '
@@ -248,6 +313,12 @@ def self_test():
         "a string signal of another family": ("topics/chords/drill.cpp",
                                               "void f(QObject *a) { QObject::connect(a, "
                                               "SIGNAL(intervalAsked(int)), a, SLOT(update())); }"),
+        "a string signal of a higher layer that a lower slot shares the name of": (
+            "core/base/value.cpp", "void f(QObject *a, TValue *v) { QObject::connect(a, "
+            "SIGNAL(noteArrived(TNoteName,int,bool)), v, SLOT(noteArrived(TNoteName, int, bool))); }"),
+        "a string signal whose signature only a higher layer declares": (
+            "core/base/value.cpp", "void f(QObject *a) { QObject::connect(a, "
+            "SIGNAL(noteLabelled(int)), a, SLOT(deleteLater())); }"),
         "an include of a higher sub-layer": ("notation/model/score.cpp",
                                              '#include "notation/io/reader.h"'),
         "an include of a sub-layer from the whole layer": ("student/pages/list.cpp",

@@ -17,6 +17,7 @@
 #include "server/serverschoolsetup.h"
 #include "server/servicelog.h"
 #include "server/schoolregistry.h"
+#include "server/schoolupgrade.h"
 #include "server/servicepaths.h"
 
 #include <QCryptographicHash>
@@ -71,18 +72,6 @@ bool TSchoolSetup::checkNewSchool(TTaskResult &result, const QString &code, bool
     return true;
 }
 
-bool TSchoolSetup::writeSettings(TTaskResult &result, const QString &code,
-                                 const QByteArray &digest)
-{
-    TSchoolConfig config;
-    config.read(TServicePaths::schoolSettings(code));
-    config.seedDigest = digest;
-    if (!config.write(TServicePaths::schoolSettings(code)))
-        return result.setError(QStringLiteral("Cannot write the settings of school %1.").arg(code),
-                               TTaskResult::GeneralError, QString());
-    return true;
-}
-
 bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QString &seedFile,
                               bool recreate)
 {
@@ -113,7 +102,7 @@ bool TSchoolSetup::initSchool(TTaskResult &result, const QString &code, const QS
         return result.setError(QStringLiteral("Cannot make the folder of school %1.").arg(code),
                                TTaskResult::GeneralError, QString());
     return placeDatabase(result, code, seedFile) && addSchoolRows(result, code)
-           && writeSettings(result, code, digest);
+           && TSchoolUpgrade::writeSeedDigest(result, code, digest);
 }
 
 bool TSchoolSetup::initServerSchool(TTaskResult &result, const QString &code,
@@ -132,7 +121,8 @@ bool TSchoolSetup::initServerSchool(TTaskResult &result, const QString &code,
     // The school is made in its folder as an embedded one first; only its
     // settings stay there.
     if (placeDatabase(result, code, seedFile) && addSchoolRows(result, code)
-        && moveToServer(result, code, server) && writeSettings(result, code, digest))
+        && moveToServer(result, code, server)
+        && TSchoolUpgrade::writeSeedDigest(result, code, digest))
         return true;
     QDir(folder).removeRecursively();
     return false;
@@ -170,7 +160,7 @@ bool TSchoolSetup::recreateServerSchool(TTaskResult &result, const QString &code
     // school's own connection there.
     return TSchoolBackup::restoreOnServer(result, code, backup.fileName(), administrator,
                                           administratorPassword)
-           && addSchoolRows(result, code) && writeSettings(result, code, digest);
+           && addSchoolRows(result, code) && TSchoolUpgrade::writeSeedDigest(result, code, digest);
 }
 
 bool TSchoolSetup::backUpSeedCopy(TTaskResult &result, const QString &code,

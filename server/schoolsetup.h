@@ -58,8 +58,6 @@ public:
 private:
     static QByteArray fileDigest(TTaskResult &result, const QString &path);
     static bool checkNewSchool(TTaskResult &result, const QString &code, bool recreate);
-    static bool writeSettings(TTaskResult &result, const QString &code,
-                              const QByteArray &digest);
     // Backs up the seed's copy of the school into backup, left at its
     // start, and removes the copy.
     static bool backUpSeedCopy(TTaskResult &result, const QString &code,

@@ -41,14 +41,17 @@ public:
     // from other threads'.
     static QString refusal(const QString &code, const QString &connectionTag);
 
+    // Keeps the seed's digest in the school's settings, so that a later
+    // start need not look at its versions again; false with the reason.
+    static bool writeSeedDigest(TTaskResult &result, const QString &code,
+                                const QByteArray &digest);
+
 private:
     // The school's schema and content versions; false with the reason.
     static bool readVersions(TTaskResult &result, const QString &code,
                              const QString &connectionTag, int &schema, int &content);
     static bool copyBeforeUpgrade(TTaskResult &result, const QString &code,
                                   const TSchoolConnection &connection);
-    static bool writeSeedDigest(TTaskResult &result, const QString &code,
-                                const QByteArray &digest);
 };
 
 #endif // SERVER_SCHOOLUPGRADE_H

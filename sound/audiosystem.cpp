@@ -126,6 +126,7 @@ TAudioSystem::TAudioSystem()
                    &TAudioSystem::waveInDeviceChanged))
         connect(waves, &TWaveSystem::audioHardwareNameChanged, this,
                 &TAudioSystem::waveDeviceNameChanged);
+    connect(&midiPlay, &TMidiPlay::outputOpenEnded, this, &TAudioSystem::midiOutputOpenEnded);
     resetPlayerDefaults();
 }
 

@@ -82,12 +82,16 @@ public:
     // Devices
 
     // Activates the hub and opens the MIDI output and input, then tests the
-    // microphone, whose result it answers. The shell calls it after start-up.
-    bool openAudioDevices(QWidget *parent);
+    // microphone, whose result it answers. The shell calls it after start-up
+    // with the MIDI output opened in the background: nothing waits for that
+    // device, what is played meanwhile sounds once it is open, and the box
+    // for its failure comes then.
+    bool openAudioDevices(QWidget *parent, bool midiOutputInBackground = false);
     // Each chooses and opens one device; boxes tell the user of failures.
     // Sound Settings opens the output for a user already there, whom the
-    // box does not send to Settings, Sound.
-    bool openMidiOutput(QWidget *parent, bool inSoundSettings = false);
+    // box does not send to Settings, Sound; the start-up in the background.
+    enum class OutputOpening { AtOnce, InSoundSettings, InBackground };
+    bool openMidiOutput(QWidget *parent, OutputOpening how = OutputOpening::AtOnce);
     bool openMidiInput(QWidget *parent);
     // Chooses and tests the microphone, leaving it closed.
     bool openSoundInput(QWidget *parent);
@@ -133,6 +137,7 @@ private slots:
     void wavePlayProgressSlot(uint ms, int state);
     void wavePlayFailedSlot(const QString &message);
     void midiOutputFailedSlot(const QString &message);
+    void midiOutputOpenEnded(const QString &error);
     void waveOutDeviceChanged(const QString &name, bool added);
     void waveOutVolumeChangedSlot(float level);
     void waveInDeviceChanged(const QString &name, bool added);
@@ -148,6 +153,10 @@ private:
                          bool onSecondary, float gain);
     bool openWaveOutput(TTaskResult &result);
     void playGmSetup();
+    // Once the MIDI output has opened: the box for its failure, else the
+    // General MIDI setup or, unless it opened in the background, a pause
+    // for the device.
+    bool midiOutputOpened(QWidget *parent, OutputOpening how);
     // Follows the failures of the MIDI output the player has chosen.
     void watchMidiOutput();
     // The start-up box's text for the hub's MIDI output error, its cause
@@ -157,6 +166,8 @@ private:
     void updateSoundOutput();
 
     bool m_devicesOpened = false;
+    // The owner of a box for a MIDI output opening in the background.
+    QPointer<QWidget> m_midiOutputOpeningParent;
     bool m_noInputWarningShown = false;
     bool m_gmSetupPlayed = false;
     bool m_waveInWasOpen = false;

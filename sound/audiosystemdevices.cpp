@@ -38,16 +38,17 @@ QString outputFailureSituation(const QString &error)
 
 } // namespace
 
-bool TAudioSystem::openAudioDevices(QWidget *parent)
+bool TAudioSystem::openAudioDevices(QWidget *parent, bool midiOutputInBackground)
 {
     m_devicesOpened = true;
     midiHub.setActive(true);
-    openMidiOutput(parent);
+    openMidiOutput(parent, midiOutputInBackground ? OutputOpening::InBackground
+                                                  : OutputOpening::AtOnce);
     openMidiInput(parent);
     return openSoundInput(parent);
 }
 
-bool TAudioSystem::openMidiOutput(QWidget *parent, bool inSoundSettings)
+bool TAudioSystem::openMidiOutput(QWidget *parent, OutputOpening how)
 {
     midiHub.setMidiOutputOpen(false);
     TProgramSettings *settings = TProgramSettings::instance();
@@ -67,7 +68,26 @@ bool TAudioSystem::openMidiOutput(QWidget *parent, bool inSoundSettings)
         settings->adaptEmphasisToMidiOutput(
             TMidiSystem::instance()->outputs.at(index)->isBuiltInSynth());
     midiHub.setMidiPlay(&midiPlay);
+    if (how == OutputOpening::InBackground) {
+        m_midiOutputOpeningParent = parent;
+        midiHub.openMidiOutputInBackground();
+        return true;
+    }
     midiHub.setMidiOutputOpen(true);
+    return midiOutputOpened(parent, how);
+}
+
+void TAudioSystem::midiOutputOpenEnded(const QString &error)
+{
+    if (!midiHub.midiOutputOpen())
+        return;
+    midiHub.midiOutputError = error;
+    midiOutputOpened(m_midiOutputOpeningParent, OutputOpening::InBackground);
+}
+
+bool TAudioSystem::midiOutputOpened(QWidget *parent, OutputOpening how)
+{
+    TProgramSettings *settings = TProgramSettings::instance();
     updateSoundOutput();
     m_reportedSendFailure.clear();
     // A failure is told once for its situation: opening the devices again
@@ -81,11 +101,13 @@ bool TAudioSystem::openMidiOutput(QWidget *parent, bool inSoundSettings)
     if (parent && !situation.isEmpty() && situation != m_reportedOutputFailure) {
         m_reportedOutputFailure = situation;
         IMessageRoutines::showWarning(parent, tr("MIDI output"),
-                                      midiOutputFailureText(inSoundSettings));
-    } else if (settings->midi_gm_reset && !m_gmSetupPlayed) {
+                                      midiOutputFailureText(how == OutputOpening::InSoundSettings));
+    } else if (settings->midi_gm_reset && !m_gmSetupPlayed
+               && !(how == OutputOpening::InBackground && midiPlay.isPlaying())) {
+        // The setup would replace a question asked while the output opened.
         m_gmSetupPlayed = true;
         playGmSetup();
-    } else {
+    } else if (how != OutputOpening::InBackground) {
         sleepMs(kSettleMs);
     }
     return midiHub.midiOutputError.isEmpty();

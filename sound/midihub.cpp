@@ -29,22 +29,13 @@ TMidiHub::TMidiHub(QObject *parent)
 
 // Taking notes from the sources
 
-void TMidiHub::guitarEvent(TNoteName name, int octave, bool on)
+void TMidiHub::instrumentNote(int source, TNoteName name, int octave, bool on)
 {
-    if (m_active && acceptGuitar)
-        dispatchNoteEvent(name, octave, on, true, 0, GuitarSource);
-}
-
-void TMidiHub::pianoEvent(TNoteName name, int octave, int velocity)
-{
-    if (m_active && acceptPiano)
-        dispatchNoteEvent(name, octave, velocity > 0, true, 0, PianoSource);
-}
-
-void TMidiHub::solfegeEvent(TNoteName name, int octave, bool on)
-{
-    if (m_active && acceptSolfege)
-        dispatchNoteEvent(name, octave, on, true, 0, SolfegeSource);
+    const bool accepted = source == GuitarSource ? acceptGuitar
+                          : source == PianoSource ? acceptPiano
+                                                  : acceptSolfege;
+    if (m_active && accepted)
+        dispatchNoteEvent(name, octave, on, true, 0, source);
 }
 
 void TMidiHub::midiInputShort(uint message, uint msec)
@@ -151,6 +142,16 @@ void TMidiHub::setMidiOutputOpen(bool open)
         return;
     m_midiOutputOpen = open;
     midiOutputError = m_midiPlay->openOutput(m_active && open);
+}
+
+void TMidiHub::openMidiOutputInBackground()
+{
+    if (!m_midiPlay)
+        return;
+    m_midiOutputOpen = true;
+    midiOutputError.clear();
+    if (m_active)
+        m_midiPlay->openOutputInBackground();
 }
 
 void TMidiHub::setMidiInputOpen(bool open)
@@ -342,43 +343,48 @@ void TMidiHub::makeAnalyserAndRecorder()
         m_recorder = new TWaveRecorder(this);
 }
 
-void TMidiHub::reconnectInstrument(QPointer<QObject> &held, TNoteInstrument *instrument,
-                                   const char *signal, const char *slot)
+bool TMidiHub::reconnectInstrument(QPointer<QObject> &held, QMetaObject::Connection &connection,
+                                   TNoteInstrument *instrument, int source)
 {
     QObject *object = instrument ? instrument->instrumentObject() : nullptr;
-    if (object == held)
-        return;
-    if (held)
-        disconnect(held, signal, this, slot);
+    if (object == held && bool(connection) == bool(object))
+        return true;
+    disconnect(connection);
+    connection = {};
+    held = nullptr;
+    if (!object)
+        return true;
+    connection = instrument->connectNotes(this, [this, source](TNoteName name, int octave,
+                                                               bool on) {
+        instrumentNote(source, name, octave, on);
+    });
+    if (!connection)
+        return false;
     held = object;
-    if (object)
-        connect(object, signal, this, slot);
+    return true;
 }
 
-void TMidiHub::setPianoWidget(TSpelledInstrument *piano)
+bool TMidiHub::setPianoWidget(TSpelledInstrument *piano)
 {
     if (piano) {
         piano->setNoteLabels(m_spellingMap);
         piano->setTreatAsSharp(m_useSharps);
     }
-    reconnectInstrument(m_piano, piano, SIGNAL(pianoEvent(TNoteName, int, int)),
-                        SLOT(pianoEvent(TNoteName, int, int)));
+    return reconnectInstrument(m_piano, m_pianoNotes, piano, PianoSource);
 }
 
-void TMidiHub::setGuitarWidget(TSpelledInstrument *guitar)
+bool TMidiHub::setGuitarWidget(TSpelledInstrument *guitar)
 {
     if (guitar) {
         guitar->setNoteLabels(m_spellingMap);
         guitar->setTreatAsSharp(m_useSharps);
     }
-    reconnectInstrument(m_guitar, guitar, SIGNAL(guitarEvent(TNoteName, int, bool)),
-                        SLOT(guitarEvent(TNoteName, int, bool)));
+    return reconnectInstrument(m_guitar, m_guitarNotes, guitar, GuitarSource);
 }
 
-void TMidiHub::setSolfegeWidget(TNoteInstrument *solfege)
+bool TMidiHub::setSolfegeWidget(TNoteInstrument *solfege)
 {
-    reconnectInstrument(m_solfege, solfege, SIGNAL(solfegeEvent(TNoteName, int, bool)),
-                        SLOT(solfegeEvent(TNoteName, int, bool)));
+    return reconnectInstrument(m_solfege, m_solfegeNotes, solfege, SolfegeSource);
 }
 
 TSpelledInstrument *TMidiHub::piano() const

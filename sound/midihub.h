@@ -51,6 +51,9 @@ public:
     void setActive(bool active);
     bool isActive() const { return m_active; }
     void setMidiOutputOpen(bool open);
+    // Opens without waiting; the player's outputOpenEnded tells the result,
+    // and midiOutputError stays empty until then.
+    void openMidiOutputInBackground();
     void setMidiInputOpen(bool open);
     void setMidiInputListening(bool listening);
     void setWaveInputOpen(bool open);
@@ -64,9 +67,11 @@ public:
     // Makes the analyser and the recorder, children of the hub, the first
     // time an input is attached.
     void setWaveInput(TWaveInput *input);
-    void setPianoWidget(TSpelledInstrument *piano);
-    void setGuitarWidget(TSpelledInstrument *guitar);
-    void setSolfegeWidget(TNoteInstrument *solfege);
+    // False when the widget's note signal could not be connected; the hub
+    // then holds no widget of that kind.
+    bool setPianoWidget(TSpelledInstrument *piano);
+    bool setGuitarWidget(TSpelledInstrument *guitar);
+    bool setSolfegeWidget(TNoteInstrument *solfege);
 
     TMidiPlay *midiPlay() const { return m_midiPlay; }
     TMidiInput *midiInput() const { return m_midiInput; }
@@ -146,14 +151,13 @@ private slots:
     // A recording that the device ended keeps its error as the start error.
     void waveInputFailed(const QString &message);
     void clapEvent(int msec, float level);
-    void guitarEvent(TNoteName name, int octave, bool on);
     void midiInputShort(uint message, uint msec);
-    void pianoEvent(TNoteName name, int octave, int velocity);
-    void solfegeEvent(TNoteName name, int octave, bool on);
     void waveInputNoteChanged(int midiNumber, bool on);
     void waveInVolumeChangedEvent(float level);
 
 private:
+    // A note played on one of the on-screen instruments.
+    void instrumentNote(int source, TNoteName name, int octave, bool on);
     void dispatchNoteEvent(TNoteName name, int octave, bool on, bool echoAllowed, uint msec,
                            int source);
     void trackHeldMidiInputKey(int midi, bool on);
@@ -163,8 +167,8 @@ private:
     void applyWaveInputListening();
     void startListening();
     // Moves the connection of an instrument's note signal to the new one.
-    void reconnectInstrument(QPointer<QObject> &held, TNoteInstrument *instrument,
-                             const char *signal, const char *slot);
+    bool reconnectInstrument(QPointer<QObject> &held, QMetaObject::Connection &connection,
+                             TNoteInstrument *instrument, int source);
     void makeAnalyserAndRecorder();
 
     TSpelledInstrument *piano() const;
@@ -184,11 +188,14 @@ private:
     bool m_active = true;
 
     QPointer<QObject> m_guitar;
+    QMetaObject::Connection m_guitarNotes;
     QPointer<TMidiPlay> m_midiPlay;
     QPointer<TMidiInput> m_midiInput;
     QPointer<QObject> m_piano;
+    QMetaObject::Connection m_pianoNotes;
     QPointer<TWaveAnalyser> m_analyser;
     QPointer<QObject> m_solfege;
+    QMetaObject::Connection m_solfegeNotes;
     QPointer<TWaveInput> m_waveInput;
     QPointer<TWaveRecorder> m_recorder;
 };

@@ -62,6 +62,8 @@ TfrmLevelSyllabusChoose::TfrmLevelSyllabusChoose(int syllabusNumber, TDrill *dri
       m_syllabusNum(syllabusNumber)
 {
     // The runner's end shows the chooser again once the runner has cleaned up.
+    // By name: the runner comes from the program as any object, and one
+    // without the signal is left unconnected.
     if (lessonRunner && lessonRunner->metaObject()->indexOfSignal("taskFinished()") >= 0)
         connect(lessonRunner, SIGNAL(taskFinished()), this, SLOT(topicLessonFinished()),
                 Qt::QueuedConnection);

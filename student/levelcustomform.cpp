@@ -34,6 +34,8 @@ TLevelCustomForm::TLevelCustomForm(TDrill *drill, QObject *lessonRunner,
       m_drill(drill),
       m_lessonRunner(lessonRunner)
 {
+    // By name: the runner comes from the program as any object, and one
+    // without the signal is left unconnected.
     if (lessonRunner && lessonRunner->metaObject()->indexOfSignal("taskFinished()") >= 0)
         connect(lessonRunner, SIGNAL(taskFinished()), this, SLOT(topicLessonFinished()),
                 Qt::QueuedConnection);

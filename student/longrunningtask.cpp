@@ -98,6 +98,7 @@ TLongRunningTask::TLongRunningTask(bool showProgress, QWidget *parent, const QSt
     m_progressForm->setProgressMessage(message);
     m_progressForm->setAnimationKind(animation);
     if (showDelayMs > 0) {
+        // By name: the delayed show is the form's private slot.
         QTimer::singleShot(showDelayMs, m_progressForm.data(), SLOT(timer_show()));
     } else if (showDelayMs == 0) {
         m_progressForm->show();

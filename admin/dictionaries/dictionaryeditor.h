@@ -47,7 +47,8 @@ protected:
 
     // After the generated controls: the help button follows the settings'
     // help switch and the caption lives in the heading, not the title.
-    // selectSlot is the editor's own slot that restores a refused change.
+    // selectSlot is the editor's own slot that restores a refused change,
+    // by name so that this base can queue each editor's private slot.
     void setUpFrame(TListWidget *list, QToolButton *helpButton, const QString &helpPage,
                     const char *selectSlot);
     // Fills the list, shows its first row and ends the construction's

@@ -5,6 +5,7 @@
 #include "ui_admintopicgrouppage.h"
 
 #include "admin/adminpagefactory.h"
+#include "admin/syllabus/admintopicpage.h"
 #include "admin/syllabus/topiceditorlist.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
@@ -79,12 +80,12 @@ void TAdminTopicGroupPage::retranslate()
 
 void TAdminTopicGroupPage::setTopicPage(QObject *page)
 {
-    topicPage = qobject_cast<TAdminPage *>(page);
-    if (!topicPage)
+    auto *topics = qobject_cast<TAdminTopicPage *>(page);
+    topicPage = topics;
+    if (!topics)
         return;
-    connect(this, SIGNAL(groupSelected(int, int)), topicPage, SLOT(groupSelected(int, int)));
-    connect(this, SIGNAL(groupRenamed(int, int, QString)), topicPage,
-            SLOT(groupRenamed(int, int, QString)));
+    connect(this, &TAdminTopicGroupPage::groupSelected, topics, &TAdminTopicPage::groupSelected);
+    connect(this, &TAdminTopicGroupPage::groupRenamed, topics, &TAdminTopicPage::groupRenamed);
     if (saveGroups())
         refreshList();
 }

@@ -36,6 +36,11 @@ public:
     // the topic.
     bool saveBeforeLeaving() override;
 
+public slots:
+    // The topic groups page beside this one renamed or chose a group.
+    void groupRenamed(int appNum, int groupNum, const QString &name);
+    void groupSelected(int appNum, int groupNum);
+
 protected:
     bool canDiscardChanges() const override;
     // Reads the shown group's topics again as stored and shows them.
@@ -50,8 +55,6 @@ private slots:
     void on_comboGroup_currentIndexChanged(int index);
     void on_edtName_textEdited(const QString &text);
     void on_list_itemSelectionChanged();
-    void groupRenamed(int appNum, int groupNum, const QString &name);
-    void groupSelected(int appNum, int groupNum);
     void refreshList();
     void reselectShown();
 

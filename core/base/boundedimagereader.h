@@ -26,9 +26,10 @@ public:
     // dots to the inch fits.
     static constexpr int defaultMaximumSide = 8192;
     // The most pixels of a picture from outside, whatever its depth in the
-    // file: it is shown at four bytes a pixel, so 64 MB at most. A page
-    // scanned at 400 dots to the inch fits.
-    static constexpr qint64 defaultMaximumArea = qint64(4096) * 4096;
+    // file: it is shown at four bytes a pixel, so 192 MB at most. A teacher's
+    // photograph of 48 megapixels fits, and so does a page scanned at 600
+    // dots to the inch.
+    static constexpr qint64 defaultMaximumArea = qint64(8000) * 6000;
 
     explicit TBoundedImageReader(QIODevice *device, const QByteArray &format = QByteArray());
     explicit TBoundedImageReader(const QByteArray &bytes, const QByteArray &format = QByteArray());

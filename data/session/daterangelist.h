@@ -38,7 +38,8 @@ public:
 
     // Rebuilds the menu of ranges: standard ranges 1 to 11, the stored
     // ranges, then "Add date range" and "Custom". Each action carries its
-    // range number in the property "KorvelActionType" and triggers member.
+    // range number in the property "KorvelActionType" and triggers member
+    // (a slot name, so that the button's private slot serves).
     void fillMenu(QMenu *menu, const QObject *receiver, const char *member) const;
     // The range number an action of that menu carries; 12 without an action.
     static int actionType(QAction *action);

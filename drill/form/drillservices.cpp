@@ -188,11 +188,6 @@ void TDrillServices::playQuestionAfterDelay()
     playDelayTimer.start();
 }
 
-void TDrillServices::connectPlayDelayTimer(QObject *receiver, const char *slot)
-{
-    QObject::connect(&playDelayTimer, SIGNAL(timeout()), receiver, slot);
-}
-
 void TDrillServices::stopSound()
 {
     playDelayTimer.stop();

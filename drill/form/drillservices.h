@@ -98,7 +98,6 @@ public:
     // at once; with suppressPlay nothing plays.
     void playQuestionDelayed();
     void playQuestionAfterDelay();
-    void connectPlayDelayTimer(QObject *receiver, const char *slot);
     void stopSound();
     // Stops the delay and the wave output; MIDI playback goes on.
     void stopWaveSound();

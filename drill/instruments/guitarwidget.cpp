@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -238,4 +239,9 @@ void TGuitarWidget::drawMark(QPainter &painter, const TGuitarPosition &position,
     painter.setFont(font());
     painter.drawText(QRect(x, y, m_buttonSize.width(), m_buttonSize.height()), Qt::AlignCenter,
                      position.name);
+}
+
+QMetaObject::Connection TGuitarWidget::connectNotes(QObject *context, NoteHandler handler)
+{
+    return connect(this, &TGuitarWidget::guitarEvent, context, std::move(handler));
 }

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 // Pitch classes of the white keys as a bit set.
@@ -310,4 +312,12 @@ void TPianoWidget::paintEvent(QPaintEvent *event)
         painter.drawImage(x - blackKeyOffset(key), 0,
                           m_images[marked.contains(key) ? BlackPressed : Black]);
     }
+}
+
+QMetaObject::Connection TPianoWidget::connectNotes(QObject *context, NoteHandler handler)
+{
+    return connect(this, &TPianoWidget::pianoEvent, context,
+                   [handler = std::move(handler)](TNoteName name, int octave, int velocity) {
+                       handler(name, octave, velocity > 0);
+                   });
 }

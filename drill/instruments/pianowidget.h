@@ -29,6 +29,7 @@ public:
     explicit TPianoWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QObject *instrumentObject() override { return this; }
+    QMetaObject::Connection connectNotes(QObject *context, NoteHandler handler) override;
     // The hub shows notes played elsewhere as removable marks.
     void showNoteOn(const TPitch &pitch, int state) override;
     void showNoteOff(const TPitch &pitch) override;

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -316,4 +317,9 @@ void TSolfegeWidget::paintEvent(QPaintEvent *event)
         painter.setPen(colours.text);
         painter.drawText(key.rect, Qt::AlignCenter, key.text);
     }
+}
+
+QMetaObject::Connection TSolfegeWidget::connectNotes(QObject *context, NoteHandler handler)
+{
+    return connect(this, &TSolfegeWidget::solfegeEvent, context, std::move(handler));
 }

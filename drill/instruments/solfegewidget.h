@@ -39,6 +39,7 @@ public:
     explicit TSolfegeWidget(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
 
     QObject *instrumentObject() override { return this; }
+    QMetaObject::Connection connectNotes(QObject *context, NoteHandler handler) override;
     // The hub shows notes played elsewhere as removable marks.
     void showNoteOn(const TPitch &pitch, int state) override;
     void showNoteOff(const TPitch &pitch) override;

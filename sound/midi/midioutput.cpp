@@ -26,6 +26,11 @@ TMidiOutput::TMidiOutput(const QString &name)
 {
 }
 
+void TMidiOutput::openInBackground()
+{
+    emit openEnded(open());
+}
+
 void TMidiOutput::setMasterVolume(int volume)
 {
     // The volume is the most significant byte of the message: anything

@@ -24,6 +24,9 @@ public:
 
     // Empty on success, else the error text.
     virtual QString open() = 0;
+    // Opens without keeping the caller waiting; openEnded tells the result
+    // on the output's thread. This one opens at once.
+    virtual void openInBackground();
     virtual void close() = 0;
     virtual void reset() = 0;
     virtual void sendShort(quint32 message) = 0;
@@ -48,6 +51,8 @@ public:
     bool isOpen = false;
 
 signals:
+    // Empty on success, else the error text.
+    void openEnded(const QString &error);
     // The device refused a message: once, until a send succeeds again.
     // Comes from the thread that sent.
     void sendFailed(const QString &message);

@@ -27,6 +27,12 @@ constexpr int FluidPitchBend = 0xE0;
 constexpr double MsPerSecond = 1000.0;
 constexpr unsigned StereoChannels = 2;
 
+std::function<void()> &openingHold()
+{
+    static std::function<void()> hold;
+    return hold;
+}
+
 // The file's absolute path, search prefixes resolved; the entry as written
 // when there is no such file.
 QString absoluteFontPath(const QString &entry)
@@ -282,21 +288,69 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
 
 QString TMidiOutputFluidsynth::open()
 {
+    takeOpening();
     if (isOpen)
         return QString();
     if (!m_settings || !m_synth)
         return tr("The synthesizer could not be initialised");
+    const QString error = openDevice();
+    isOpen = error.isEmpty();
+    return error;
+}
+
+void TMidiOutputFluidsynth::openInBackground()
+{
+    if (m_opener.joinable())
+        return;
+    if (isOpen || !m_settings || !m_synth) {
+        TMidiOutput::openInBackground();
+        return;
+    }
+    const int generation = ++m_openingGeneration;
+    m_opener = std::thread([this, generation] {
+        if (openingHold())
+            openingHold()();
+        // A load the start-up's worker runs is waited for here, not skipped.
+        { const std::lock_guard<std::mutex> loaded(m_loadMutex); }
+        m_openingError = openDevice();
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == m_openingGeneration)
+                    takeOpening();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TMidiOutputFluidsynth::setOpeningHold(const std::function<void()> &hold)
+{
+    openingHold() = hold;
+}
+
+QString TMidiOutputFluidsynth::openDevice()
+{
     TTaskResult result;
     if (!loadSoundFonts(result))
         return result.message();
     if (!startAudioDriver(true))
         return noSoundOutputText();
-    isOpen = true;
     return QString();
+}
+
+void TMidiOutputFluidsynth::takeOpening()
+{
+    if (!m_opener.joinable())
+        return;
+    m_opener.join();
+    ++m_openingGeneration;
+    isOpen = m_openingError.isEmpty();
+    emit openEnded(m_openingError);
 }
 
 void TMidiOutputFluidsynth::close()
 {
+    takeOpening();
     if (!isOpen)
         return;
     silenceSoundingNotes();

@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
+#include <thread>
 
 class TTaskResult;
 
@@ -25,7 +27,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 // never left to run dry: after IdleStopMs of silence the driver's thread
 // stops rendering and hands it silence until the next message. Opening
 // returns once the device plays, and the latency reported is the one the
-// device gave. The sound fonts load once, from the configured list or the
+// device gave; opening in the background does all that on a thread of its
+// own, the output closed until it reports. The sound fonts load once, from the configured list or the
 // default one, and stay loaded until the object goes.
 class TMidiOutputFluidsynth : public TMidiOutput
 {
@@ -36,6 +39,7 @@ public:
     ~TMidiOutputFluidsynth() override;
 
     QString open() override;
+    void openInBackground() override;
     void close() override;
     void reset() override;
     // From the player's timer thread and the GUI thread; FluidSynth's calls
@@ -64,6 +68,9 @@ public:
     static constexpr int ServerBufferMs = 80;
     // How long opening waits at most for the device to play.
     static constexpr int StartWaitMs = 2000;
+    // Test seam: runs on the opening thread of a background opening before
+    // anything opens, so a test can hold the opening there. Empty: none.
+    static void setOpeningHold(const std::function<void()> &hold);
     // The silence after which rendering stops; for the next driver made.
     void setIdleStopMs(int ms);
     // Whether the driver's thread renders, and how many periods it has
@@ -77,6 +84,11 @@ private:
     // The configured sound fonts, or the default list when none is
     // configured; false with the result set when a configured one is
     // missing.
+    // The sound fonts and the device; empty on success, else the error.
+    QString openDevice();
+    // Waits for a background opening and takes its result as the output's
+    // state, reporting it; nothing without one.
+    void takeOpening();
     static bool soundFontList(QStringList &entries, TTaskResult &result);
     bool loadSoundFontList(const QStringList &entries, TTaskResult &result);
     void applySettings();
@@ -116,6 +128,11 @@ private:
     std::atomic<bool> m_rendering{false};
     std::atomic<qint64> m_devicePeriods{0};
     int m_idleStopMs = IdleStopMs;
+    // A background opening: its error is read once the thread is joined;
+    // the generation tells its own report from one a wait took already.
+    std::thread m_opener;
+    QString m_openingError;
+    int m_openingGeneration = 0;
     // The driver's thread alone.
     qint64 m_silentFrames = 0;
     qint64 m_idleStopFrames = 0;

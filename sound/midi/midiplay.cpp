@@ -5,6 +5,7 @@
 #include "sound/midi/midioutput.h"
 #include "sound/midi/midisource.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/playpositionreceiver.h"
 #include "theory/midifile/midimessage.h"
 #include "theory/midifile/smfevent.h"
 #include "theory/notes/midiplaynote.h"
@@ -238,7 +239,8 @@ void TMidiPlay::startPlayback(int startEventIndex)
                      ? m_events.event(startEventIndex).tick
                      : 0;
     deriveTempo();
-    if (!m_output->isOpen)
+    m_startWhenOpen = !m_output->isOpen;
+    if (m_startWhenOpen)
         return;
     setTimerRunning(true);
     later([this] { emit MidiPlayStarted(); });
@@ -262,6 +264,7 @@ void TMidiPlay::stopNotes()
 void TMidiPlay::stopPlayback(bool aborted)
 {
     setTimerRunning(false);
+    m_startWhenOpen = false;
     if (m_output) {
         if (aborted)
             m_output->reset();
@@ -537,6 +540,37 @@ QString TMidiPlay::openOutput(bool open)
     return error;
 }
 
+void TMidiPlay::openOutputInBackground()
+{
+    underLock([this] {
+        if (!m_output)
+            return;
+        createTimerLocked();
+        connect(m_output, &TMidiOutput::openEnded, this, &TMidiPlay::outputOpened,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+        m_output->openInBackground();
+    });
+}
+
+void TMidiPlay::outputOpened(const QString &error)
+{
+    bool current = false;
+    underLock([&] {
+        current = m_output && sender() == m_output;
+        if (!current || !m_output->isOpen || !m_timer)
+            return;
+        m_output->setMasterVolume(m_outputVolume);
+        if (!m_startWhenOpen)
+            return;
+        m_startWhenOpen = false;
+        static_cast<TMillisecondStopwatch *>(m_timer)->stop();
+        setTimerRunning(true);
+        later([this] { emit MidiPlayStarted(); });
+    });
+    if (current)
+        emit outputOpenEnded(error);
+}
+
 void TMidiPlay::setOutputVolume(int volume)
 {
     underLock([this, volume] {
@@ -657,8 +691,10 @@ void TMidiPlay::setNotation(QObject *view)
         m_notation = view;
         if (view) {
             later([this, view = QPointer<QObject>(view)] {
-                if (view)
-                    connect(this, SIGNAL(NotationCallback(int)), view, SLOT(PlayPositionChanged(int)));
+                auto *receiver = dynamic_cast<IPlayPositionReceiver *>(view.data());
+                if (receiver)
+                    connect(this, &TMidiPlay::NotationCallback, view,
+                            [receiver](int ticks) { receiver->PlayPositionChanged(ticks); });
             });
         }
     });
@@ -676,7 +712,7 @@ void TMidiPlay::detachNotationLocked()
         return;
     later([this, view = m_notation] {
         if (view)
-            disconnect(this, SIGNAL(NotationCallback(int)), view, SLOT(PlayPositionChanged(int)));
+            disconnect(this, &TMidiPlay::NotationCallback, view, nullptr);
     });
     m_notation = nullptr;
 }

@@ -109,6 +109,9 @@ public:
     // Opening starts the timer thread and answers the output's error text;
     // closing pauses playback.
     QString openOutput(bool open);
+    // Opens the output without waiting for it; outputOpenEnded tells the
+    // result. What is played meanwhile starts once the output is open.
+    void openOutputInBackground();
     // Readies the player for a file: starts the timer thread when it is
     // missing and, withOutput, opens the output; the output's error text.
     QString prepare(bool withOutput);
@@ -130,11 +133,13 @@ public:
     void allNotesOff();
 
     // Listeners
-    // Connects MidiCallback(int) queued to the receiver's slot.
+    // Connects MidiCallback(int) queued to the receiver's slot; by name, so
+    // that a form's private slot of its own signature serves and the same
+    // name disconnects it again (false when the receiver lacks it).
     bool connectMidiCallback(QObject *receiver, const char *slot);
     bool disconnectMidiCallback(QObject *receiver, const char *slot);
-    // Connects NotationCallback(int) to the view's slot
-    // PlayPositionChanged(int); every stop detaches the view.
+    // Connects NotationCallback(int) to the view's PlayPositionChanged(int)
+    // when the view is an IPlayPositionReceiver; every stop detaches it.
     void setNotation(QObject *view);
     void detachNotation();
 
@@ -156,6 +161,8 @@ signals:
     void MidiCallback(int ticks);
     void NotationCallback(int ticks);
     void TempoChanged(int tempo, int duration, int dotCount);
+    // Empty on success, else the output's error text.
+    void outputOpenEnded(const QString &error);
 
 private:
     using Effect = std::function<void()>;
@@ -170,6 +177,7 @@ private:
     void playNotesLocked(const QList<TMidiPlayNote> &notes);
     void playSmfLocked(const TSMF &smf, bool fileTempo, bool withTrack10, int startEventIndex);
     void startPlayback(int startEventIndex);
+    void outputOpened(const QString &error);
     void stopPlayback(bool aborted);
     void pauseLocked();
     void detachNotationLocked();
@@ -195,6 +203,8 @@ private:
     int m_program = 1;
     int m_countInTicks = 0;
     bool m_paused = false;
+    // Playback asked for while the output was not open.
+    bool m_startWhenOpen = false;
     int m_tempo = 90;
     int m_timeSig = TTimeSigClass::ts44;
     QString m_grouping = QStringLiteral("S");

@@ -13,11 +13,11 @@
 #include "data/settings/programsettings.h"
 #include "student/pages/mainpagepractise.h"
 #include "student/pages/mainpages.h"
-#include "student/pages/topicgrouplabels.h"
 #include "support/cloudserviceprocess.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/practisepageshown.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
@@ -34,16 +34,6 @@ constexpr int practiseStartupTimeoutMs = 180000;
 const QString practiseStartupPassword = QStringLiteral("Demo-Key4u7");
 const QString practiseStartupSchool = QStringLiteral("DEMO");
 const QString practiseStartupStudent = QStringLiteral("student");
-
-// The Practice page on show with its columns built.
-bool practisePageShown(const TKorvelMain &window)
-{
-    const TMainPages *pages = window.mainPages();
-    const TAdminPage *page = pages ? pages->currentPage() : nullptr;
-    if (!page || page->adminKey() != TMainPages::practisePageKey || !page->isVisible())
-        return false;
-    return !page->findChildren<TTopicGroupLabels *>().isEmpty();
-}
 
 } // namespace
 
@@ -139,13 +129,13 @@ void TestPractisePageStartup::startToPractisePage()
         QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), practiseStartupTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), practiseStartupTimeoutMs);
         // A student of the cloud comes to the Home page first.
-        if (!practisePageShown(window)) {
+        if (!practisePageShown(window.mainPages())) {
             auto *button = window.mainPages()->findChild<QToolButton *>(
                 QStringLiteral("toolbtn_practise"));
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(practisePageShown(window), practiseStartupTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(practisePageShown(window.mainPages()), practiseStartupTimeoutMs);
         elapsedMs = clock.elapsed();
         const auto *page = qobject_cast<const TMainPagePractise *>(window.mainPages()->currentPage());
         QVERIFY(page);

@@ -14,8 +14,13 @@ namespace {
 void check(const std::string &head, const std::string &path)
 {
     const long long length = TRequestHead::bodyLength(head, "POST", path);
-    const bool ours = head.rfind("POST " + path + " ", 0) == 0
-                      || head.rfind("POST " + path + "?", 0) == 0;
+    // A request line is the method, the target and the version: a target
+    // with a query ends at the next space of the first line.
+    const std::string line = head.substr(0, head.find("\r\n"));
+    const std::string start = "POST " + path;
+    const bool ours = line.rfind(start + " ", 0) == 0
+                      || (line.rfind(start + "?", 0) == 0
+                          && line.find(' ', start.size()) != std::string::npos);
     fuzzCheck((length >= 0) == ours, "a length is read for a POST to the path alone");
     if (length > 0)
         fuzzCheck(head.find(std::to_string(length)) != std::string::npos,

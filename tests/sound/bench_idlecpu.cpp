@@ -13,11 +13,14 @@
 //   bench_idlecpu
 
 #include "core/base/taskresult.h"
+#include "data/db/resourcesearchpaths.h"
+#include "sound/alsa/alsasoundsystems.h"
 #include "sound/alsa/waveoutputalsa.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
 #include "sound/midi/midioutput.h"
 #include "support/alsacapturefile.h"
+#include "support/messageboxrecorder.h"
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
 #include "support/soundfixtures.h"
@@ -94,14 +97,20 @@ bool playToTheEnd(TAudioSystem *sound, const QByteArray &data, const Sender *sen
 }
 
 // A second of A on the wave output, then four crotchets on the
-// synthesizer.
+// synthesizer; the tone alone when there is no MIDI output, whose
+// melody would never end.
 bool playQuestion(TAudioSystem *sound)
 {
+    if (!playToTheEnd(sound,
+                      pcm16Wave(testtones::sine(kToneHz, kToneAmplitude, kToneRate, kToneRate),
+                                kToneRate, 1),
+                      sound, &TAudioSystem::wavePlayStopped))
+        return false;
+    if (!sound->midiPlay.output()) {
+        std::printf("No MIDI output: the question is the tone alone.\n");
+        return true;
+    }
     return playToTheEnd(sound,
-                        pcm16Wave(testtones::sine(kToneHz, kToneAmplitude, kToneRate, kToneRate),
-                                  kToneRate, 1),
-                        sound, &TAudioSystem::wavePlayStopped)
-           && playToTheEnd(sound,
                            midiFile(0, 96,
                                     {midiTrackChunk("00 90 3c 40  60 80 3c 00  00 90 40 40"
                                                     "  60 80 40 00  00 90 43 40  60 80 43 00"
@@ -124,6 +133,16 @@ int main(int argc, char **argv)
     qunsetenv("DISABLE_FLUIDSYNTH");
     TemporaryHome home;
     QApplication application(argc, argv);
+    // ALSA's devices and the built-in synthesizer with its General MIDI
+    // sound font, as the program has them.
+    TAlsaSoundSystems::install();
+    initResourceSearchPaths();
+    // Nobody answers a box here: each is printed and answered as Return
+    // would.
+    TMessageBoxRecorder boxes;
+    boxes.onShow([](QMessageBox *box) {
+        std::printf("A box: %s\n", qPrintable(box->text()));
+    });
     AlsaCaptureFile capture(QDir::homePath());
     if (!home.isValid() || !capture.start()) {
         std::printf("No home for the sound capture.\n");

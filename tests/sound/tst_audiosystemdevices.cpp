@@ -234,7 +234,9 @@ void TestAudioSystemDevices::failingOutputOpenWarns()
     QFETCH(QString, text);
     m_devices->addMidiOutput(QStringLiteral("Synth"))->failOpenWith(error);
     QWidget parent;
-    QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr, inSoundSettings));
+    QVERIFY(!sound()->openMidiOutput(withParent ? &parent : nullptr,
+                                     inSoundSettings ? TAudioSystem::OutputOpening::InSoundSettings
+                                                     : TAudioSystem::OutputOpening::AtOnce));
     QCOMPARE(m_boxes->count(), withParent ? 1 : 0);
     if (!withParent)
         return;

@@ -35,6 +35,7 @@ private slots:
     void echoToTheMidiOutput_data();
     void echoToTheMidiOutput();
     void inputWithoutPlayerNeitherStopsNorEchoes();
+    void onlyTheAttachedInstrumentReachesTheHub();
     void notesAreMirroredOnTheOtherInstruments();
     void clapIsMiddleCWithItsTimeAndNoNoteOff();
     void microphoneNotesNeedListeningAndTheGate_data();
@@ -230,6 +231,26 @@ void TestMidiHub::echoToTheMidiOutput()
                                                             noteOffMessage(1, 63, 80)}
                                            : QList<quint32>();
     QCOMPARE(m_devices->output->shortWords(), expected);
+}
+
+void TestMidiHub::onlyTheAttachedInstrumentReachesTheHub()
+{
+    TPianoWidget first;
+    TPianoWidget second;
+    QVERIFY(m_hub->setPianoWidget(&first));
+    // The same widget again keeps one connection: one note, not two.
+    QVERIFY(m_hub->setPianoWidget(&first));
+    emit first.pianoEvent(TNoteNameClass::nnC, 5, 90);
+    QCOMPARE(m_notes.size(), 1);
+    QVERIFY(m_hub->setPianoWidget(&second));
+    emit first.pianoEvent(TNoteNameClass::nnC, 5, 0);
+    QCOMPARE(m_notes.size(), 1);
+    emit second.pianoEvent(TNoteNameClass::nnD, 5, 0);
+    QCOMPARE(m_notes.size(), 2);
+    QVERIFY(m_notes.last().startsWith(QStringLiteral("off")));
+    QVERIFY(m_hub->setPianoWidget(nullptr));
+    emit second.pianoEvent(TNoteNameClass::nnD, 5, 90);
+    QCOMPARE(m_notes.size(), 2);
 }
 
 void TestMidiHub::inputWithoutPlayerNeitherStopsNorEchoes()

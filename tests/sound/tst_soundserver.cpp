@@ -3,7 +3,6 @@
 #include "data/settings/programsettings.h"
 #include "sound/alsa/alsaproperties.h"
 #include "sound/audio/dsputils.h"
-#include "sound/audio/pitchdetector.h"
 #include "sound/audio/waveoutput.h"
 #include "sound/audio/wavesystem.h"
 #include "sound/audiosystem.h"
@@ -12,6 +11,7 @@
 #include "sound/midi/midisystem.h"
 #include "student/settingsmidiout.h"
 #include "student/settingswaveoptions.h"
+#include "support/heardnotes.h"
 #include "support/seededsession.h"
 #include "support/soundfixtures.h"
 #include "support/soundserver.h"
@@ -83,9 +83,8 @@ constexpr int waveToneNote = 76;
 constexpr float waveToneAmplitude = 0.4f;
 const QVector<float> waveToneHarmonics{1.0f, 0.5f, 0.25f};
 constexpr int millisecondsPerSecond = 1000;
-// Frames of the detector's length, half overlapping; a sound counts as
-// heard once the detector names its note in this many frames.
-constexpr int detectorHop = int(CPitchDetector::kDefaultFrameLength / 2);
+// A sound counts as heard once the detector names its note in this many
+// frames.
 constexpr int framesHeard = 3;
 // Playing, the server's latency and the recorder's together, on a loaded
 // machine under the sanitizers.
@@ -100,21 +99,6 @@ QByteArray toneWave()
     for (float &sample : samples)
         sample *= waveToneAmplitude;
     return pcm16Wave(samples, rate, 1);
-}
-
-// How many frames of the recording the pitch detector gives each note.
-QMap<int, int> notesInRecording(const QVector<float> &samples)
-{
-    CPitchDetector detector;
-    detector.setInputTiming(CPitchDetector::kDefaultFrameLength, float(SoundServer::SampleRate));
-    QMap<int, int> frames;
-    const int length = int(CPitchDetector::kDefaultFrameLength);
-    for (int start = 0; start + length <= samples.size(); start += detectorHop) {
-        const int note = detector.detectPitch(samples.mid(start, length));
-        if (note > 0)
-            ++frames[note];
-    }
-    return frames;
 }
 
 // An interval question as the interval drills build it: a crotchet and a
@@ -294,14 +278,6 @@ HeardQuestion playQuestion(SoundServer &server, TMidiPlay &player, const TSMF &s
     return question;
 }
 
-QString notesText(const QMap<int, int> &frames)
-{
-    QStringList parts;
-    for (auto it = frames.cbegin(); it != frames.cend(); ++it)
-        parts << QStringLiteral("%1 in %2 frames").arg(it.key()).arg(it.value());
-    return parts.isEmpty() ? QStringLiteral("no note") : parts.join(QStringLiteral(", "));
-}
-
 } // namespace
 
 void TestSoundServer::initTestCase()
@@ -405,15 +381,15 @@ void TestSoundServer::waveAndQuestionSoundTogether()
 
     const int questionNote = question.first().noteNum;
     QMap<int, int> heard;
-    QTRY_VERIFY2_WITH_TIMEOUT((heard = notesInRecording(m_server->recorded()),
+    QTRY_VERIFY2_WITH_TIMEOUT((heard = heardNotes(m_server->recorded(), SoundServer::SampleRate),
                                heard.value(waveToneNote) >= framesHeard
                                    && heard.value(questionNote) >= framesHeard),
                               qPrintable(QStringLiteral("Wanted %1 and %2, heard %3")
                                              .arg(waveToneNote)
                                              .arg(questionNote)
-                                             .arg(notesText(heard))),
+                                             .arg(heardNotesText(heard))),
                               heardTimeoutMs);
-    qInfo("Heard on the server: %s", qPrintable(notesText(heard)));
+    qInfo("Heard on the server: %s", qPrintable(heardNotesText(heard)));
 }
 
 void TestSoundServer::settingsPageShowsTheLists()

@@ -14,6 +14,17 @@ QString RecordingMidiOutput::open()
     return m_openError;
 }
 
+void RecordingMidiOutput::openInBackground()
+{
+    if (!m_holdBackgroundOpening)
+        TMidiOutput::openInBackground();
+}
+
+void RecordingMidiOutput::finishBackgroundOpening()
+{
+    TMidiOutput::openInBackground();
+}
+
 void RecordingMidiOutput::close()
 {
     isOpen = false;

@@ -10,7 +10,8 @@
 
 // A MIDI output that records what it is sent, from any thread: the steady
 // clock time and word of every short message (tracked like a real device's)
-// and the bytes of every long one. open can be made to fail.
+// and the bytes of every long one. open can be made to fail, and an
+// opening in the background held until the test lets it end.
 class RecordingMidiOutput : public TMidiOutput
 {
 public:
@@ -25,7 +26,13 @@ public:
     // The error text open answers; empty opens.
     void failOpenWith(const QString &error) { m_openError = error; }
 
+    // While held, an opening in the background ends only at
+    // finishBackgroundOpening.
+    void holdBackgroundOpening(bool hold) { m_holdBackgroundOpening = hold; }
+    void finishBackgroundOpening();
+
     QString open() override;
+    void openInBackground() override;
     void close() override;
     void reset() override;
     void sendShort(quint32 message) override;
@@ -49,6 +56,7 @@ private:
     QList<ShortMessage> m_short;
     QList<QByteArray> m_long;
     QString m_openError;
+    bool m_holdBackgroundOpening = false;
 };
 
 #endif // TESTS_SUPPORT_RECORDINGMIDIOUTPUT_H

@@ -74,9 +74,10 @@ void TestBoundedImageReader::readsWithinTheBound_data()
         << encoded(QSize(most + 1, 1), "PNG") << QSize() << overText(most + 1, 1);
     QTest::newRow("one pixel too tall")
         << encoded(QSize(1, most + 1), "PNG") << QSize() << overText(1, most + 1);
-    QTest::newRow("largest area allowed") << largeBlankPng(4096) << QSize(4096, 4096) << QString();
-    QTest::newRow("tall and wide, one pixel over the area")
-        << encoded(QSize(4097, 4096), "PNG") << QSize() << overAreaText(4097, 4096);
+    // The largest square within the area, and one a pixel wider and taller.
+    QTest::newRow("largest area allowed") << largeBlankPng(6928) << QSize(6928, 6928) << QString();
+    QTest::newRow("tall and wide, over the area")
+        << largeBlankPng(6929) << QSize() << overAreaText(6929, 6929);
     // Each side within the bound, 8 KB at one bit a pixel: 268 MB shown.
     QTest::newRow("8,192 by 8,192") << largeBlankPng(most) << QSize() << overAreaText(most, most);
     // 12,000 by 12,000 pixels in a few kilobytes: as a colour picture more

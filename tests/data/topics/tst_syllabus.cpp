@@ -12,6 +12,7 @@
 #include "support/testglobal.h"
 #include "support/testregistry.h"
 
+#include <QSqlError>
 #include <QTest>
 
 #include <memory>
@@ -246,6 +247,10 @@ void TestSyllabus::storedTexts()
 
     TTaskResult result;
     TSqlQuery query(m_seed->database());
+    // The creator is a user of the school.
+    if (syllabus.createdBy != 0)
+        QVERIFY2(query.exec(QStringLiteral("INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (7, 'tessa')")),
+                 qPrintable(query.lastError().text()));
     QVERIFY2(syllabus.save(result, query), qPrintable(result.fullText()));
     QCOMPARE(syllabusRow(syllabusNum), QStringList{row});
 }

@@ -3,6 +3,7 @@
 #include "sound/midi/midiplay.h"
 #include "sound/midi/midisource.h"
 #include "sound/midi/midisystem.h"
+#include "sound/midi/playpositionreceiver.h"
 #include "support/messageboxrecorder.h"
 #include "support/midibytes.h"
 #include "support/recordingmidioutput.h"
@@ -15,6 +16,7 @@
 
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -29,7 +31,7 @@ namespace {
 // What the player reported, in the order it arrived on the GUI thread:
 // "started", "stopped <aborted>", "callback <ticks>" and "position <ticks>"
 // (the notation view's slot).
-class PlayLog : public QObject
+class PlayLog : public QObject, public IPlayPositionReceiver
 {
     Q_OBJECT
 
@@ -52,7 +54,10 @@ public:
     QStringList lines;
 
 public slots:
-    void PlayPositionChanged(int ticks) { lines << QStringLiteral("position %1").arg(ticks); }
+    void PlayPositionChanged(int ticks) override
+    {
+        lines << QStringLiteral("position %1").arg(ticks);
+    }
     void callback(int ticks) { lines << QStringLiteral("callback %1").arg(ticks); }
 };
 
@@ -151,6 +156,7 @@ private slots:
     void velocityBoost();
     void selectingAnOutput();
     void withoutAnOutputTheUserIsWarned();
+    void notesAskedForWhileOpeningPlayOnceOpen();
     void midiSourceChasesFromItsStart();
     void pauseKeepsThePosition();
     void tempoChangeLeavesAPausedPlayerPaused();
@@ -365,6 +371,35 @@ void TestMidiPlay::withoutAnOutputTheUserIsWarned()
     QCOMPARE(boxes.last().caption, QStringLiteral("MIDI Player"));
     QCOMPARE(boxes.last().text, QStringLiteral("A MIDI device has not been selected."));
     QVERIFY(log.lines.isEmpty());
+}
+
+// A question asked while the output opens in the background waits for it
+// and plays whole once it is open.
+void TestMidiPlay::notesAskedForWhileOpeningPlayOnceOpen()
+{
+    TMidiPlay player;
+    PlayLog log(&player);
+    QCOMPARE(player.output(), static_cast<TMidiOutput *>(m_output));
+    player.openOutput(false);
+    m_output->holdBackgroundOpening(true);
+    const auto release = qScopeGuard([this] { m_output->holdBackgroundOpening(false); });
+    QSignalSpy ended(&player, &TMidiPlay::outputOpenEnded);
+    player.openOutputInBackground();
+    player.setTempo(360);
+    m_output->forget();
+
+    player.playNotes(notesOf(QStringLiteral("L4CDE")));
+    QVERIFY(player.isPlaying());
+    QVERIFY(!m_output->isOpen);
+    QVERIFY(m_output->shortWords().isEmpty());
+    QVERIFY(log.lines.isEmpty());
+
+    m_output->finishBackgroundOpening();
+    QTRY_VERIFY(log.lines.contains("stopped 0"));
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(ended.first().first().toString(), QString());
+    QCOMPARE(log.lines.first(), QStringLiteral("started"));
+    QCOMPARE(m_output->noteOnKeys(), QList<int>({60, 62, 64}));
 }
 
 void TestMidiPlay::midiSourceChasesFromItsStart()
