@@ -53,6 +53,7 @@ private slots:
     void storeOnItsThreadIsWaitedFor_data();
     void storeOnItsThreadIsWaitedFor();
     void failedStoreOnItsThreadKeepsTheAnswers();
+    void threadKeepsItsAttachmentUntilTheSessionCloses();
 
 private:
     QList<TPracticeJournal::Entry> sampleEntries() const;
@@ -665,6 +666,37 @@ void TestPracticeJournal::storeOnItsThreadIsWaitedFor()
     // The user in memory has what the thread's store wrote.
     QCOMPARE(user->FIRST_RESULT_TIME, entry(firstLevel, 1, 1, 0, 4, {}).answeredAt);
     QCOMPARE(user->progressLevel(syllabusNum, topicNum), secondLevel);
+}
+
+// Two levels' stores share the thread's attachment, which the session's
+// close of its connections ends.
+void TestPracticeJournal::threadKeepsItsAttachmentUntilTheSessionCloses()
+{
+    TAppSession session(false);
+    session.database() = m_seed->database();
+    TPracticeResultsWriter *writer = session.practiceResults();
+    const TPracticeJournal journal(m_seed->database(), pupilNum);
+    const auto user = QSharedPointer<TUser>::create();
+    user->USER_NUM = pupilNum;
+    TTaskResult result;
+    const auto threadConnections = [] {
+        return QSqlDatabase::connectionNames().filter(QStringLiteral("-practice-"));
+    };
+    QStringList kept;
+    for (int level = 0; level < 2; ++level) {
+        QVERIFY(journal.append(result, entry(firstLevel + level, 1, 1, 1000, level, {501})));
+        QVERIFY2(writer->store(result, m_seed->database(), user, journal),
+                 qPrintable(result.fullText()));
+        writer->finish();
+        QCOMPARE(threadConnections().size(), 1);
+        if (kept.isEmpty())
+            kept = threadConnections();
+        QCOMPARE(threadConnections(), kept);
+    }
+    QCOMPARE(queryRows(m_seed->database(), statsQuery),
+             QStringList({"20101|2027-02-01|1|1|2|2|0|1000", "20102|2027-02-01|1|1|2|2|0|1000"}));
+    session.closeDatabases();
+    QVERIFY(threadConnections().isEmpty());
 }
 
 void TestPracticeJournal::failedStoreOnItsThreadKeepsTheAnswers()
