@@ -46,6 +46,13 @@ void writeBlank(TAnswerWriter &answer, QVariant::Type type)
 
 } // namespace
 
+QString TStatementRunner::answerLimitMessage(qint64 limit)
+{
+    return QStringLiteral("The answer would be larger than the service's limit of %1 MB: a "
+                          "list this long is read page by page.")
+        .arg(limit / (1024 * 1024));
+}
+
 bool TStatementRunner::run(TTaskResult &result, const TSessionConnection &connection,
                            const TSqlRequest &statement, TAnswerWriter *answer)
 {
@@ -162,8 +169,7 @@ bool TStatementRunner::writeRowRange(TTaskResult &result, QSqlQuery &query,
         }
         answer.endElement();
         if (answer.isFull())
-            return result.setError(QStringLiteral("The answer is larger than %1 bytes.")
-                                       .arg(answer.limit()),
+            return result.setError(TStatementRunner::answerLimitMessage(answer.limit()),
                                    TTaskResult::SqlStatementError, QString());
     }
     if (more)

@@ -24,6 +24,9 @@ class TStatementRunner
 {
 public:
     static constexpr qint64 answerLimit = 64 * 1024 * 1024;
+    // What a select is told whose answer would pass the limit: a list that
+    // long is read in the service's pages.
+    static QString answerLimitMessage(qint64 limit);
 
     TStatementRunner() = delete;
 

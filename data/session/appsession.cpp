@@ -61,7 +61,7 @@ QSqlDatabase &TAppSession::database()
 
 void TAppSession::closeDatabases()
 {
-    m_practiceResults->finish();
+    m_practiceResults->release();
     m_database.close();
     m_database = QSqlDatabase();
     m_localDatabase.close();
@@ -75,7 +75,7 @@ bool TAppSession::isCloud() const
 
 void TAppSession::resetDatabases()
 {
-    m_practiceResults->finish();
+    m_practiceResults->release();
     m_localDatabase = QSqlDatabase::database(localConnectionName, true);
     m_database = QSqlDatabase::database(mainConnectionName, true);
     if (m_classes)

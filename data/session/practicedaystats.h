@@ -23,6 +23,14 @@ public:
     {
     }
 
+    // What a practice adds to the row of its key.
+    struct Practice
+    {
+        TDrillScore score;
+        qint64 elapsedMsecs = 0;
+        QList<int> questionNums;
+    };
+
     // Reads the totals of the key; without a row they are 0, found is false
     // and the record is new, so that a save inserts it.
     bool read(TTaskResult &result, TSqlQuery &query, bool &found);
@@ -36,6 +44,22 @@ public:
     // recorded before stays one row.
     bool writeQuestions(TTaskResult &result, TSqlQuery &query,
                         const QList<int> &questionNums) const;
+
+    // The same for many rows, a statement for up to rowsAStatement keys or
+    // questionsAStatement questions of a key in place of one a row: a
+    // level's store prepares, and sends through the service, a few
+    // statements whatever its answers. The counts keep each statement well
+    // inside the service's cap on a student's statements (2,000 words and
+    // signs: a key's row is about 80, a question's 12).
+    static bool readRows(TTaskResult &result, TSqlQuery &query, QList<TPracticeDayStats> &rows);
+    static bool addPractices(TTaskResult &result, TSqlQuery &query,
+                             const QList<TPracticeDayStats> &keys,
+                             const QList<Practice> &practices);
+    static bool writeQuestionRows(TTaskResult &result, TSqlQuery &query,
+                                  const QList<TPracticeDayStats> &keys,
+                                  const QList<Practice> &practices);
+    static constexpr int rowsAStatement = 16;
+    static constexpr int questionsAStatement = 100;
 
     // A user's practice from the first to the last day, both included,
     // added up per level (LEVEL_DEF_NUM): the attempted, correct and complex

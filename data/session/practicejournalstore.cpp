@@ -16,15 +16,12 @@
 Q_LOGGING_CATEGORY(lcPracticeJournal, "korvel.session.practicejournal")
 
 namespace {
-// What the entries add to one statistics row.
-struct DayTotals
-{
-    TDrillScore score;
-    qint64 elapsedMsecs = 0;
-    QList<int> questionNums;
+using DayTotals = TPracticeDayStats::Practice;
 
-    bool addsToRow() const { return score.attempted > 0 || elapsedMsecs > 0; }
-};
+bool addsToRow(const DayTotals &day)
+{
+    return day.score.attempted > 0 || day.elapsedMsecs > 0;
+}
 
 int cappedSum(qint64 stored, qint64 added)
 {
@@ -58,14 +55,15 @@ bool countStoredEntries(TTaskResult &result, TSqlQuery &query, int userNum,
     for (auto commit = commits.crbegin(); commit != commits.crend(); ++commit) {
         if (commit->userNum != userNum)
             continue;
+        QList<TPracticeDayStats> rows;
+        for (const TPracticeJournal::RowTotals &row : commit->rows)
+            rows << TPracticeDayStats(row.levelDefNum, userNum, row.statsDate);
+        if (!TPracticeDayStats::readRows(result, query, rows))
+            return false;
         bool holds = true;
-        for (auto row = commit->rows.cbegin(); holds && row != commit->rows.cend(); ++row) {
-            TPracticeDayStats stats(row->levelDefNum, userNum, row->statsDate);
-            bool found = false;
-            if (!stats.read(result, query, found))
-                return false;
-            holds = found && totalsAfter(stats, DayTotals()) == *row;
-        }
+        for (int row = 0; holds && row < rows.size(); ++row)
+            holds = !rows.at(row).isNew
+                && totalsAfter(rows.at(row), DayTotals()) == commit->rows.at(row);
         if (holds) {
             stored = commit->entriesBefore;
             return true;
@@ -130,19 +128,28 @@ bool TPracticeJournalStore::store(TTaskResult &result, const QSqlDatabase &datab
         TPracticeJournal::Commit commit;
         commit.userNum = user.USER_NUM;
         commit.entriesBefore = int(entries.size());
-        for (auto day = days.cbegin(); written && day != days.cend(); ++day) {
-            TPracticeDayStats stats(day.key().first, user.USER_NUM, day.key().second);
-            const DayTotals &totals = day.value();
-            if (totals.addsToRow()) {
-                bool found = false;
-                // Read before the addition: through the service a read
-                // does not see the writes the commit holds.
-                written = stats.read(result, query, found)
-                    && stats.addPractice(result, query, totals.score, totals.elapsedMsecs);
-                commit.rows << totalsAfter(stats, totals);
+        // Each table's rows in one statement: through the service the
+        // writes go in one request at the commit, after one read.
+        QList<TPracticeDayStats> keys;
+        QList<DayTotals> practices;
+        QList<TPracticeDayStats> added;
+        QList<DayTotals> additions;
+        for (auto day = days.cbegin(); day != days.cend(); ++day) {
+            const TPracticeDayStats key(day.key().first, user.USER_NUM, day.key().second);
+            keys << key;
+            practices << day.value();
+            if (addsToRow(day.value())) {
+                added << key;
+                additions << day.value();
             }
-            written = written && stats.writeQuestions(result, query, totals.questionNums);
         }
+        // Read before the addition: through the service a read does not
+        // see the writes the commit holds.
+        written = written && TPracticeDayStats::readRows(result, query, added);
+        for (int row = 0; written && row < added.size(); ++row)
+            commit.rows << totalsAfter(added.at(row), additions.at(row));
+        written = written && TPracticeDayStats::addPractices(result, query, added, additions)
+            && TPracticeDayStats::writeQuestionRows(result, query, keys, practices);
         if (written && firstAnswer.isValid())
             written = user.recordFirstResultTime(result, query, firstAnswer);
         for (auto level = levels.cbegin(); written && level != levels.cend(); ++level) {

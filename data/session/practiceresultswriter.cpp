@@ -7,24 +7,62 @@
 #include "data/session/practicejournalstore.h"
 
 #include <QSqlDatabase>
+#include <QAtomicInt>
 #include <QSqlError>
 #include <QtConcurrent>
 
 namespace {
-const char threadConnectionSuffix[] = "-practice";
+const char threadConnectionSuffix[] = "-practice-";
+// Each writer's thread keeps a connection of its own name.
+QAtomicInt writerCount;
 } // namespace
 
-TPracticeResultsWriter::TPracticeResultsWriter(QObject *parent) : QObject(parent)
+TPracticeResultsWriter::TPracticeResultsWriter(QObject *parent)
+    : QObject(parent), m_writerNumber(writerCount.fetchAndAddRelaxed(1))
 {
     // One attachment at a time: the stores keep their order.
     m_thread.setMaxThreadCount(1);
+    // The thread lives as long as the attachment it keeps.
+    m_thread.setExpiryTimeout(-1);
     connect(&m_watcher, &QFutureWatcher<Outcome>::finished, this,
             &TPracticeResultsWriter::finish);
 }
 
 TPracticeResultsWriter::~TPracticeResultsWriter()
 {
+    release();
+}
+
+void TPracticeResultsWriter::release()
+{
     finish();
+    if (m_keptConnection.isEmpty())
+        return;
+    const QString name = m_keptConnection;
+    QFuture<void> closed = QtConcurrent::run(&m_thread, [this, name] {
+        m_started.release();
+        closeConnection(name);
+    });
+    m_started.acquire();
+    closed.waitForFinished();
+    m_keptConnection.clear();
+}
+
+void TPracticeResultsWriter::closeConnection(const QString &name)
+{
+    {
+        QSqlDatabase database = QSqlDatabase::database(name, false);
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+bool TPracticeResultsWriter::Connection::sameAttachment(const QSqlDatabase &database) const
+{
+    return database.isOpen() && database.driverName() == driverName
+        && database.databaseName() == databaseName && database.hostName() == hostName
+        && database.userName() == userName && database.password() == password
+        && database.port() == port && database.connectOptions() == connectOptions;
 }
 
 bool TPracticeResultsWriter::store(TTaskResult &result, const QSqlDatabase &database,
@@ -46,7 +84,8 @@ bool TPracticeResultsWriter::store(TTaskResult &result, const QSqlDatabase &data
         return false;
 
     Connection connection;
-    connection.name = database.connectionName() + QLatin1String(threadConnectionSuffix);
+    connection.name = database.connectionName() + QLatin1String(threadConnectionSuffix)
+                      + QString::number(m_writerNumber);
     connection.cloudSession = cloudSession;
     // A cloud connection's settings are its login's: the session is all
     // the thread's connection needs.
@@ -64,11 +103,13 @@ bool TPracticeResultsWriter::store(TTaskResult &result, const QSqlDatabase &data
     if (TDbSchema *schema = schemas->schemaFor(database))
         schemas->addName(connection.name, schema);
 
+    m_keptConnection = cloudSession.isValid() ? QString() : connection.name;
     m_user = user;
     m_userBefore = *user;
     m_storing = true;
-    m_future = QtConcurrent::run(&m_thread, [connection, copy = *user, storing,
+    m_future = QtConcurrent::run(&m_thread, [this, connection, copy = *user, storing,
                                              hook = m_threadHook] {
+        m_started.release();
         return storeOnThread(connection, copy, storing, hook);
     });
     m_watcher.setFuture(m_future);
@@ -86,31 +127,39 @@ TPracticeResultsWriter::storeOnThread(const Connection &connection, const TUser 
     outcome.user = user;
     // The engine starts its threads from the thread that attaches.
     moveChildSignalOffThisThread();
+    const bool cloud = connection.cloudSession.isValid();
     {
         // The connection owns the cloud driver, which opens in the session
-        // without a login, and never ends it.
+        // without a login, and never ends it. A Firebird attachment the
+        // thread kept is used again while the session's settings are its.
         QSqlDatabase database;
-        if (connection.cloudSession.isValid()) {
+        if (cloud) {
             database = QSqlDatabase::addDatabase(new THttpIBase::Driver(connection.cloudSession),
                                                  connection.name);
         } else {
-            database = QSqlDatabase::addDatabase(connection.driverName, connection.name);
-            database.setDatabaseName(connection.databaseName);
-            database.setHostName(connection.hostName);
-            database.setUserName(connection.userName);
-            database.setPassword(connection.password);
-            database.setPort(connection.port);
-            database.setConnectOptions(connection.connectOptions);
-            database.open();
+            database = QSqlDatabase::database(connection.name, false);
+            if (!connection.sameAttachment(database)) {
+                database = QSqlDatabase();
+                closeConnection(connection.name);
+                database = QSqlDatabase::addDatabase(connection.driverName, connection.name);
+                database.setDatabaseName(connection.databaseName);
+                database.setHostName(connection.hostName);
+                database.setUserName(connection.userName);
+                database.setPassword(connection.password);
+                database.setPort(connection.port);
+                database.setConnectOptions(connection.connectOptions);
+                database.open();
+            }
         }
         if (!database.isOpen())
             outcome.result.setDatabaseError(database.lastError().text(), QString());
         else
             outcome.stored =
                 TPracticeJournalStore::store(outcome.result, database, outcome.user, journal);
-        database.close();
     }
-    QSqlDatabase::removeDatabase(connection.name);
+    // A failed attachment is made afresh for the next store.
+    if (cloud || !outcome.stored)
+        closeConnection(connection.name);
     return outcome;
 }
 
@@ -119,6 +168,9 @@ void TPracticeResultsWriter::finish()
     if (!m_storing)
         return;
     m_storing = false;
+    // Once started: a wait for a task still queued runs it here, and the
+    // kept attachment belongs to the thread.
+    m_started.acquire();
     m_future.waitForFinished();
     const Outcome outcome = m_future.result();
     m_future = QFuture<Outcome>();

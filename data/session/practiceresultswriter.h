@@ -9,6 +9,7 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QObject>
+#include <QSemaphore>
 #include <QSharedPointer>
 #include <QString>
 #include <QThreadPool>
@@ -26,7 +27,9 @@ class QSqlDatabase;
 // for it before the database is read or closed and before the user
 // changes, so nothing reads the statistics without the level's answers. A
 // program ended during the store leaves the journal moved aside, which the
-// next login stores.
+// next login stores. A Firebird attachment stays open on the thread from
+// one store to the next (attaching costs more than a level's statements)
+// until the session's connections close or change.
 class TPracticeResultsWriter : public QObject
 {
     Q_OBJECT
@@ -46,6 +49,8 @@ public:
     // the progress and first result time it wrote.
     void finish();
     bool isStoring() const { return m_storing; }
+    // Waits for the store and closes the attachment the thread keeps.
+    void release();
 
     // Called on the store's thread before it attaches; a test holds a
     // store back with it.
@@ -71,6 +76,8 @@ private:
         QString password;
         int port = -1;
         QString connectOptions;
+
+        bool sameAttachment(const QSqlDatabase &database) const;
     };
 
     // What a store on the thread ends with: the user as it wrote it.
@@ -84,11 +91,17 @@ private:
     static Outcome storeOnThread(const Connection &connection, const TUser &user, const TPracticeJournal &journal,
                                  const std::function<void()> &hook);
     void applyOutcome(const Outcome &outcome);
+    static void closeConnection(const QString &name);
 
     QThreadPool m_thread;
     QFuture<Outcome> m_future;
     QFutureWatcher<Outcome> m_watcher;
     bool m_storing = false;
+    const int m_writerNumber;
+    // Released by each task as it starts on the thread.
+    QSemaphore m_started;
+    // The name of the Firebird connection the thread keeps open, if any.
+    QString m_keptConnection;
     QSharedPointer<TUser> m_user;
     // The user's record as the store on the thread began with it.
     TUser m_userBefore;

@@ -1,7 +1,9 @@
 // The reports' data source reading a class's detailed practice report a
 // page at a time from the velmora-cloud program over loopback HTTP, as a
 // teacher: whatever the page size, the rows are those of the whole select
-// in the same order.
+// in the same order; and the class practice reports of a school of 2,000
+// students read in the service's pages, their rows and totals those of the
+// same select run on the school's file.
 
 #include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
@@ -19,6 +21,8 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 
+#include <QMap>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
@@ -37,6 +41,37 @@ constexpr int pagesStudents = 3;
 constexpr int pagesResults = 4;
 // A class number that no user has.
 constexpr int emptyClass = 999;
+// The large school: 2,000 students with five results each.
+const QString largeSchool = QStringLiteral("LARGE");
+const QString largeConnection = QStringLiteral("reportpageslarge");
+constexpr int largeStudents = 2000;
+constexpr int largeResults = 5;
+
+std::unique_ptr<TReportParams> classReport(int reportType, int classNum)
+{
+    auto params =
+        std::make_unique<TReportParams>(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    params->reportType = reportType;
+    params->selectColumns = QStringLiteral("*");
+    params->classNum = classNum;
+    params->practiceQuerySwitch = true;
+    return params;
+}
+
+// The class practice reports the large school is read with.
+const QList<int> largeReports{TReportParams::PracticeOverallReport,
+                              TReportParams::PracticeSyllabusReport,
+                              TReportParams::PracticeTopicReport,
+                              TReportParams::PracticeDetailedReport};
+
+// The sum of a column of rows as rowsOf gives them.
+qint64 columnTotal(const QStringList &rows, int column)
+{
+    qint64 total = 0;
+    for (const QString &row : rows)
+        total += row.section(QLatin1Char('|'), column, column).toLongLong();
+    return total;
+}
 
 } // namespace
 
@@ -49,11 +84,15 @@ private slots:
     void cleanupTestCase();
     void pagedRowsAreTheWholeRows_data();
     void pagedRowsAreTheWholeRows();
+    void largeSchoolReadsPageByPage_data();
+    void largeSchoolReadsPageByPage();
 
 private:
     TemporaryHome m_home;
     CloudServiceProcess m_service;
     std::unique_ptr<LoadedReportCatalogue> m_catalogue;
+    // By report type, the large school's rows read on its file.
+    QMap<int, QStringList> m_embeddedRows;
 };
 
 void TestReportPages::initTestCase()
@@ -67,15 +106,37 @@ void TestReportPages::initTestCase()
     const CloudSchoolFile file(pagesSchool);
     QVERIFY2(file.exec({GeneratedSchool(pagesStudents, pagesResults).statement()}).isEmpty(),
              qPrintable(file.errorText()));
+    QVERIFY(m_service.initSchool(largeSchool));
+    QVERIFY(m_service.addUser(largeSchool, pagesTeacher, pagesTeacherAccess, pagesPassword));
+    const CloudSchoolFile large(largeSchool);
+    QVERIFY2(large.exec({GeneratedSchool(largeStudents, largeResults).statement()}).isEmpty(),
+             qPrintable(large.errorText()));
+    {
+        // The seed's catalogue prepares the requests while the file is the test's.
+        const LoadedReportCatalogue seedCatalogue;
+        QVERIFY2(seedCatalogue.isValid(), qPrintable(seedCatalogue.errorText()));
+        for (int reportType : largeReports) {
+            const auto params = classReport(reportType, GeneratedSchool::classNum);
+            TTaskResult result;
+            QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+            m_embeddedRows[reportType] = large.rows(params->sqlText);
+            QVERIFY2(large.errorText().isEmpty(), qPrintable(large.errorText()));
+        }
+    }
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 
-    QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, pagesConnection);
-    database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
-    database.setDatabaseName(pagesSchool);
-    database.setUserName(pagesTeacher);
-    database.setPassword(pagesPassword);
-    database.setPort(1);
-    QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    // The teacher logged in to each school.
+    for (const QString &school : {pagesSchool, largeSchool}) {
+        const QString name = school == pagesSchool ? pagesConnection : largeConnection;
+        QSqlDatabase database = QSqlDatabase::addDatabase(new THttpIBase::Driver, name);
+        database.setHostName(QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port()));
+        database.setDatabaseName(school);
+        database.setUserName(pagesTeacher);
+        database.setPassword(pagesPassword);
+        database.setPort(1);
+        QVERIFY2(database.open(), qPrintable(database.lastError().text()));
+    }
+    const QSqlDatabase database = QSqlDatabase::database(pagesConnection);
     m_catalogue = std::make_unique<LoadedReportCatalogue>(database);
     QVERIFY2(m_catalogue->isValid(), qPrintable(m_catalogue->errorText()));
 }
@@ -85,6 +146,8 @@ void TestReportPages::cleanupTestCase()
     m_catalogue.reset();
     QSqlDatabase::database(pagesConnection, false).close();
     QSqlDatabase::removeDatabase(pagesConnection);
+    QSqlDatabase::database(largeConnection, false).close();
+    QSqlDatabase::removeDatabase(largeConnection);
     QVERIFY(m_service.stop());
 }
 
@@ -109,17 +172,13 @@ void TestReportPages::pagedRowsAreTheWholeRows()
     QFETCH(int, classNum);
     QFETCH(int, pageRows);
 
-    TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
-    params.reportType = TReportParams::PracticeDetailedReport;
-    params.selectColumns = QStringLiteral("*");
-    params.classNum = classNum;
-    params.practiceQuerySwitch = true;
+    const auto params = classReport(TReportParams::PracticeDetailedReport, classNum);
     TTaskResult result;
-    QVERIFY2(params.prepareReport(result), qPrintable(result.fullText()));
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
 
     QSqlQuery wholeQuery(QSqlDatabase::database(pagesConnection));
     wholeQuery.setForwardOnly(true);
-    QVERIFY2(wholeQuery.exec(params.sqlText), qPrintable(wholeQuery.lastError().text()));
+    QVERIFY2(wholeQuery.exec(params->sqlText), qPrintable(wholeQuery.lastError().text()));
     const QStringList whole = rowsOf(wholeQuery);
     if (classNum == emptyClass)
         QVERIFY(whole.isEmpty());
@@ -130,7 +189,7 @@ void TestReportPages::pagedRowsAreTheWholeRows()
 
     NCReportSQLDataSourceKS source;
     source.setId(QStringLiteral("ClassDetailed"));
-    source.setReportParams(&params, pagesConnection);
+    source.setReportParams(params.get(), pagesConnection);
     if (pageRows > 0)
         source.setPageRows(pageRows);
     else
@@ -141,6 +200,45 @@ void TestReportPages::pagedRowsAreTheWholeRows()
     QCOMPARE(rowsOf(*source.query()), whole);
     QVERIFY2(source.errorText().isEmpty(), qPrintable(source.errorText()));
     source.close();
+}
+
+void TestReportPages::largeSchoolReadsPageByPage_data()
+{
+    QTest::addColumn<int>("reportType");
+    QTest::newRow("overall") << int(TReportParams::PracticeOverallReport);
+    QTest::newRow("by syllabus") << int(TReportParams::PracticeSyllabusReport);
+    QTest::newRow("by topic") << int(TReportParams::PracticeTopicReport);
+    QTest::newRow("detailed") << int(TReportParams::PracticeDetailedReport);
+}
+
+// In the default pages, more than one of them: the same rows as on the
+// file, each student's results counted once.
+void TestReportPages::largeSchoolReadsPageByPage()
+{
+    QFETCH(int, reportType);
+    const auto params = classReport(reportType, GeneratedSchool::classNum);
+    TTaskResult result;
+    QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
+    NCReportSQLDataSourceKS source;
+    source.setId(QStringLiteral("LargeClass"));
+    source.setReportParams(params.get(), largeConnection);
+    QVERIFY2(source.open(), qPrintable(source.errorText()));
+    QCOMPARE(source.query()->size(), -1);
+    QStringList paged = rowsOf(*source.query());
+    QVERIFY2(source.errorText().isEmpty(), qPrintable(source.errorText()));
+    source.close();
+
+    QStringList embedded = m_embeddedRows.value(reportType);
+    QVERIFY(embedded.size() >= largeStudents);
+    QVERIFY(paged.size() > NCReportSQLDataSourceKS::defaultPageRows);
+    paged.sort();
+    embedded.sort();
+    QCOMPARE(paged, embedded);
+    QSet<QString> students;
+    for (const QString &row : paged)
+        students << row.section(QLatin1Char('|'), 0, 0);
+    QCOMPARE(students.size(), largeStudents);
+    QCOMPARE(columnTotal(paged, 1), columnTotal(embedded, 1));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestReportPages)

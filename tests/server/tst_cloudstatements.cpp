@@ -741,7 +741,9 @@ void TestCloudStatements::largeSelectStopsAtTheLimit()
         m_school.teacher));
     QCOMPARE(root.tagName(), QStringLiteral("error"));
     QCOMPARE(root.attribute(QStringLiteral("type")), QStringLiteral("19"));
-    QVERIFY2(root.text().contains(QStringLiteral("larger than")), qPrintable(root.text()));
+    QCOMPARE(root.text(),
+             QStringLiteral("The answer would be larger than the service's limit of 64 MB: a "
+                            "list this long is read page by page."));
     const qint64 growth = m_school.service().peakResidentKib() - peakBefore;
     QVERIFY2(growth < peakGrowthLimitKib, qPrintable(QString::number(growth)));
 }

@@ -2,6 +2,7 @@
 #include "core/base/taskresult.h"
 #include "data/session/practicejournal.h"
 #include "data/session/appsession.h"
+#include "data/session/practicedaystats.h"
 #include "data/session/practicejournalstore.h"
 #include "data/session/practiceresultswriter.h"
 #include "data/session/user.h"
@@ -43,6 +44,8 @@ private slots:
     void answerAfterACutLineIsKept();
     void storeWritesEachEntryOnce();
     void failedStoreKeepsJournalAndUser();
+    void levelOfManyRowsIsStoredWhole_data();
+    void levelOfManyRowsIsStoredWhole();
     void journalKeptAfterItsCommitStoresOnce_data();
     void journalKeptAfterItsCommitStoresOnce();
     void journalKeptAfterItsCommitStoresOnceThroughTheService();
@@ -50,6 +53,7 @@ private slots:
     void storeOnItsThreadIsWaitedFor_data();
     void storeOnItsThreadIsWaitedFor();
     void failedStoreOnItsThreadKeepsTheAnswers();
+    void threadKeepsItsAttachmentUntilTheSessionCloses();
 
 private:
     QList<TPracticeJournal::Entry> sampleEntries() const;
@@ -271,6 +275,90 @@ void TestPracticeJournal::storeWritesEachEntryOnce()
         QCOMPARE(stored.value(0).toDateTime(), firstAnswer);
         QCOMPARE(user.FIRST_RESULT_TIME, firstAnswer);
         QCOMPARE(user.progressLevel(syllabusNum, topicNum), secondLevel);
+    }
+}
+
+void TestPracticeJournal::levelOfManyRowsIsStoredWhole_data()
+{
+    QTest::addColumn<bool>("throughTheService");
+    QTest::newRow("embedded") << false;
+    QTest::newRow("through the service as the student") << true;
+}
+
+// More questions than one statement holds, on two days and levels, added to
+// a row stored before: every row written, each count added once.
+void TestPracticeJournal::levelOfManyRowsIsStoredWhole()
+{
+    QFETCH(bool, throughTheService);
+    RoleSchool school;
+    const QString connection = QStringLiteral("practiceJournalManyRows");
+    QSqlDatabase cloud;
+    if (throughTheService) {
+        QVERIFY2(school.start(), qPrintable(school.errorText()));
+        QVERIFY2(openStudentConnection(cloud, school, connection),
+                 qPrintable(cloud.lastError().text()));
+    }
+    {
+        const QSqlDatabase database = throughTheService ? cloud : m_seed->database();
+        const int userNum = throughTheService ? school.student.userNum : pupilNum;
+        const TPracticeJournal journal(database, userNum);
+        TTaskResult result;
+        TUser user;
+        user.USER_NUM = userNum;
+        QVERIFY(journal.append(result, entry(firstLevel, 1, 1, 4000, 1, {1000}, userNum)));
+        QVERIFY2(TPracticeJournalStore::store(result, database, user, journal),
+                 qPrintable(result.fullText()));
+
+        // The first level's questions fill more than a statement; the
+        // second level's answers, a day each, more keys than a statement.
+        const int firstDayAnswers = TPracticeDayStats::questionsAStatement + 50;
+        const int laterDays = TPracticeDayStats::rowsAStatement + 14;
+        for (int i = 0; i < firstDayAnswers; ++i)
+            QVERIFY(journal.append(result,
+                                   entry(firstLevel, 1, i % 2, 1000, i % 60, {1000 + i}, userNum)));
+        QStringList stats{"20101|2027-02-01|151|76|302|152|150|154000"};
+        QStringList questions{"20101|2027-02-01|150|1000|1149"};
+        for (int i = 0; i < laterDays; ++i) {
+            TPracticeJournal::Entry next =
+                entry(secondLevel, 1, i % 2, 500, i % 60, {2000 + i}, userNum);
+            next.statsDate = next.statsDate.addDays(1 + i);
+            next.answeredAt = next.answeredAt.addDays(1 + i);
+            QVERIFY(journal.append(result, next));
+            const QString day = next.statsDate.toString(Qt::ISODate);
+            stats << QStringLiteral("20102|%1|1|%2|2|%3|%4|500")
+                         .arg(day)
+                         .arg(i % 2)
+                         .arg(2 * (i % 2))
+                         .arg(2 * (1 - i % 2));
+            questions << QStringLiteral("20102|%1|1|%2|%2").arg(day).arg(2000 + i);
+        }
+        QVERIFY2(TPracticeJournalStore::store(result, database, user, journal),
+                 qPrintable(result.fullText()));
+        QVERIFY(!journal.exists());
+        // 1 + 150 answers, 76 correct, 4 s and 150 s on the first day.
+        QCOMPARE(queryRows(database,
+                           QStringLiteral("select LEVEL_DEF_NUM, STATS_DATE, PRAC_ATTEMPTED, "
+                                          "PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, "
+                                          "COMPLEX_INCORRECT, TIME_SPENT_MSECS from V_STATS "
+                                          "order by 1, 2")),
+                 stats);
+        QCOMPARE(queryRows(database,
+                           QStringLiteral("select LEVEL_DEF_NUM, STATS_DATE, count(*), "
+                                          "min(QUESTION_NUM), max(QUESTION_NUM) from "
+                                          "V_STATS_QUESTION group by 1, 2 order by 1, 2")),
+                 questions);
+        QCOMPARE(queryRows(database,
+                           QStringLiteral("select SYLLABUS_NUM, TOPIC_NUM, LEVEL_DEF_NUM from "
+                                          "V_PROGRESS where USER_NUM = %1")
+                               .arg(userNum)),
+                 QStringList{QStringLiteral("15|201|%1").arg(secondLevel)});
+        QCOMPARE(user.progressLevel(syllabusNum, topicNum), secondLevel);
+    }
+    if (throughTheService) {
+        cloud.close();
+        cloud = QSqlDatabase();
+        QSqlDatabase::removeDatabase(connection);
+        QVERIFY2(school.stop(), qPrintable(school.errorText()));
     }
 }
 
@@ -578,6 +666,37 @@ void TestPracticeJournal::storeOnItsThreadIsWaitedFor()
     // The user in memory has what the thread's store wrote.
     QCOMPARE(user->FIRST_RESULT_TIME, entry(firstLevel, 1, 1, 0, 4, {}).answeredAt);
     QCOMPARE(user->progressLevel(syllabusNum, topicNum), secondLevel);
+}
+
+// Two levels' stores share the thread's attachment, which the session's
+// close of its connections ends.
+void TestPracticeJournal::threadKeepsItsAttachmentUntilTheSessionCloses()
+{
+    TAppSession session(false);
+    session.database() = m_seed->database();
+    TPracticeResultsWriter *writer = session.practiceResults();
+    const TPracticeJournal journal(m_seed->database(), pupilNum);
+    const auto user = QSharedPointer<TUser>::create();
+    user->USER_NUM = pupilNum;
+    TTaskResult result;
+    const auto threadConnections = [] {
+        return QSqlDatabase::connectionNames().filter(QStringLiteral("-practice-"));
+    };
+    QStringList kept;
+    for (int level = 0; level < 2; ++level) {
+        QVERIFY(journal.append(result, entry(firstLevel + level, 1, 1, 1000, level, {501})));
+        QVERIFY2(writer->store(result, m_seed->database(), user, journal),
+                 qPrintable(result.fullText()));
+        writer->finish();
+        QCOMPARE(threadConnections().size(), 1);
+        if (kept.isEmpty())
+            kept = threadConnections();
+        QCOMPARE(threadConnections(), kept);
+    }
+    QCOMPARE(queryRows(m_seed->database(), statsQuery),
+             QStringList({"20101|2027-02-01|1|1|2|2|0|1000", "20102|2027-02-01|1|1|2|2|0|1000"}));
+    session.closeDatabases();
+    QVERIFY(threadConnections().isEmpty());
 }
 
 void TestPracticeJournal::failedStoreOnItsThreadKeepsTheAnswers()

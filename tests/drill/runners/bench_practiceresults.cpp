@@ -33,7 +33,10 @@
 // feedback shows), of the level's end (what the student waits for there:
 // the level's store goes on while the score shows), or of the whole level.
 // Through the loopback cloud service, as the student, the level's end is
-// timed on its own and with the wait for its store.
+// timed on its own and with the wait for its store. Beside each store, the
+// same answers stored by the statements the store ran before it wrote each
+// table's rows in one statement (a select and a merge a day's row, an
+// update or insert a question), the reference it is measured against.
 class BenchPracticeResults : public QObject
 {
     Q_OBJECT
@@ -56,7 +59,58 @@ constexpr int firstQuestionNum = 5001;
 constexpr int syllabusNum = 15;
 constexpr int firstLevel = 20101;
 constexpr int answerMsecs = 3000;
-enum Timed { OneAnswer, LevelEnd, WholeLevel };
+enum Timed { OneAnswer, LevelEnd, WholeLevel, LevelStored, PreviousStatements };
+
+// A level's answers stored as the store did before, statement by statement.
+bool storeByPreviousStatements(QSqlDatabase database, int userNum, int levelDefNum,
+                               const QDate &day, const QList<int> &questionNums)
+{
+    if (!database.transaction())
+        return false;
+    QSqlQuery query(database);
+    bool done = query.prepare(QStringLiteral(
+                    "select PRAC_ATTEMPTED, PRAC_CORRECT, COMPLEX_EXPECTED, COMPLEX_CORRECT, "
+                    "COMPLEX_INCORRECT, TIME_SPENT_MSECS from V_STATS where LEVEL_DEF_NUM = :L "
+                    "and USER_NUM = :U and STATS_DATE = :D"));
+    query.bindValue(QStringLiteral(":L"), levelDefNum);
+    query.bindValue(QStringLiteral(":U"), userNum);
+    query.bindValue(QStringLiteral(":D"), day);
+    done = done && query.exec();
+    done = done
+        && query.prepare(QStringLiteral(
+            "merge into V_STATS s using (select cast(:L as integer) as LEVEL_DEF_NUM, cast(:U "
+            "as integer) as USER_NUM, cast(:D as date) as STATS_DATE, cast(:A as integer) as "
+            "PRAC_ATTEMPTED, cast(:T as integer) as TIME_SPENT_MSECS from RDB$DATABASE) n on "
+            "s.LEVEL_DEF_NUM = n.LEVEL_DEF_NUM and s.USER_NUM = n.USER_NUM and s.STATS_DATE = "
+            "n.STATS_DATE when matched then update set PRAC_ATTEMPTED = "
+            "coalesce(s.PRAC_ATTEMPTED, 0) + n.PRAC_ATTEMPTED, TIME_SPENT_MSECS = "
+            "minvalue(coalesce(s.TIME_SPENT_MSECS, 0) + n.TIME_SPENT_MSECS, 2147483647) when "
+            "not matched then insert (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, PRAC_ATTEMPTED, "
+            "TIME_SPENT_MSECS) values (n.LEVEL_DEF_NUM, n.USER_NUM, n.STATS_DATE, "
+            "n.PRAC_ATTEMPTED, n.TIME_SPENT_MSECS)"));
+    query.bindValue(QStringLiteral(":L"), levelDefNum);
+    query.bindValue(QStringLiteral(":U"), userNum);
+    query.bindValue(QStringLiteral(":D"), day);
+    query.bindValue(QStringLiteral(":A"), int(questionNums.size()));
+    query.bindValue(QStringLiteral(":T"), int(questionNums.size()) * answerMsecs);
+    done = done && query.exec();
+    done = done
+        && query.prepare(QStringLiteral(
+            "update or insert into V_STATS_QUESTION (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+            "QUESTION_NUM) values (:L, :U, :D, :Q) matching (LEVEL_DEF_NUM, USER_NUM, "
+            "STATS_DATE, QUESTION_NUM)"));
+    for (int questionNum : questionNums) {
+        query.bindValue(QStringLiteral(":L"), levelDefNum);
+        query.bindValue(QStringLiteral(":U"), userNum);
+        query.bindValue(QStringLiteral(":D"), day);
+        query.bindValue(QStringLiteral(":Q"), questionNum);
+        done = done && query.exec();
+    }
+    if (done && database.commit())
+        return true;
+    database.rollback();
+    return false;
+}
 
 double median(QList<double> values)
 {
@@ -71,6 +125,8 @@ void BenchPracticeResults::writeResults_data()
     QTest::newRow("one answer") << int(OneAnswer);
     QTest::newRow("the level's end") << int(LevelEnd);
     QTest::newRow("twenty answers and the level's end") << int(WholeLevel);
+    QTest::newRow("the level's end and its store") << int(LevelStored);
+    QTest::newRow("the previous statements of a level's store") << int(PreviousStatements);
 }
 
 void BenchPracticeResults::writeResults()
@@ -100,7 +156,17 @@ void BenchPracticeResults::writeResults()
     QList<double> levels;
     QElapsedTimer clock;
     // The answers are added in memory, next to nothing beside the stores.
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; timed == PreviousStatements && round < rounds; ++round) {
+        QList<int> questionNums;
+        for (int i = 0; i < answersALevel; ++i)
+            questionNums << nextQuestionNum++;
+        clock.start();
+        QVERIFY(storeByPreviousStatements(session.database(), session.currentUser()->USER_NUM,
+                                          level->levelDefNum,
+                                          TRunnerClock::now().date(), questionNums));
+        ends << clock.nsecsElapsed();
+    }
+    for (int round = 0; timed != PreviousStatements && round < rounds; ++round) {
         double levelNsecs = 0;
         for (int i = 0; i < answersALevel; ++i) {
             level->usedQuestionNums << nextQuestionNum++;
@@ -114,14 +180,16 @@ void BenchPracticeResults::writeResults()
         }
         clock.start();
         QVERIFY2(runner.writeResults(), qPrintable(runner.taskResult.fullText()));
+        if (timed == LevelStored)
+            session.practiceResults()->finish();
         ends << clock.nsecsElapsed();
         levels << levelNsecs + ends.last();
         // The student reads the level's score while its store ends.
         session.practiceResults()->finish();
     }
     QTest::setBenchmarkResult(median(timed == OneAnswer ? answers
-                                     : timed == LevelEnd ? ends
-                                                         : levels),
+                                     : timed == WholeLevel ? levels
+                                                           : ends),
                               QTest::WalltimeNanoseconds);
     QCOMPARE(fixture.rows(QStringLiteral("select count(*) from G_STATS_QUESTION")),
              QStringList{QString::number(nextQuestionNum - firstQuestionNum)});
@@ -130,14 +198,15 @@ void BenchPracticeResults::writeResults()
 
 void BenchPracticeResults::levelEndThroughTheService_data()
 {
-    QTest::addColumn<bool>("withStore");
-    QTest::newRow("the level's end") << false;
-    QTest::newRow("the level's end and its store") << true;
+    QTest::addColumn<int>("timed");
+    QTest::newRow("the level's end") << int(LevelEnd);
+    QTest::newRow("the level's end and its store") << int(LevelStored);
+    QTest::newRow("the previous statements of a level's store") << int(PreviousStatements);
 }
 
 void BenchPracticeResults::levelEndThroughTheService()
 {
-    QFETCH(bool, withStore);
+    QFETCH(int, timed);
     RoleSchool school;
     QVERIFY2(school.start(), qPrintable(school.errorText()));
     const QString connection = QStringLiteral("benchPracticeCloud");
@@ -155,7 +224,16 @@ void BenchPracticeResults::levelEndThroughTheService()
         int nextQuestionNum = firstQuestionNum;
         QDateTime answeredAt(QDate(2027, 2, 1), QTime(9, 0), Qt::LocalTime);
         QElapsedTimer clock;
-        for (int round = 0; round < rounds; ++round) {
+        for (int round = 0; timed == PreviousStatements && round < rounds; ++round) {
+            QList<int> questionNums;
+            for (int i = 0; i < answersALevel; ++i)
+                questionNums << nextQuestionNum++;
+            clock.start();
+            QVERIFY(storeByPreviousStatements(main, student->USER_NUM, firstLevel,
+                                              answeredAt.date(), questionNums));
+            ends << clock.nsecsElapsed();
+        }
+        for (int round = 0; timed != PreviousStatements && round < rounds; ++round) {
             for (int i = 0; i < answersALevel; ++i) {
                 TPracticeJournal::Entry answer;
                 answer.userNum = student->USER_NUM;
@@ -173,7 +251,7 @@ void BenchPracticeResults::levelEndThroughTheService()
             }
             clock.start();
             QVERIFY2(writer->store(result, main, student, journal), qPrintable(result.fullText()));
-            if (withStore)
+            if (timed == LevelStored)
                 writer->finish();
             ends << clock.nsecsElapsed();
             writer->finish();
