@@ -443,7 +443,8 @@ elif fits "$busy_suite"; then
   if ./scripts/busy-suite.sh build-test -LE "benchmark|school-server" "$@"; then
     stage_done
   else
-    stage_name="$stage_name: $(grep -c . build-test/busy-failed.txt) failed, listed above"
+    failed_count=$(grep -c . build-test/busy-failed.txt 2>/dev/null || true)
+    stage_name="$stage_name: ${failed_count:-?} failed, listed above"
     stage_done
   fi
 else
