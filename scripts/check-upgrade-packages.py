@@ -161,6 +161,18 @@ def check(root):
     return not errors
 
 
+def copy_places(root, tree):
+    """The five places of the packages copied from root into tree."""
+    for part in (PACKAGES, CATALOGUE, CONSTANTS, ROWS, CMAKE):
+        target = tree / part
+        target.parent.mkdir(parents=True, exist_ok=True)
+        if (root / part).is_dir():
+            shutil.copytree(root / part, target)
+        else:
+            shutil.copy(root / part, target)
+    return tree
+
+
 def replace_in(path, old, new):
     text = path.read_text(encoding="utf-8")
     if old not in text:
@@ -239,14 +251,7 @@ def self_test(root):
     ok = True
     with tempfile.TemporaryDirectory() as work:
         for name, (plant, expected) in faults.items():
-            tree = pathlib.Path(work) / re.sub(r"\W+", "-", name)
-            for part in (PACKAGES, CATALOGUE, CONSTANTS, ROWS, CMAKE):
-                target = tree / part
-                target.parent.mkdir(parents=True, exist_ok=True)
-                if (root / part).is_dir():
-                    shutil.copytree(root / part, target)
-                else:
-                    shutil.copy(root / part, target)
+            tree = copy_places(root, pathlib.Path(work) / re.sub(r"\W+", "-", name))
             plant(tree)
             errors = "\n".join(find_errors(tree))
             for text in expected:
@@ -254,14 +259,7 @@ def self_test(root):
                     print(f"self-test: {name}: not reported: {text}\n{errors}")
                     ok = False
         # The five places together pass.
-        tree = pathlib.Path(work) / "whole"
-        for part in (PACKAGES, CATALOGUE, CONSTANTS, ROWS, CMAKE):
-            target = tree / part
-            target.parent.mkdir(parents=True, exist_ok=True)
-            if (root / part).is_dir():
-                shutil.copytree(root / part, target)
-            else:
-                shutil.copy(root / part, target)
+        tree = copy_places(root, pathlib.Path(work) / "whole")
         whole(tree)
         errors = find_errors(tree)
         if errors:
