@@ -70,6 +70,7 @@ started_machine_cpu=$(machine_cpu)
 stage() {
   printf '\n=== %s\n' "$1"
   stage_name="$1"
+  stage_skips=""
   stage_started=$(date +%s)
   read_run_cpu
   stage_run_cpu=$run_cpu_now
@@ -91,7 +92,7 @@ table_row() {
 stage_done() {
   read_run_cpu
   table="$table$(table_row "$stage_name" "$(minutes $(($(date +%s) - stage_started)))" \
-    $((run_cpu_now - stage_run_cpu)) $(($(machine_cpu) - stage_machine_cpu)))
+    $((run_cpu_now - stage_run_cpu)) $(($(machine_cpu) - stage_machine_cpu)))${stage_skips:+  $stage_skips, listed above}
 "
 }
 
@@ -171,6 +172,10 @@ run_tests() {
   status=0
   (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$test_jobs" "$@") ||
     status=$?
+  # A function that skipped counts as passed in CTest's summary: every skip
+  # is named with its reason, and the stage's row counts them.
+  python3 scripts/test-skips.py "$folder"
+  stage_skips=$(python3 scripts/test-skips.py "$folder" --summary)
   if [ -f "$costs" ]; then
     cp "$costs" "$test_costs/$folder.txt"
   fi

@@ -155,8 +155,8 @@ TKorvelMain::TKorvelMain(int identity)
     }
     setProperty("mobile", false);
 
-    connect(session.get(), SIGNAL(currentClassChanged()), this, SLOT(currentClassChanged()));
-    connect(session.get(), SIGNAL(currentUserChanged(bool)), this, SLOT(currentUserChanged(bool)));
+    connect(session.get(), &TAppSession::currentClassChanged, this, &TKorvelMain::currentClassChanged);
+    connect(session.get(), &TAppSession::currentUserChanged, this, &TKorvelMain::currentUserChanged);
     connect(session->practiceResults(), &TPracticeResultsWriter::storeFailed, this,
             [this](const TTaskResult &result) { showPracticeResultsError(this, result); });
 
