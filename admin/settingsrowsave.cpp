@@ -55,9 +55,9 @@ bool writeSettingsRow(const IMessageRoutines &messages, QObject *owner, const QS
         return false;
     }
     if (!transaction.commit(result)) {
-        // The write cleared the flag, but the row went back with the
-        // rollback: a later save must write it again.
-        TProgramSettings::instance()->databaseSettingsChanged = true;
+        // The row went back with the rollback: a later save must write
+        // the changes again.
+        TProgramSettings::instance()->databaseWriteRolledBack();
         showRowFailure(messages, caption, commitFailure, result);
         return false;
     }

@@ -158,8 +158,8 @@ bool TKorvelMain::loginUser(QWidget *parent, bool fatal)
         settings->SECURITY_LEVEL = NoSecurity;
         settings->USER_AUTO_NUM = 0;
         settings->USER_AUTO_PASSWORD_ENC.clear();
-        if (settings->writeDatabaseSettings(result, main))
-            transaction.commit(result);
+        if (settings->writeDatabaseSettings(result, main) && !transaction.commit(result))
+            settings->databaseWriteRolledBack();
     }
     if (!result.isOk())
         IMessageRoutines::showError(parent, tr("Login"), tr("Unable to clear auto. login details."),

@@ -639,7 +639,7 @@ bool TAdminUsersPage::offerFullSecurity()
     if (!transaction.commit(result)) {
         settings->SECURITY_LEVEL = storedLevel;
         // The row went back with the rollback: a later save writes it again.
-        settings->databaseSettingsChanged = true;
+        settings->databaseWriteRolledBack();
         showError(tr("We couldn't commit security level."), result);
         return false;
     }

@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVector>
 
 #include <memory>
@@ -139,7 +140,15 @@ public:
     // The settings table
 
     bool readDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
+    // Writes the columns changed since the row was last read or written
+    // (the whole row where none was read), so that two administrators who
+    // change different settings keep both. A column another session changed
+    // since then is not written over: the write is refused, nothing written,
+    // and the result names the settings.
     bool writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database);
+    // The transaction of the last write was rolled back: the row is again as
+    // it was read, and the next write writes the changes once more.
+    void databaseWriteRolledBack();
     bool updateLanguageAndSound(TTaskResult &result, const QSqlDatabase &database);
     bool updateAutoLoginPassword(TTaskResult &result, const QSqlDatabase &database,
                               const QString &password);
@@ -404,7 +413,12 @@ private:
     QByteArray soundBytes(bool isRight, int index) const;
     QByteArray randomSoundOf(bool isRight) const;
     std::unique_ptr<QSettings> openUserIniForWriting() const;
-    void readDatabaseRow(const TSqlQuery &query);
+    void readDatabaseRow(const TSqlQuery &query, const QSqlDatabase &database);
+    // The value of each column of the row, as written.
+    QVariantMap databaseRowValues() const;
+    bool writeWholeDatabaseRow(TTaskResult &result, const QSqlDatabase &database);
+    bool writeChangedDatabaseColumns(TTaskResult &result, const QSqlDatabase &database,
+                                     const QStringList &changed);
 
     int m_appNum = TApplicationIdentity::noApplication;
     QString m_appName;
@@ -412,6 +426,19 @@ private:
     int m_rightSoundCount = 0;
     int m_wrongSoundCount = 0;
     QString m_sharedSettingsDir;
+    // The row's columns as a database held them when this object last read
+    // or wrote them; no values while no row is known. A row written to
+    // another database than this one's (by connection and database name) is
+    // written whole.
+    struct StoredRow
+    {
+        QVariantMap values;
+        QString database;
+    };
+    StoredRow m_storedRow;
+    // The snapshot before the last write, back if its transaction is rolled
+    // back.
+    StoredRow m_storedRowBeforeWrite;
 };
 
 #endif // DATA_SETTINGS_PROGRAMSETTINGS_H

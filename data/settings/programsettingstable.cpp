@@ -74,8 +74,14 @@ const SettingsColumn settingsColumns[] = {
     {QStringLiteral("SCORE_CONTENT_PER_NOTE"), &Settings::SCORE_CONTENT_PER_NOTE},
 };
 
-// The scale-degree naming column is always written as 0 and never read.
+// The scale-degree naming column is always written as 0 and never read
+// into the settings.
 const QString unusedScaleDegreeColumn = QStringLiteral("LANG_SCADEG");
+
+QString rowDatabaseName(const QSqlDatabase &database)
+{
+    return database.connectionName() + QLatin1Char('|') + database.databaseName();
+}
 
 // Letter paper, US note-value names and US cadence names.
 bool usesUsConventions()
@@ -102,7 +108,9 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
     if (!query.exec(result))
         return false;
     if (query.next())
-        readDatabaseRow(query);
+        readDatabaseRow(query, database);
+    else
+        m_storedRow = {};
     databaseSettingsChanged = false;
 
     // A password scrambled by earlier versions becomes a hash at once.
@@ -133,7 +141,25 @@ bool TProgramSettings::readDatabaseSettings(TTaskResult &result, const QSqlDatab
     return databaseSettingsChanged ? writeDatabaseSettings(result, database) : true;
 }
 
-void TProgramSettings::readDatabaseRow(const TSqlQuery &query)
+QVariantMap TProgramSettings::databaseRowValues() const
+{
+    QVariantMap values;
+    for (const SettingsColumn &column : settingsColumns) {
+        std::visit(
+            [&](auto member) {
+                using Member = decltype(member);
+                if constexpr (std::is_same_v<Member, SoundFlag>)
+                    values.insert(column.name, soundFlags.testBit(member));
+                else
+                    values.insert(column.name, this->*member);
+            },
+            column.member);
+    }
+    values.insert(unusedScaleDegreeColumn, 0);
+    return values;
+}
+
+void TProgramSettings::readDatabaseRow(const TSqlQuery &query, const QSqlDatabase &database)
 {
     for (const SettingsColumn &column : settingsColumns) {
         const QString &name = column.name;
@@ -151,9 +177,103 @@ void TProgramSettings::readDatabaseRow(const TSqlQuery &query)
             },
             column.member);
     }
+    m_storedRow = {databaseRowValues(), rowDatabaseName(database)};
+    m_storedRow.values.insert(unusedScaleDegreeColumn, query.valueInt(unusedScaleDegreeColumn));
 }
 
 bool TProgramSettings::writeDatabaseSettings(TTaskResult &result, const QSqlDatabase &database)
+{
+    if (m_storedRow.values.isEmpty() || m_storedRow.database != rowDatabaseName(database))
+        return writeWholeDatabaseRow(result, database);
+    const QVariantMap values = databaseRowValues();
+    QStringList changed;
+    for (auto value = values.cbegin(); value != values.cend(); ++value) {
+        if (value.value() != m_storedRow.values.value(value.key()))
+            changed << value.key();
+    }
+    if (changed.isEmpty()) {
+        databaseSettingsChanged = false;
+        return true;
+    }
+    return writeChangedDatabaseColumns(result, database, changed);
+}
+
+void TProgramSettings::databaseWriteRolledBack()
+{
+    m_storedRow = m_storedRowBeforeWrite;
+    databaseSettingsChanged = true;
+}
+
+bool TProgramSettings::writeChangedDatabaseColumns(TTaskResult &result,
+                                                   const QSqlDatabase &database,
+                                                   const QStringList &changed)
+{
+    // The columns as the database holds them now. The cloud driver sends a
+    // transaction's writes at its commit and a select at once, so this
+    // reads the row as it is just before the write goes out.
+    TSqlQuery current(database);
+    if (!current.prepare(result, QStringLiteral("SELECT %1 FROM G_SETTINGS WHERE APP_NUM = :APP_NUM")
+                                     .arg(changed.join(QStringLiteral(", ")))))
+        return false;
+    current.bindInt(appNumColumn, m_appNum);
+    if (!current.exec(result))
+        return false;
+    if (!current.next()) // deleted meanwhile: the row is made again whole
+        return writeWholeDatabaseRow(result, database);
+    QStringList changedElsewhere;
+    for (const QString &name : changed) {
+        const QVariant stored = m_storedRow.values.value(name);
+        const QVariant now = stored.type() == QVariant::Bool ? QVariant(current.valueBool(name))
+                             : stored.type() == QVariant::Int ? QVariant(current.valueInt(name))
+                                                              : QVariant(current.valueString(name));
+        if (now != stored)
+            changedElsewhere << name;
+    }
+    if (!changedElsewhere.isEmpty()) {
+        // The settings take the other's values, so that a second save is a
+        // choice made knowing of them.
+        TTaskResult readResult;
+        TSqlQuery row(database);
+        if (row.prepare(readResult, QStringLiteral("SELECT * FROM G_SETTINGS WHERE APP_NUM = :APP_NUM"))) {
+            row.bindInt(appNumColumn, m_appNum);
+            if (row.exec(readResult) && row.next())
+                readDatabaseRow(row, database);
+        }
+        return result.setError(
+            tr("Another administrator changed some of these settings after you opened them, so "
+               "your changes were not saved. Saving again replaces their changes with yours."),
+            TTaskResult::SqlTransactionError,
+            QStringLiteral("Changed since read: %1").arg(changedElsewhere.join(QStringLiteral(", "))));
+    }
+
+    QStringList assignments;
+    for (const QString &name : changed)
+        assignments << QStringLiteral("%1 = :%1").arg(name);
+    TSqlQuery update(database);
+    if (!update.prepare(result, QStringLiteral("UPDATE G_SETTINGS SET %1 WHERE APP_NUM = :APP_NUM")
+                                    .arg(assignments.join(QStringLiteral(", ")))))
+        return false;
+    const QVariantMap values = databaseRowValues();
+    for (const QString &name : changed) {
+        const QVariant value = values.value(name);
+        if (value.type() == QVariant::Bool)
+            update.bindBool(name, value.toBool());
+        else if (value.type() == QVariant::Int)
+            update.bindInt(name, value.toInt());
+        else
+            update.bindString(name, value.toString());
+    }
+    update.bindInt(appNumColumn, m_appNum);
+    if (!update.exec(result))
+        return false;
+    m_storedRowBeforeWrite = m_storedRow;
+    for (const QString &name : changed)
+        m_storedRow.values.insert(name, values.value(name));
+    databaseSettingsChanged = false;
+    return true;
+}
+
+bool TProgramSettings::writeWholeDatabaseRow(TTaskResult &result, const QSqlDatabase &database)
 {
     TSqlQuery query(database);
     if (!query.prepareInsert(result, settingsTable, true))
@@ -178,6 +298,8 @@ bool TProgramSettings::writeDatabaseSettings(TTaskResult &result, const QSqlData
     }
     if (!query.exec(result))
         return false;
+    m_storedRowBeforeWrite = m_storedRow;
+    m_storedRow = {databaseRowValues(), rowDatabaseName(database)};
     databaseSettingsChanged = false;
     return true;
 }

@@ -282,12 +282,12 @@ void TestFrmAdminLanguage::closingStoresTheTerms_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("termsChanged");
 
-    QTest::newRow("cadence") << QStringList{"cadence_us_auth"} << "en_US 0 0 0 2" << true;
+    QTest::newRow("cadence") << QStringList{"cadence_us_auth"} << "xx_XX 0 0 0 2" << true;
     QTest::newRow("names and letters") << QStringList{"rhythm_us", "chopro_letters"}
-                                       << "en_US 1 0 1 0" << true;
+                                       << "xx_XX 1 0 1 0" << true;
     QTest::newRow("cadence changed back") << QStringList{"cadence_us_auth", "cadence_uk"}
-                                          << "en_US 0 0 0 0" << false;
-    QTest::newRow("only H") << QStringList{"germanNotation"} << "en_US 0 1 0 0" << false;
+                                          << "xx_XX 0 0 0 0" << false;
+    QTest::newRow("only H") << QStringList{"germanNotation"} << "xx_XX 0 1 0 0" << false;
 }
 
 void TestFrmAdminLanguage::closingStoresTheTerms()
@@ -314,7 +314,8 @@ void TestFrmAdminLanguage::closingStoresTheTerms()
         QCOMPARE(boxes.last().caption, QStringLiteral("Terminology Settings"));
         QCOMPARE(boxes.last().defaultButton, QMessageBox::Yes);
     }
-    // The row is written whole, from the settings in memory.
+    // Only the changed settings are written: the language another
+    // administrator stored meanwhile stays.
     QCOMPARE(this->stored(), stored);
     QCOMPARE(chords.count(), termsChanged ? 1 : 0);
     QCOMPARE(options.count(), termsChanged ? 1 : 0);

@@ -95,23 +95,26 @@ std::unique_ptr<TAdminFormGeneric> TestScoringSystemSettings::openForm(QObject *
 void TestScoringSystemSettings::closingStoresTheClickedOptions_data()
 {
     QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("refusedOnce");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("nothing changed") << QStringList() << QStringLiteral("untouched");
+    QTest::newRow("nothing changed") << QStringList() << false << QStringLiteral("9 1 0");
+    // The display the other administrator changed too.
     QTest::newRow("display only")
-        << QStringList{QStringLiteral("rbScoreDisplayQuestionQtyDetailedFull")}
+        << QStringList{QStringLiteral("rbScoreDisplayQuestionQtyDetailedFull")} << true
         << QStringLiteral("2 1 0");
     QTest::newRow("retries and notes")
         << QStringList{QStringLiteral("score_retry_wrong"),
                        QStringLiteral("score_content_per_note")}
-        << QStringLiteral("0 0 1");
+        << false << QStringLiteral("9 0 1");
     QTest::newRow("changed back")
         << QStringList{QStringLiteral("score_retry_wrong"), QStringLiteral("score_retry_wrong")}
-        << QStringLiteral("untouched");
+        << false << QStringLiteral("9 1 0");
 }
 
 void TestScoringSystemSettings::closingStoresTheClickedOptions()
 {
     QFETCH(QStringList, clicks);
+    QFETCH(bool, refusedOnce);
     QFETCH(QString, stored);
     TMessageBoxRecorder boxes;
     std::unique_ptr<TAdminFormGeneric> form = openForm(&m_seed->session());
@@ -122,14 +125,23 @@ void TestScoringSystemSettings::closingStoresTheClickedOptions()
     for (const QString &name : clicks)
         clickButton(form->findChild<QAbstractButton *>(name));
 
-    // A write would put the settings in memory over this row.
+    // Another administrator's change while the form is open: a save writes
+    // only what the form changed, and refuses once to write over this.
     QVERIFY(m_seed->main().exec(QStringLiteral("update G_SETTINGS set SCORE_DISPLAY = 9 "
                                                "where APP_NUM = 1")).isEmpty());
+    if (refusedOnce) {
+        QVERIFY(!form->close());
+        QCOMPARE(boxes.count(), 1);
+        const QString said = boxes.last().text + QLatin1Char('\n') + boxes.last().detail;
+        QVERIFY2(said.contains(QStringLiteral(
+                     "Another administrator changed some of these settings")),
+                 qPrintable(said));
+        QCOMPARE(storedScoring(*m_seed), QStringLiteral("9 1 0"));
+    }
+    // Saved again, knowing of the other's change.
     QVERIFY(form->close());
-    QCOMPARE(boxes.count(), 0);
-    QCOMPARE(storedScoring(*m_seed), stored == QLatin1String("untouched")
-                                          ? QStringLiteral("9 1 0")
-                                          : stored);
+    QCOMPARE(boxes.count(), refusedOnce ? 1 : 0);
+    QCOMPARE(storedScoring(*m_seed), stored);
 }
 
 void TestScoringSystemSettings::unknownDisplayShowsNoChoice()

@@ -58,7 +58,8 @@ const QString storedOptions = QStringLiteral(
     "FORMS_ONLY_LOGIN_NAME || ' ' || PWS_LENGTH || ' ' || PWS_NUMBERS || PWS_PUNCTUATION || "
     "PWS_UPPERLOWER from G_SETTINGS where APP_NUM = 1");
 
-// A write would put the settings in memory over this row.
+// Another administrator's change while the form is open: a save writes
+// only what the form changed, and refuses once to write over this.
 const QString overwrittenRow = QStringLiteral(
     "update G_SETTINGS set PWS_LENGTH = 50 where APP_NUM = 1");
 
@@ -188,21 +189,24 @@ void TestUserSystemSettings::closingStoresTheChanges_data()
 {
     QTest::addColumn<int>("storedLength");
     QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<bool>("refusedOnce");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("nothing changed") << 8 << QStringList() << untouchedRow;
+    QTest::newRow("nothing changed") << 8 << QStringList() << false << untouchedRow;
+    // The length the other administrator changed too.
     QTest::newRow("short length raised to 6")
-        << 4 << QStringList() << QStringLiteral("1111110 6 000");
+        << 4 << QStringList() << true << QStringLiteral("1111110 6 000");
     QTest::newRow("registration and rules")
         << 8
         << QStringList{QStringLiteral("allowNewUsers"), QStringLiteral("cbPasswordPunctuation"),
                        QStringLiteral("cbPasswordUpperLower")}
-        << QStringLiteral("0111110 8 011");
+        << false << QStringLiteral("0111110 50 011");
 }
 
 void TestUserSystemSettings::closingStoresTheChanges()
 {
     QFETCH(int, storedLength);
     QFETCH(QStringList, clicks);
+    QFETCH(bool, refusedOnce);
     QFETCH(QString, stored);
     TProgramSettings::instance()->PWS_LENGTH = storedLength;
     TMessageBoxRecorder boxes;
@@ -213,8 +217,18 @@ void TestUserSystemSettings::closingStoresTheChanges()
     for (const QString &name : clicks)
         clickBox(control<QAbstractButton>(name));
     QVERIFY(m_seed->main().exec(overwrittenRow).isEmpty());
+    if (refusedOnce) {
+        QVERIFY(!m_form->close());
+        QCOMPARE(boxes.count(), 1);
+        const QString said = boxes.last().text + QLatin1Char('\n') + boxes.last().detail;
+        QVERIFY2(said.contains(QStringLiteral(
+                     "Another administrator changed some of these settings")),
+                 qPrintable(said));
+        QCOMPARE(m_seed->value(storedOptions).toString(), untouchedRow);
+    }
+    // Saved again, knowing of the other's change.
     QVERIFY(m_form->close());
-    QCOMPARE(boxes.count(), 0);
+    QCOMPARE(boxes.count(), refusedOnce ? 1 : 0);
     QCOMPARE(m_seed->value(storedOptions).toString(), stored);
 }
 

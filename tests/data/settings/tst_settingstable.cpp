@@ -1,5 +1,6 @@
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
+#include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
 #include "data/db/userpassword.h"
 #include "data/settings/programsettings.h"
@@ -31,6 +32,9 @@ private slots:
     void scrambledAdminPasswordBecomesAHash();
     void adminPassword();
     void failuresKeepTheValues();
+    void twoSessionsKeepEachOthersChanges();
+    void columnChangedElsewhereIsNotWrittenOver();
+    void rolledBackWriteIsWrittenAgain();
     void reportPaper_data();
     void reportPaper();
     void languageCodes_data();
@@ -347,6 +351,89 @@ void TestSettingsTable::failuresKeepTheValues()
     result.clear();
     QVERIFY(!settings.writeDatabaseSettings(result, empty.database()));
     QVERIFY(settings.databaseSettingsChanged);
+}
+
+// Two administrators who read the row and change different settings: both
+// changes stay, and each writes only its own.
+void TestSettingsTable::twoSessionsKeepEachOthersChanges()
+{
+    TTaskResult result;
+    TProgramSettings first = settingsFor(1);
+    QVERIFY2(first.readDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+    TProgramSettings second = settingsFor(1);
+    QVERIFY2(second.readDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+
+    first.PWS_LENGTH = 11;
+    QVERIFY2(first.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+    second.setReportPaper(QStringLiteral("A4"));
+    second.LANG_CHOPRO = true;
+    QVERIFY2(second.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+    // Nothing changed since: nothing to write, nothing refused.
+    QVERIFY2(first.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+
+    TProgramSettings read = settingsFor(1);
+    QVERIFY(read.readDatabaseSettings(result, m_db));
+    QCOMPARE(read.PWS_LENGTH, 11);
+    QCOMPARE(read.REPORT_PAPER, QStringLiteral("A4"));
+    QVERIFY(read.LANG_CHOPRO);
+}
+
+// A setting both change: the second save would undo the first's, so it is
+// refused with its message and writes nothing, its other changes neither.
+void TestSettingsTable::columnChangedElsewhereIsNotWrittenOver()
+{
+    TTaskResult result;
+    TProgramSettings first = settingsFor(1);
+    QVERIFY(first.readDatabaseSettings(result, m_db));
+    TProgramSettings second = settingsFor(1);
+    QVERIFY(second.readDatabaseSettings(result, m_db));
+
+    first.PWS_LENGTH = 11;
+    QVERIFY(first.writeDatabaseSettings(result, m_db));
+    second.PWS_LENGTH = 4;
+    second.LANG_CHOPRO = true;
+    QVERIFY(!second.writeDatabaseSettings(result, m_db));
+    QCOMPARE(result.message(),
+             QStringLiteral("Another administrator changed some of these settings after you "
+                            "opened them, so your changes were not saved. Saving again replaces "
+                            "their changes with yours."));
+    QVERIFY(result.detail().contains(QStringLiteral("PWS_LENGTH")));
+    QVERIFY(!result.detail().contains(QStringLiteral("LANG_CHOPRO")));
+
+    TProgramSettings read = settingsFor(1);
+    QVERIFY(read.readDatabaseSettings(result, m_db));
+    QCOMPARE(read.PWS_LENGTH, 11);
+    QVERIFY(!read.LANG_CHOPRO);
+    // The refused settings now hold the other's values, and a second save,
+    // made knowing of them, is written.
+    QCOMPARE(second.PWS_LENGTH, 11);
+    QVERIFY(!second.LANG_CHOPRO);
+    second.PWS_LENGTH = 4;
+    QVERIFY2(second.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+    QVERIFY(read.readDatabaseSettings(result, m_db));
+    QCOMPARE(read.PWS_LENGTH, 4);
+}
+
+// A write whose transaction went back leaves the row as it was read: the
+// next write writes the change again instead of finding nothing changed or
+// taking its own value for another session's.
+void TestSettingsTable::rolledBackWriteIsWrittenAgain()
+{
+    TTaskResult result;
+    TProgramSettings settings = settingsFor(1);
+    QVERIFY(settings.readDatabaseSettings(result, m_db));
+    settings.PWS_LENGTH = 9;
+    {
+        TDbTransaction transaction(m_db);
+        QVERIFY(settings.writeDatabaseSettings(result, m_db));
+        // Left without its commit, the guard rolls the write back.
+    }
+    settings.databaseWriteRolledBack();
+    QVERIFY(settings.databaseSettingsChanged);
+    QVERIFY2(settings.writeDatabaseSettings(result, m_db), qPrintable(result.fullText()));
+    TProgramSettings read = settingsFor(1);
+    QVERIFY(read.readDatabaseSettings(result, m_db));
+    QCOMPARE(read.PWS_LENGTH, 9);
 }
 
 void TestSettingsTable::reportPaper_data()
