@@ -388,6 +388,11 @@ set(reader_rights_package_folder "content_11414/upgrade_content/11414")
 string(APPEND package_entries
   "    <file alias=\"${reader_rights_package_folder}/reader_rights.sql\">${database_sources}/39_reader_rights.sql</file>\n")
 
+# Content 11418 brings the delete rules that keep a library item that
+# questions use.
+string(APPEND package_entries
+  "    <file alias=\"content_11418/upgrade_content/11418/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -231,6 +231,7 @@ void TestLibraryItemOperations::propertiesOfOtherRowsDoNothing()
 void TestLibraryItemOperations::deleteRefusals_data()
 {
     QTest::addColumn<Keys>("rows");
+    QTest::addColumn<bool>("allowWithQuestions");
     QTest::addColumn<bool>("buttonEnabled");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
@@ -244,24 +245,35 @@ void TestLibraryItemOperations::deleteRefusals_data()
         QStringLiteral("You have selected multiple items to delete, but you may not delete an "
                        "item used by questions.\n\nYou can deselect that item, and try again.");
     QTest::newRow("a file used by questions")
-        << Keys{minuet} << false << "Delete item" << "You may not delete an item used by questions.";
-    QTest::newRow("a used file among others") << Keys{minuet, toccata} << true
+        << Keys{minuet} << false << false << "Delete item"
+        << "You may not delete an item used by questions.";
+    QTest::newRow("a used file among others") << Keys{minuet, toccata} << false << true
                                               << "Delete multiple items" << severalFiles;
-    QTest::newRow("a built-in file among others") << Keys{sonata, cover} << true
+    QTest::newRow("a built-in file among others") << Keys{sonata, cover} << false << true
                                                   << "Delete multiple items" << severalFiles;
     QTest::newRow("a file and an extract")
-        << Keys{toccata, coda} << true << "Remove multiple items"
+        << Keys{toccata, coda} << false << true << "Remove multiple items"
         << "You may only select files OR extracts, but not both at the same time.";
     QTest::newRow("a file and a group")
-        << Keys{toccata, Key(Page::GroupRow, LibrarySeed::coverFile)} << false
+        << Keys{toccata, Key(Page::GroupRow, LibrarySeed::coverFile)} << false << false
         << "Remove multiple items" << "You may only select files OR extracts.";
     QTest::newRow("an extract used by questions")
-        << Keys{opening} << false << "Delete extract"
+        << Keys{opening} << false << false << "Delete extract"
         << "You may not delete an extract used by questions.";
     QTest::newRow("a used extract among others")
-        << Keys{opening, coda} << true << "Delete multiple extracts"
+        << Keys{opening, coda} << false << true << "Delete multiple extracts"
         << "You have selected multiple extracts to delete, but you may not delete an extract "
            "used by questions.\n\nYou can deselect that extract, and try again.";
+    // The school's setting lets items in use be edited, not deleted: their
+    // questions would have no music.
+    QTest::newRow("a used file, editing allowed")
+        << Keys{minuet} << true << false << "Delete item"
+        << "You may not delete an item used by questions.";
+    QTest::newRow("a used file among others, editing allowed")
+        << Keys{minuet, toccata} << true << true << "Delete multiple items" << severalFiles;
+    QTest::newRow("a used extract, editing allowed")
+        << Keys{opening} << true << false << "Delete extract"
+        << "You may not delete an extract used by questions.";
 }
 
 // Nothing is asked or changed; a disabled button refuses as well when the
@@ -269,9 +281,11 @@ void TestLibraryItemOperations::deleteRefusals_data()
 void TestLibraryItemOperations::deleteRefusals()
 {
     QFETCH(Keys, rows);
+    QFETCH(bool, allowWithQuestions);
     QFETCH(bool, buttonEnabled);
     QFETCH(QString, caption);
     QFETCH(QString, text);
+    TProgramSettings::instance()->media_allow_editing_with_questions = allowWithQuestions;
     const auto page = showLibraryPage(&m_seed->session());
     QVERIFY(page);
     const int files = value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE"));
@@ -295,31 +309,24 @@ void TestLibraryItemOperations::deleteRefusals()
 void TestLibraryItemOperations::deleteSelectsTheNeighbour_data()
 {
     QTest::addColumn<Keys>("rows");
-    QTest::addColumn<bool>("allowWithQuestions");
     QTest::addColumn<QString>("question");
     QTest::addColumn<Key>("selected");
     QTest::addColumn<QString>("gone");
     QTest::newRow("a file below another")
-        << Keys{{Page::FileRow, LibrarySeed::toccataFile}} << false
+        << Keys{{Page::FileRow, LibrarySeed::toccataFile}}
         << "Are you sure you wish to delete this item?\n\nToccata"
         << Key(Page::FileRow, LibrarySeed::minuetFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
                .arg(LibrarySeed::toccataFile);
-    QTest::newRow("a used file, allowed by the setting")
-        << Keys{{Page::FileRow, LibrarySeed::minuetFile}} << true
-        << "Are you sure you wish to delete this item?\n\nMinuet"
-        << Key(Page::FileRow, LibrarySeed::toccataFile)
-        << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
-               .arg(LibrarySeed::minuetFile);
     QTest::newRow("the only extract of a file")
-        << Keys{{Page::ExtractRow, LibrarySeed::codaExtract}} << false
+        << Keys{{Page::ExtractRow, LibrarySeed::codaExtract}}
         << "Are you sure you wish to delete this extract?"
         << Key(Page::FileRow, LibrarySeed::toccataFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_EXTRACT WHERE EXTRACT_NUM = %1")
                .arg(LibrarySeed::codaExtract);
     QTest::newRow("two files")
         << Keys{{Page::FileRow, LibrarySeed::coverFile}, {Page::FileRow, LibrarySeed::toccataFile}}
-        << false << "Are you sure you wish to delete 2 items from the library?"
+        << "Are you sure you wish to delete 2 items from the library?"
         << Key(Page::FileRow, LibrarySeed::minuetFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM IN (%1, %2)")
                .arg(LibrarySeed::coverFile)
@@ -329,11 +336,9 @@ void TestLibraryItemOperations::deleteSelectsTheNeighbour_data()
 void TestLibraryItemOperations::deleteSelectsTheNeighbour()
 {
     QFETCH(Keys, rows);
-    QFETCH(bool, allowWithQuestions);
     QFETCH(QString, question);
     QFETCH(Key, selected);
     QFETCH(QString, gone);
-    TProgramSettings::instance()->media_allow_editing_with_questions = allowWithQuestions;
     const auto page = showLibraryPage(&m_seed->session());
     QVERIFY(page);
     clickRows(*page, rows);
