@@ -335,6 +335,22 @@ void TestXmlImportCourse::badFilesAreRefused_data()
                + "</KorvelTest>\n"
         << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'TEST_NUM': '' is not the number of "
            "the test the entry runs.";
+    QTest::newRow("a level drill entry without its drill")
+        << head
+               + test(" COURSE_NAME=\"Drills\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"3\"/>\n"
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"2\" ENTRY_TYPE=\"0\"/>\n"
+                      "  <G_COURSE_ENTRY_DRILL ENTRY_NUM=\"1\" QUESTIONS=\"5\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 2 of table 'G_COURSE_ENTRY' (line 4) is a drill entry without its drill: a "
+           "'G_COURSE_ENTRY_DRILL' element of entry 2 was expected.";
+    QTest::newRow("a library drill entry without its drill")
+        << head
+               + test(" COURSE_NAME=\"Drills\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"4\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3) is a drill entry without its drill: a "
+           "'G_COURSE_ENTRY_DRILL' element of entry 1 was expected.";
     QTest::newRow("an entry running a test the file lacks")
         << head
                + test(" COURSE_NAME=\"Runs\"",

@@ -161,6 +161,7 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
     void installedDatabaseKeepsTheItemsQuestionsUse();
+    void drillEntryOfNoDrillIsRemovedAndLogged();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -1436,4 +1437,60 @@ void TestContentUpgrade::installedDatabaseKeepsTheItemsQuestionsUse()
                      QStringLiteral("This library item is used by 1 question: Which cadence?")),
                  qPrintable(sql + QStringLiteral(": ") + refusal));
     }
+}
+
+// A drill entry without its drill row runs nothing: content 11418, run
+// twice, removes it as the entries editor does, with its result, the
+// later entry and its result moving down, and logs it once.
+void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    for (const char *sql :
+         {"INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000880, 'DRILLED')",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000881, "
+          "0, 1, 'Drills')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 1, 0)",
+          "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1000881, 1, 20101)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 2, 0)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 3, 3)",
+          "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM, "
+          "LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM) VALUES (1000882, 1000880, 1000881, 1, 3, 1)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 1, 1, 5)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 2, 1, 4)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 3, 1, 0)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString log = QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                       "G_ORPHAN_LOG ORDER BY 1, 2");
+    const QStringList logged = queryRows(installed.database(), log);
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(itemsInUseContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, itemsInUseContent - 1,
+                                                 0, nullptr),
+                 QString());
+    }
+    QCOMPARE(queryRows(installed.database(), log),
+             logged + QStringList{"G_COURSE_ENTRY|ENTRY_TYPE|G_COURSE_ENTRY_DRILL|1"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, ENTRY_TYPE FROM G_COURSE_ENTRY WHERE "
+                                      "COURSE_NUM = 1000881 ORDER BY 1")),
+             (QStringList{"1|0", "2|3"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, DRILL_ATTEMPTED FROM G_COURSE_RESULT "
+                                      "WHERE COURSE_USER_NUM = 1000882 ORDER BY 1")),
+             (QStringList{"1|5", "2|0"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT LAST_ENTRY_NUM FROM G_COURSE_USER WHERE "
+                                      "COURSE_USER_NUM = 1000882")),
+             QStringList{"2"});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 }
