@@ -10,9 +10,9 @@
    column of the school's data is a declared key or a row of the list
    here (scripts/check-references.py checks that none is left out). REPAIR is the
    statement that removes those orphans: rows that belong to what is gone
-   are deleted (a drill entry on a missing level as a whole entry, one
-   without its drill row with its results as the editor deletes an
-   entry), a reference that may be empty is emptied. The upgrade of an installed
+   are deleted (a drill entry on a missing level as a whole entry), a
+   drill entry without its drill row becomes a display entry (its results
+   stay), a reference that may be empty is emptied. The upgrade of an installed
    database runs them and logs each in G_ORPHAN_LOG; every statement here
    may run again. */
 
@@ -121,13 +121,9 @@ BEGIN
         || ' R WHERE R.COURSE_NUM = E.COURSE_NUM AND R.ENTRY_NUM = E.ENTRY_NUM AND '
         || ORPHAN_TEST || ')';
     ELSE IF (ACTION = 'X') THEN
-      /* An entry that runs nothing goes as the entries editor removes one:
-         with its results, the later entries moving down. Latest first, so
-         that the numbers still to be removed stay. */
-      REPAIR = 'EXECUTE BLOCK AS DECLARE VARIABLE C INTEGER; DECLARE VARIABLE E INTEGER; BEGIN '
-        || 'FOR SELECT R.COURSE_NUM, R.ENTRY_NUM FROM ' || TABLE_NAME || ' R WHERE '
-        || ORPHAN_TEST || ' ORDER BY 1, 2 DESC INTO :C, :E DO '
-        || 'EXECUTE PROCEDURE PROC_COURSE_ENTRY_REMOVE (:C, :E); END';
+      /* An entry that runs nothing shows its title instead, so that its
+         results and the later entries stay as they are. */
+      REPAIR = 'UPDATE ' || TABLE_NAME || ' R SET ENTRY_TYPE = 3 WHERE ' || ORPHAN_TEST;
     ELSE
       REPAIR = 'DELETE FROM ' || TABLE_NAME || ' R WHERE ' || ORPHAN_TEST;
     IF (ORPHANS > 0) THEN

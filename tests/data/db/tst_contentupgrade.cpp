@@ -1440,8 +1440,8 @@ void TestContentUpgrade::installedDatabaseKeepsTheItemsQuestionsUse()
 }
 
 // A drill entry without its drill row runs nothing: content 11418, run
-// twice, removes it as the entries editor does, with its result, the
-// later entry and its result moving down, and logs it once.
+// twice, makes it a display entry, so that its results and the later
+// entries stay, and logs it once.
 void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
 {
     SeedDatabase installed;
@@ -1482,15 +1482,15 @@ void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT ENTRY_NUM, ENTRY_TYPE FROM G_COURSE_ENTRY WHERE "
                                       "COURSE_NUM = 1000881 ORDER BY 1")),
-             (QStringList{"1|0", "2|3"}));
+             (QStringList{"1|0", "2|3", "3|3"}));
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT ENTRY_NUM, DRILL_ATTEMPTED FROM G_COURSE_RESULT "
                                       "WHERE COURSE_USER_NUM = 1000882 ORDER BY 1")),
-             (QStringList{"1|5", "2|0"}));
+             (QStringList{"1|5", "2|4", "3|0"}));
     QCOMPARE(queryRows(installed.database(),
                        QStringLiteral("SELECT LAST_ENTRY_NUM FROM G_COURSE_USER WHERE "
                                       "COURSE_USER_NUM = 1000882")),
-             QStringList{"2"});
+             QStringList{"3"});
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
 }
