@@ -8,6 +8,7 @@
 #include "admin/library/admincontentfilepage.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfilelist.h"
+#include "data/content/mediausage.h"
 #include "data/settings/programsettings.h"
 #include "support/dialogcloser.h"
 #include "support/librarymedia.h"
@@ -71,6 +72,7 @@ private slots:
     void deleteRefusals();
     void deleteSelectsTheNeighbour_data();
     void deleteSelectsTheNeighbour();
+    void deleteTheDatabaseRefusesKeepsTheRow();
 
 private:
     int value(const QString &sql) const { return m_seed->value(sql).toInt(); }
@@ -360,6 +362,51 @@ void TestLibraryItemOperations::deleteSelectsTheNeighbour()
     QCOMPARE(tree(*page)->currentKey(), selected);
     for (const Key &row : rows)
         QVERIFY(!tree(*page)->findItemByKey(row));
+}
+
+// A question the page does not count as using the item (its link is for
+// a media use the question has switched off) still holds it in the
+// database: the delete is refused with the reason in the error's details,
+// and the row stays, so that the next save goes through.
+void TestLibraryItemOperations::deleteTheDatabaseRefusesKeepsTheRow()
+{
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, "
+                                         "EXTRACT_USAGE, CHOICE_SEQ_NUM, EXTRACT_NUM) VALUES "
+                                         "(%1, %2, 0, %3)")
+                              .arg(LibrarySeed::chordQuestion)
+                              .arg(int(TMediaUsage::StartingAudio))
+                              .arg(LibrarySeed::toccataWhole)),
+             QString());
+    const auto page = showLibraryPage(&m_seed->session());
+    QVERIFY(page);
+    const Key toccata(Page::FileRow, LibrarySeed::toccataFile);
+    clickRows(*page, {toccata});
+    QVERIFY(button(*page, "btnDelete")->isEnabled());
+    {
+        TMessageBoxRecorder boxes;
+        boxes.setAnswers({QMessageBox::Yes});
+        QTest::mouseClick(button(*page, "btnDelete"), Qt::LeftButton);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().text, QStringLiteral("We couldn't save file/extract details."));
+        QVERIFY2(boxes.last().detail.contains(
+                     QStringLiteral("This library item is used by 1 question: Spell a chord")),
+                 qPrintable(boxes.last().detail));
+    }
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
+                       .arg(LibrarySeed::toccataFile)),
+             1);
+    const TContentFile *file = contentFiles().findFile(LibrarySeed::toccataFile);
+    QVERIFY(file && !file->isDirty());
+    QVERIFY(tree(*page)->findItemByKey(toccata));
+    // Another item still goes.
+    clickRows(*page, {Key(Page::FileRow, LibrarySeed::coverFile)});
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(button(*page, "btnDelete"), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
+                       .arg(LibrarySeed::coverFile)),
+             0);
 }
 
 KORVEL_TEST_MAIN(TestLibraryItemOperations)
