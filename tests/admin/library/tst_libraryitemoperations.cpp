@@ -17,6 +17,7 @@
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/screenshot.h"
 #include "support/testregistry.h"
 #include "widgets/treewidget.h"
 
@@ -295,6 +296,8 @@ void TestLibraryItemOperations::deleteRefusals()
     clickRows(*page, rows);
     QToolButton *remove = button(*page, "btnDelete");
     QCOMPARE(remove->isEnabled(), buttonEnabled);
+    if (QByteArray(QTest::currentDataTag()) == "a used file, editing allowed")
+        QVERIFY(saveScreenshot(page.get(), QStringLiteral("librarydelete-usedfile")));
     TMessageBoxRecorder boxes;
     if (buttonEnabled)
         QTest::mouseClick(remove, Qt::LeftButton);
