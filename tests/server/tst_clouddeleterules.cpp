@@ -3,7 +3,8 @@
 // each by the role whose page deletes it: the school's database leaves nothing that names a
 // deleted row (CHECK_REFERENCES finds nothing), what the pages' questions
 // promise is gone, and a test that a course runs or a library item that a
-// question uses stays, with a message naming the course or question. The seed's school and the demo school pass the check
+// question uses stays, with a message naming the course or question; a
+// drill entry written without its drill row is found. The seed's school and the demo school pass the check
 // as made.
 
 #include "core/base/taskresult.h"
@@ -111,6 +112,7 @@ private slots:
     void questionNamedByPracticeResultsStays();
     void userTakesWhatNamesIt();
     void classTakesItsUsersLinks();
+    void drillEntryWithoutItsDrillIsFound();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -798,6 +800,31 @@ void TestCloudDeleteRules::classTakesItsUsersLinks()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS WHERE CLASS_NUM = %1")
                        .arg(rawClass)),
              0);
+    QCOMPARE(orphans(), QStringList());
+}
+
+// A drill entry written without its drill row runs nothing: the check
+// finds it until the row is there.
+void TestCloudDeleteRules::drillEntryWithoutItsDrillIsFound()
+{
+    connectAs(teacherLogin);
+    const int entry = count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE "
+                                           "COURSE_NUM = %1")
+                                .arg(runningCourse))
+                      + 1;
+    QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
+                                 "VALUES (%1, %2, 0)")
+                      .arg(runningCourse)
+                      .arg(entry)),
+             QString());
+    QCOMPARE(orphans(),
+             QStringList{QStringLiteral("G_COURSE_ENTRY.ENTRY_TYPE -> G_COURSE_ENTRY_DRILL: 1")});
+    QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) VALUES (%1, %2, %3)")
+                      .arg(runningCourse)
+                      .arg(entry)
+                      .arg(standardLevel)),
+             QString());
     QCOMPARE(orphans(), QStringList());
 }
 
