@@ -388,6 +388,15 @@ set(reader_rights_package_folder "content_11414/upgrade_content/11414")
 string(APPEND package_entries
   "    <file alias=\"${reader_rights_package_folder}/reader_rights.sql\">${database_sources}/39_reader_rights.sql</file>\n")
 
+# Content 11418 brings the delete rules that keep a library item that
+# questions use, and the check that knows a drill entry without its drill
+# row with the removal of what names nothing.
+set(items_in_use_package_folder "content_11418/upgrade_content/11418")
+string(APPEND package_entries
+  "    <file alias=\"${items_in_use_package_folder}/delete_rules.sql\">${database_sources}/37_delete_rules.sql</file>\n"
+  "    <file alias=\"${items_in_use_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n"
+  "    <file alias=\"${items_in_use_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

@@ -23,38 +23,26 @@ constexpr int lastTimeslotType = 2;
 constexpr int lastEntryType = 4;
 // TCourse::alertTypes: none, highlight, popup, both.
 constexpr int lastAlertType = 3;
+// A course, a test, a topic's lessons.
+constexpr int lastCourseType = 2;
+// The score layouts of courses and tests: questions only, with the
+// detailed score, the count with the detailed score, none.
+constexpr int lastScoreDisplay = 3;
+// Desktop only, desktop and browser.
+constexpr int lastTargetPlatform = 1;
+// The last of the attempts a learning platform may be sent the result of.
+constexpr int worstAttempt = 5;
 // A play count of -1 sets no limit.
 constexpr int noPlayLimit = -1;
 
-// The columns whose meaning narrows their type's range.
-struct TColumnRange
+const TImportValueCheck::NarrowedColumn *narrowedColumn(const QSqlField &field)
 {
-    const char *table;
-    const char *column;
-    qint64 minimum;
-    qint64 maximum;
-};
-
-const TColumnRange columnRanges[] = {
-    {"G_COURSE_ENTRY_DRILL", "QUESTIONS", 0, integerMaximum},
-    // A question is worth a mark at least: the reports divide by the marks.
-    {"G_COURSE_ENTRY_DRILL", "MARKS_PER_QUESTION", 1, integerMaximum},
-    {"G_COURSE_ENTRY_DRILL", "PLAYS", noPlayLimit, integerMaximum},
-    {"G_COURSE_ENTRY_DRILL", "PLAYS_2", noPlayLimit, integerMaximum},
-    {"G_COURSE_ENTRY_DRILL", "PERC_FORWARD", 0, percentMaximum},
-    {"G_COURSE_ENTRY_DRILL", "PERC_BACKWARD", 0, percentMaximum},
-    {"G_COURSE_ENTRY", "ENTRY_TYPE", 0, lastEntryType},
-    {"G_COURSE_ENTRY", "TIME_LIMIT_SECS", 0, integerMaximum},
-    {"G_COURSE_ENTRY", "WARNING_TIME_SECS", 0, integerMaximum},
-    {"G_COURSE_ENTRY", "TEST_PASS_PERCENTAGE", 0, percentMaximum},
-    {"G_COURSE_ENTRY", "TEST_MAX_ATTEMPTS", 0, integerMaximum},
-    {"G_COURSE_ENTRY", "TIMER_ALERT_TYPE", 0, lastAlertType},
-    {"G_COURSE", "TIMER_ALERT_TYPE", 0, lastAlertType},
-    {"G_COURSE", "TIME_LIMIT", 0, integerMaximum},
-    {"G_COURSE", "WARNING_TIME_SECS", 0, integerMaximum},
-    {"G_COURSE_TIMESLOT", "TIMESLOT_TYPE", 0, lastTimeslotType},
-    {"G_COURSE_TIMESLOT", "DAY_OF_WEEK", 1, daysInWeek},
-};
+    for (const TImportValueCheck::NarrowedColumn &range : TImportValueCheck::narrowedColumns()) {
+        if (field.name() == range.column && field.tableName() == range.table)
+            return &range;
+    }
+    return nullptr;
+}
 
 void typeRange(const QSqlField &field, qint64 &minimum, qint64 &maximum)
 {
@@ -62,18 +50,16 @@ void typeRange(const QSqlField &field, qint64 &minimum, qint64 &maximum)
         minimum = bigintMinimum;
         maximum = bigintMaximum;
     } else if (field.typeID() == smallintType) {
-        minimum = smallintMinimum;
-        maximum = smallintMaximum;
+        const bool flag = TImportValueCheck::flagTables().contains(field.tableName());
+        minimum = flag ? 0 : smallintMinimum;
+        maximum = flag ? 1 : smallintMaximum;
     } else {
         minimum = integerMinimum;
         maximum = integerMaximum;
     }
-    for (const TColumnRange &range : columnRanges) {
-        if (field.name() == QLatin1String(range.column)
-            && field.tableName() == QLatin1String(range.table)) {
-            minimum = range.minimum;
-            maximum = range.maximum;
-        }
+    if (const TImportValueCheck::NarrowedColumn *range = narrowedColumn(field)) {
+        minimum = range->minimum;
+        maximum = range->maximum;
     }
 }
 
@@ -91,6 +77,48 @@ QDateTime dateTimeOf(const QString &text)
 
 } // namespace
 
+const QVector<TImportValueCheck::NarrowedColumn> &TImportValueCheck::narrowedColumns()
+{
+    static const QVector<NarrowedColumn> columns{
+        {"G_COURSE_ENTRY_DRILL", "QUESTIONS", 0, integerMaximum, {}},
+        // A question is worth a mark at least: the reports divide by the marks.
+        {"G_COURSE_ENTRY_DRILL", "MARKS_PER_QUESTION", 1, integerMaximum, {}},
+        {"G_COURSE_ENTRY_DRILL", "PLAYS", noPlayLimit, integerMaximum, {}},
+        {"G_COURSE_ENTRY_DRILL", "PLAYS_2", noPlayLimit, integerMaximum, {}},
+        {"G_COURSE_ENTRY_DRILL", "PERC_FORWARD", 0, percentMaximum, {}},
+        {"G_COURSE_ENTRY_DRILL", "PERC_BACKWARD", 0, percentMaximum, {}},
+        {"G_COURSE_ENTRY", "ENTRY_TYPE", 0, lastEntryType, {}},
+        {"G_COURSE_ENTRY", "TIME_LIMIT_SECS", 0, integerMaximum, {}},
+        {"G_COURSE_ENTRY", "WARNING_TIME_SECS", 0, integerMaximum, {}},
+        {"G_COURSE_ENTRY", "TEST_PASS_PERCENTAGE", 0, percentMaximum, {}},
+        {"G_COURSE_ENTRY", "TEST_MAX_ATTEMPTS", 0, integerMaximum, {}},
+        {"G_COURSE_ENTRY", "TIMER_ALERT_TYPE", 0, lastAlertType, {}},
+        {"G_COURSE", "COURSE_TYPE", 0, lastCourseType, {}},
+        {"G_COURSE", "SCORE_DISPLAY", 0, lastScoreDisplay, {}},
+        {"G_COURSE", "TIMER_ALERT_TYPE", 0, lastAlertType, {}},
+        // The attempt whose result a learning platform is sent: the last,
+        // the combined, the best or the worst completed one.
+        {"G_COURSE", "LTI_RESULT_ATTEMPT_TYPE", 0, worstAttempt, {0, 2, 4, worstAttempt}},
+        {"G_COURSE", "TARGET_PLATFORM", 0, lastTargetPlatform, {}},
+        {"G_COURSE", "TIME_LIMIT", 0, integerMaximum, {}},
+        {"G_COURSE", "WARNING_TIME_SECS", 0, integerMaximum, {}},
+        {"G_COURSE_TIMESLOT", "TIMESLOT_TYPE", 0, lastTimeslotType, {}},
+        {"G_COURSE_TIMESLOT", "DAY_OF_WEEK", 1, daysInWeek, {}},
+    };
+    return columns;
+}
+
+const QStringList &TImportValueCheck::flagTables()
+{
+    static const QStringList tables{
+        QStringLiteral("G_CLASS"),           QStringLiteral("G_COURSE"),
+        QStringLiteral("G_COURSE_ENTRY"),    QStringLiteral("G_COURSE_ENTRY_DRILL"),
+        QStringLiteral("G_COURSE_TIMESLOT"), QStringLiteral("G_LEVEL"),
+        QStringLiteral("G_SYLLABUS"),        QStringLiteral("G_USER"),
+    };
+    return tables;
+}
+
 QString TImportValueCheck::problem(const QSqlField &field, int maxCharacters,
                                    const QString &text)
 {
@@ -106,6 +134,13 @@ QString TImportValueCheck::problem(const QSqlField &field, int maxCharacters,
         typeRange(field, minimum, maximum);
         if (!isNumber || value < minimum || value > maximum)
             return tr("a whole number from %1 to %2").arg(minimum).arg(maximum);
+        const NarrowedColumn *range = narrowedColumn(field);
+        if (range && !range->choices.isEmpty() && !range->choices.contains(value)) {
+            QStringList choices;
+            for (const qint64 choice : range->choices)
+                choices << QString::number(choice);
+            return tr("one of %1").arg(choices.join(QStringLiteral(", ")));
+        }
         return QString();
     }
     case QVariant::Double: {

@@ -91,6 +91,7 @@ public:
     void setSyllabusCreator(QDomElement &element) const;
     void checkNamedItem(const QDomElement &root) const;
     void refuseEntryOfNothing(const QDomElement &element) const;
+    void refuseDrillEntriesWithoutDrill(const QDomNode &course) const;
     void refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol);
 
     // Key remapping: reuse by name, unique names, key pairs and the

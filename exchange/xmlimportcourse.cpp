@@ -15,6 +15,8 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 
+#include <QSet>
+
 namespace {
 
 const QString entryCourseColumn = QStringLiteral("COURSE_NUM");
@@ -176,6 +178,7 @@ void TXmlImport::ImportTest(const QDomNode &node)
     ReportProgress((isTest ? tr("Importing test %1") : tr("Importing course %1"))
                        .arg(element.attribute(courseName)));
 
+    refuseDrillEntriesWithoutDrill(node);
     // The course's rows are written in the import's transaction.
     InsertRow(element, false);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
@@ -290,6 +293,33 @@ void TXmlImport::refuseEntryOfNothing(const QDomElement &element) const
     throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, column, QString(),
                                type == LessonEntry ? tr("the number of the lesson the entry shows")
                                                    : tr("the number of the test the entry runs")));
+}
+
+// A level or library drill entry runs what its drill row says; one
+// without that row would run nothing.
+void TXmlImport::refuseDrillEntriesWithoutDrill(const QDomNode &course) const
+{
+    const QString entryTable = QStringLiteral("G_COURSE_ENTRY");
+    const QString drillTable = QStringLiteral("G_COURSE_ENTRY_DRILL");
+    const QString entryColumn = QStringLiteral("ENTRY_NUM");
+    QSet<QString> drilled;
+    for (QDomElement child = course.firstChildElement(drillTable); !child.isNull();
+         child = child.nextSiblingElement(drillTable))
+        drilled.insert(child.attribute(entryColumn));
+    int row = m_rowsOfTable.value(entryTable);
+    for (QDomElement entry = course.firstChildElement(entryTable); !entry.isNull();
+         entry = entry.nextSiblingElement(entryTable)) {
+        ++row;
+        // Without a type the column's default, a display entry.
+        const int type =
+            entry.attribute(QStringLiteral("ENTRY_TYPE"), QString::number(DisplayEntry)).toInt();
+        if ((type == LevelDrillEntry || type == LibraryDrillEntry)
+            && !drilled.contains(entry.attribute(entryColumn)))
+            throw EXmlError(tr("%1 is a drill entry without its drill: a '%2' element of entry "
+                               "%3 was expected.")
+                                .arg(rowPlace(entry, entryTable, row), drillTable,
+                                     entry.attribute(entryColumn)));
+    }
 }
 
 void TXmlImport::ReplaceCourse(int oldKey, int newKey, const QString &name)

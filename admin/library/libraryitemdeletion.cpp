@@ -87,6 +87,7 @@ void TLibraryItemDeletion::deleteFiles(const TTreeWidget::Key &after)
             store->evict(file->UUID);
     }
     m_page->reloadFileList(after.first, after.second);
+    keepRefused();
 }
 
 void TLibraryItemDeletion::deleteExtracts(const TTreeWidget::Key &after)
@@ -140,4 +141,21 @@ void TLibraryItemDeletion::deleteExtracts(const TTreeWidget::Key &after)
     TLongRunningTask task(true, m_page, tr("Deleting extracts"), true,
                           TProgressForm::HourglassAnimation, 0);
     m_page->reloadFileList(after.first, after.second);
+    keepRefused();
+}
+
+void TLibraryItemDeletion::keepRefused()
+{
+    // A saved delete took the records out of the list; those still there
+    // were refused (the error has been shown, the database's reason in its
+    // details), and a mark left on them would refuse every later save too.
+    TContentFileList &files = contentFiles();
+    for (const TTreeWidget::Key &key : m_selected) {
+        if (TContentFile *file = files.findFile(key.second);
+            file && key.first == TAdminContentFilePage::FileRow)
+            file->deleted = false;
+        if (TContentExtract *extract = files.findExtract(key.second);
+            extract && key.first == TAdminContentFilePage::ExtractRow)
+            extract->deleted = false;
+    }
 }

@@ -12,7 +12,8 @@ class TAdminContentFilePage;
 // never both, and none that questions use or that is a file's default
 // extract. The teacher confirms; the rows are marked deleted (a file's
 // bytes leave the content store's cache) and the library is saved and read
-// again with the row after them selected.
+// again with the row after them selected; rows whose delete the database
+// refuses (a question it knows of uses them) stay as they were.
 class TLibraryItemDeletion
 {
     Q_DECLARE_TR_FUNCTIONS(TLibraryItemDeletion)
@@ -25,6 +26,7 @@ public:
 private:
     void deleteFiles(const TTreeWidget::Key &after);
     void deleteExtracts(const TTreeWidget::Key &after);
+    void keepRefused();
 
     TAdminContentFilePage *m_page;
     const QVector<TTreeWidget::Key> m_selected;

@@ -172,7 +172,7 @@ bool TContentExtract::canEdit() const
 
 bool TContentExtract::canDelete() const
 {
-    return canEdit();
+    return EDITABLE && !usedByQuestions;
 }
 
 bool TContentExtract::isTranslatableMetaItem(int type, const QString &text)

@@ -67,6 +67,8 @@ public:
     // Empty when the range is valid, else what is wrong.
     QString check() const;
     bool isReadOnly() const;
+    // As for the file: the setting lets an extract in use be edited, never
+    // deleted.
     bool canEdit() const;
     bool canDelete() const;
 

@@ -184,13 +184,13 @@ bool TContentFile::matchesText(const QString &text) const
 
 bool TContentFile::canDelete() const
 {
-    return EDITABLE
-        && (!usedByQuestion || TProgramSettings::instance()->media_allow_editing_with_questions);
+    return EDITABLE && !usedByQuestion;
 }
 
 bool TContentFile::canEdit() const
 {
-    return canDelete();
+    return EDITABLE
+        && (!usedByQuestion || TProgramSettings::instance()->media_allow_editing_with_questions);
 }
 
 bool TContentFile::isReadOnly() const

@@ -53,6 +53,8 @@ public:
     QString uuidText() const;
     QString extractChoiceText(const TContentExtract *extract) const;
     bool matchesText(const QString &text) const;
+    // Editing follows the school's setting for items in use; a delete
+    // never takes an item that questions use (their music would go).
     bool canDelete() const;
     bool canEdit() const;
     bool isReadOnly() const;

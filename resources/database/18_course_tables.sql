@@ -29,7 +29,8 @@ CREATE TABLE G_COURSE_ENTRY (
    drill (NULL for none). The score decides the next step when
    USE_ASSESSMENT_PERCENTAGES is set: at or below PERC_BACKWARD backward,
    at or above PERC_FORWARD forward, stationary between; the PERC_B_,
-   PERC_S_ and PERC_F_ flags are the actions each result offers. */
+   PERC_S_ and PERC_F_ flags are the actions each result offers. Flags are
+   0 or 1. */
 CREATE TABLE G_COURSE_ENTRY_DRILL (
   COURSE_NUM INTEGER NOT NULL,
   ENTRY_NUM INTEGER NOT NULL,

@@ -4,7 +4,7 @@
    week (DAY_OF_WEEK, 1 Monday to 7 Sunday). Only the time of day of
    START_TIME_FROM and START_TIME_TO counts; without START_TIME_FROM the
    whole day is open. TIME_ZONE_NUM names a row of G_TIME_ZONE, NULL the
-   student's local time. */
+   student's local time. DAYLIGHT_SAVING is 0 or 1. */
 CREATE TABLE G_COURSE_TIMESLOT (
   COURSE_NUM INTEGER NOT NULL,
   TIMESLOT_SEQ INTEGER NOT NULL,

@@ -8,11 +8,12 @@
    marks the upkeep puts the mark back as it found it, also when a
    statement of it fails. CHECK_REFERENCES (38_reference_check.sql) shows
    that nothing is left naming what went. Every statement may run again:
-   contents 11404, 11405, 11407, 11410, 11412 and 11413 bring this script to
-   installed databases. */
+   contents 11404, 11405, 11407, 11410, 11412, 11413 and 11418 bring this
+   script to installed databases. */
 
 CREATE OR ALTER EXCEPTION E_TEST_IN_USE 'This test is used by courses.';
 CREATE OR ALTER EXCEPTION E_QUESTION_IN_USE 'This question is named by stored results.';
+CREATE OR ALTER EXCEPTION E_EXTRACT_IN_USE 'This library item is used by questions.';
 
 SET TERM ^ ;
 
@@ -132,6 +133,36 @@ BEGIN
     EXCEPTION E_QUESTION_IN_USE;
 END^
 
+/* A library item or extract that questions use stays, also where the
+   school lets such items be edited: its questions would have no music.
+   A deleted item's extracts come here through their key, so the message
+   names the questions either way. */
+CREATE OR ALTER TRIGGER C_CONTENT_EXTRACT_BD_QUESTIONS FOR C_CONTENT_EXTRACT
+  ACTIVE BEFORE DELETE POSITION 10 AS
+  DECLARE VARIABLE USERS INTEGER = 0;
+  DECLARE VARIABLE QUESTION_NAME VARCHAR(100);
+  DECLARE VARIABLE NAMES VARCHAR(900) = '';
+BEGIN
+  FOR SELECT DISTINCT COALESCE(NULLIF(TRIM(Q.QUESTION_NAME), ''), CAST(Q.QUESTION_NUM AS VARCHAR(11)))
+      FROM C_QUESTION_EXTRACT L JOIN C_CONTENT_QUESTION Q ON Q.QUESTION_NUM = L.QUESTION_NUM
+      WHERE L.EXTRACT_NUM = OLD.EXTRACT_NUM
+      ORDER BY 1
+      INTO :QUESTION_NAME DO
+  BEGIN
+    USERS = USERS + 1;
+    IF (NAMES = '') THEN
+      NAMES = QUESTION_NAME;
+    ELSE IF (CHAR_LENGTH(NAMES) + CHAR_LENGTH(QUESTION_NAME) < 790) THEN
+      NAMES = NAMES || ', ' || QUESTION_NAME;
+    ELSE IF (NAMES NOT LIKE '%...') THEN
+      NAMES = NAMES || ', ...';
+  END
+  IF (USERS = 1) THEN
+    EXCEPTION E_EXTRACT_IN_USE 'This library item is used by 1 question: ' || NAMES;
+  IF (USERS > 1) THEN
+    EXCEPTION E_EXTRACT_IN_USE 'This library item is used by ' || USERS || ' questions: ' || NAMES;
+END^
+
 /* A course or test takes its drill options; its entries with their
    drill parts and questions, its class links, countries and timeslots go
    through their keys. */
@@ -234,6 +265,8 @@ GRANT UPDATE ON G_PROGRESS TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT DELETE ON G_PROGRESS TO TRIGGER G_SYLLABUS_BD_DEPENDANTS;
 GRANT SELECT ON G_STATS_QUESTION TO TRIGGER C_CONTENT_QUESTION_BD_RESULTS;
 GRANT SELECT ON G_COURSE_RESULT_QUESTION TO TRIGGER C_CONTENT_QUESTION_BD_RESULTS;
+GRANT SELECT ON C_QUESTION_EXTRACT TO TRIGGER C_CONTENT_EXTRACT_BD_QUESTIONS;
+GRANT SELECT ON C_CONTENT_QUESTION TO TRIGGER C_CONTENT_EXTRACT_BD_QUESTIONS;
 GRANT DELETE ON G_LTI_RESULT TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT DELETE ON G_LTI_TASK TO TRIGGER G_LEVEL_BD_DEPENDANTS;
 GRANT EXECUTE ON PROCEDURE SET_RESULT_UPKEEP TO PROCEDURE PROC_COURSE_ENTRY_REMOVE;

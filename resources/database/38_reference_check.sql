@@ -5,12 +5,14 @@
    drill-options row that a row names exists, every drill-options row has
    an owner and every stored media blob belongs to an item; a result's
    entry, a test taken as a course entry and a place's resume position
-   name entries of the course or test that numbers them. Every reference
+   name entries of the course or test that numbers them, and a level or
+   library drill entry has its drill row. Every reference
    column of the school's data is a declared key or a row of the list
    here (scripts/check-references.py checks that none is left out). REPAIR is the
    statement that removes those orphans: rows that belong to what is gone
    are deleted (a drill entry on a missing level as a whole entry), a
-   reference that may be empty is emptied. The upgrade of an installed
+   drill entry without its drill row becomes a display entry (its results
+   stay), a reference that may be empty is emptied. The upgrade of an installed
    database runs them and logs each in G_ORPHAN_LOG; every statement here
    may run again. */
 
@@ -47,6 +49,7 @@ BEGIN
         SELECT 'G_COURSE_ENTRY', 'COURSE_NUM', 'G_COURSE', 'COURSE_NUM', '', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_ENTRY', 'TEST_NUM', 'G_COURSE', 'COURSE_NUM', '', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_ENTRY', 'LESSON_NUM', 'G_LESSON', 'LESSON_NUM', '', 'D' FROM RDB$DATABASE
+        UNION ALL SELECT 'G_COURSE_ENTRY', 'ENTRY_TYPE', 'G_COURSE_ENTRY_DRILL', '', 'R.ENTRY_TYPE IN (0, 4) AND NOT EXISTS (SELECT 1 FROM G_COURSE_ENTRY_DRILL T WHERE T.COURSE_NUM = R.COURSE_NUM AND T.ENTRY_NUM = R.ENTRY_NUM)', 'X' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_ENTRY_DRILL', 'ENTRY_NUM', 'G_COURSE_ENTRY', '', 'NOT EXISTS (SELECT 1 FROM G_COURSE_ENTRY T WHERE T.COURSE_NUM = R.COURSE_NUM AND T.ENTRY_NUM = R.ENTRY_NUM)', 'D' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_ENTRY_DRILL', 'LEVEL_DEF_NUM', 'G_LEVEL', 'LEVEL_DEF_NUM', '', 'E' FROM RDB$DATABASE
         UNION ALL SELECT 'G_COURSE_ENTRY_QUESTION', 'ENTRY_NUM', 'G_COURSE_ENTRY', '', 'NOT EXISTS (SELECT 1 FROM G_COURSE_ENTRY T WHERE T.COURSE_NUM = R.COURSE_NUM AND T.ENTRY_NUM = R.ENTRY_NUM)', 'D' FROM RDB$DATABASE
@@ -117,6 +120,10 @@ BEGIN
       REPAIR = 'DELETE FROM G_COURSE_ENTRY E WHERE EXISTS (SELECT 1 FROM ' || TABLE_NAME
         || ' R WHERE R.COURSE_NUM = E.COURSE_NUM AND R.ENTRY_NUM = E.ENTRY_NUM AND '
         || ORPHAN_TEST || ')';
+    ELSE IF (ACTION = 'X') THEN
+      /* An entry that runs nothing shows its title instead, so that its
+         results and the later entries stay as they are. */
+      REPAIR = 'UPDATE ' || TABLE_NAME || ' R SET ENTRY_TYPE = 3 WHERE ' || ORPHAN_TEST;
     ELSE
       REPAIR = 'DELETE FROM ' || TABLE_NAME || ' R WHERE ' || ORPHAN_TEST;
     IF (ORPHANS > 0) THEN

@@ -9823,6 +9823,10 @@ Sie haben %1 Takte Vorzähler.</translation>
             <numerusform>ein Text mit höchstens %n Zeichen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>one of %1</source>
+        <translation>einer der Werte %1</translation>
+    </message>
 </context>
 <context>
     <name>TInputDateRange</name>
@@ -23355,6 +23359,10 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
     <message>
         <source>the number of a chord symbol of this installation</source>
         <translation>die Nummer eines Akkordsymbols dieser Installation</translation>
+    </message>
+    <message>
+        <source>%1 is a drill entry without its drill: a &apos;%2&apos; element of entry %3 was expected.</source>
+        <translation>%1 ist ein Übungseintrag ohne seine Übung: Ein Element „%2“ für Eintrag %3 wurde erwartet.</translation>
     </message>
 </context>
 <context>

@@ -9823,6 +9823,10 @@ Vous avez %1 mesures de décompte.</translation>
             <numerusform>un texte d&apos;au plus %n caractères</numerusform>
         </translation>
     </message>
+    <message>
+        <source>one of %1</source>
+        <translation>l’une des valeurs %1</translation>
+    </message>
 </context>
 <context>
     <name>TInputDateRange</name>
@@ -23355,6 +23359,10 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
     <message>
         <source>the number of a chord symbol of this installation</source>
         <translation>le numéro d’un symbole d’accord de cette installation</translation>
+    </message>
+    <message>
+        <source>%1 is a drill entry without its drill: a &apos;%2&apos; element of entry %3 was expected.</source>
+        <translation>%1 est une entrée d’exercice sans son exercice : un élément «&#xa0;%2&#xa0;» de l’entrée %3 était attendu.</translation>
     </message>
 </context>
 <context>

@@ -284,9 +284,13 @@ void TestXmlImportCourse::badValuesAreRefused_data()
         << "Row 1 of table 'G_COURSE_ENTRY_DRILL' (line 4), column 'PERC_FORWARD': '101' is not "
            "a whole number from 0 to 100.";
     QTest::newRow("a number past its type")
-        << "G_COURSE_ENTRY" << "ENTRY_TITLE_IS_AUTO" << "40000"
-        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE_IS_AUTO': '40000' is "
-           "not a whole number from -32768 to 32767.";
+        << "G_COURSE_ENTRY" << "ENTRY_INDENT" << "3000000000"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_INDENT': '3000000000' is "
+           "not a whole number from -2147483648 to 2147483647.";
+    QTest::newRow("a flag past 1")
+        << "G_COURSE_ENTRY" << "ENTRY_TITLE_IS_AUTO" << "2"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE_IS_AUTO': '2' is not "
+           "a whole number from 0 to 1.";
     QTest::newRow("a text longer than its column")
         << "G_COURSE_ENTRY" << "ENTRY_TITLE" << title
         << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'ENTRY_TITLE': '" + title
@@ -335,6 +339,22 @@ void TestXmlImportCourse::badFilesAreRefused_data()
                + "</KorvelTest>\n"
         << "Row 1 of table 'G_COURSE_ENTRY' (line 3), column 'TEST_NUM': '' is not the number of "
            "the test the entry runs.";
+    QTest::newRow("a level drill entry without its drill")
+        << head
+               + test(" COURSE_NAME=\"Drills\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"3\"/>\n"
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"2\" ENTRY_TYPE=\"0\"/>\n"
+                      "  <G_COURSE_ENTRY_DRILL ENTRY_NUM=\"1\" QUESTIONS=\"5\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 2 of table 'G_COURSE_ENTRY' (line 4) is a drill entry without its drill: a "
+           "'G_COURSE_ENTRY_DRILL' element of entry 2 was expected.";
+    QTest::newRow("a library drill entry without its drill")
+        << head
+               + test(" COURSE_NAME=\"Drills\"",
+                      "  <G_COURSE_ENTRY ENTRY_NUM=\"1\" ENTRY_TYPE=\"4\"/>\n")
+               + "</KorvelTest>\n"
+        << "Row 1 of table 'G_COURSE_ENTRY' (line 3) is a drill entry without its drill: a "
+           "'G_COURSE_ENTRY_DRILL' element of entry 1 was expected.";
     QTest::newRow("an entry running a test the file lacks")
         << head
                + test(" COURSE_NAME=\"Runs\"",

@@ -2,8 +2,9 @@
 // take with them, through the velmora-cloud program over loopback HTTP,
 // each by the role whose page deletes it: the school's database leaves nothing that names a
 // deleted row (CHECK_REFERENCES finds nothing), what the pages' questions
-// promise is gone, and a test that a course runs stays, with a message
-// naming the course. The seed's school and the demo school pass the check
+// promise is gone, and a test that a course runs or a library item that a
+// question uses stays, with a message naming the course or question; a
+// drill entry written without its drill row is found. The seed's school and the demo school pass the check
 // as made.
 
 #include "core/base/taskresult.h"
@@ -104,13 +105,14 @@ private slots:
     void courseGoesWithEverythingOfIt();
     void levelGoesWithSettingsResultsAndEntries();
     void syllabusGoesWithLevelsResultsAndClassSettings();
-    void libraryItemGoesWithItsBytesAndLinks();
+    void libraryItemGoesWithItsBytesUnlessQuestionsUseIt();
     void levelTakesTheResultsOfTestAndCourseEntries();
     void testsFirstEntryTakesItsResults();
     void syllabusTakesTheResultsOfEveryEntry();
     void questionNamedByPracticeResultsStays();
     void userTakesWhatNamesIt();
     void classTakesItsUsersLinks();
+    void drillEntryWithoutItsDrillIsFound();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -253,7 +255,8 @@ void TestCloudDeleteRules::initTestCase()
             QStringLiteral("INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM) VALUES (%1, %2)")
                 .arg(usedItem)
                 .arg(usedExtract),
-            QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM) VALUES (%1)")
+            QStringLiteral("INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME) VALUES "
+                           "(%1, 'Which cadence?')")
                 .arg(usingQuestion),
             QStringLiteral("INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, "
                            "CHOICE_SEQ_NUM, EXTRACT_NUM) VALUES (%1, 0, 0, %2)")
@@ -623,7 +626,7 @@ void TestCloudDeleteRules::syllabusGoesWithLevelsResultsAndClassSettings()
     QCOMPARE(orphans(), QStringList());
 }
 
-void TestCloudDeleteRules::libraryItemGoesWithItsBytesAndLinks()
+void TestCloudDeleteRules::libraryItemGoesWithItsBytesUnlessQuestionsUseIt()
 {
     // Saved anew by a teacher under a fresh UUID, an item frees its old bytes.
     connectAs(teacherLogin);
@@ -638,19 +641,34 @@ void TestCloudDeleteRules::libraryItemGoesWithItsBytesAndLinks()
                                   "('%1', '%2')")
                        .arg(oldBytes, newBytes)),
              1);
-    // Deleted by an administrator (as the library page may where the
-    // school lets items in use be edited), an item takes its bytes, and the
-    // question's link names no extract.
+    // An item that a question uses stays, also for an administrator of a
+    // school that lets such items be edited, and so does its extract: the
+    // refusal names the question.
     connectAs(adminLogin);
+    for (const QString &sql :
+         {QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(usedItem),
+          QStringLiteral("DELETE FROM C_CONTENT_EXTRACT WHERE EXTRACT_NUM = %1").arg(usedExtract)}) {
+        const QString refusal = exec(sql);
+        QVERIFY2(refusal.contains(
+                     QStringLiteral("This library item is used by 1 question: Which cadence?")),
+                 qPrintable(refusal));
+    }
+    QCOMPARE(rows(QStringLiteral("SELECT F.UUID, E.EXTRACT_NUM, L.QUESTION_NUM FROM "
+                                 "C_CONTENT_FILE F JOIN C_CONTENT_EXTRACT E ON E.FILE_NUM = "
+                                 "F.FILE_NUM JOIN C_QUESTION_EXTRACT L ON L.EXTRACT_NUM = "
+                                 "E.EXTRACT_NUM JOIN C_CONTENT_FILE_DATA D ON D.UUID = F.UUID "
+                                 "WHERE F.FILE_NUM = %1")
+                      .arg(usedItem)),
+             QStringList{QStringLiteral("%1|%2|%3").arg(usedBytes).arg(usedExtract).arg(usingQuestion)});
+    // Once no question uses it, it goes with its bytes.
+    QCOMPARE(exec(QStringLiteral("DELETE FROM C_CONTENT_QUESTION WHERE QUESTION_NUM = %1")
+                      .arg(usingQuestion)),
+             QString());
     QCOMPARE(exec(QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = %1").arg(usedItem)),
              QString());
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE_DATA WHERE UUID = '%1'")
                        .arg(usedBytes)),
              0);
-    QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM C_QUESTION_EXTRACT WHERE QUESTION_NUM = "
-                                  "%1 AND EXTRACT_NUM IS NULL")
-                       .arg(usingQuestion)),
-             1);
     QCOMPARE(orphans(), QStringList());
 }
 
@@ -782,6 +800,31 @@ void TestCloudDeleteRules::classTakesItsUsersLinks()
     QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM G_USER_CLASS WHERE CLASS_NUM = %1")
                        .arg(rawClass)),
              0);
+    QCOMPARE(orphans(), QStringList());
+}
+
+// A drill entry written without its drill row runs nothing: the check
+// finds it until the row is there.
+void TestCloudDeleteRules::drillEntryWithoutItsDrillIsFound()
+{
+    connectAs(teacherLogin);
+    const int entry = count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE "
+                                           "COURSE_NUM = %1")
+                                .arg(runningCourse))
+                      + 1;
+    QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
+                                 "VALUES (%1, %2, 0)")
+                      .arg(runningCourse)
+                      .arg(entry)),
+             QString());
+    QCOMPARE(orphans(),
+             QStringList{QStringLiteral("G_COURSE_ENTRY.ENTRY_TYPE -> G_COURSE_ENTRY_DRILL: 1")});
+    QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
+                                 "LEVEL_DEF_NUM) VALUES (%1, %2, %3)")
+                      .arg(runningCourse)
+                      .arg(entry)
+                      .arg(standardLevel)),
+             QString());
     QCOMPARE(orphans(), QStringList());
 }
 

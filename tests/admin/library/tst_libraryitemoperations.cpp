@@ -8,6 +8,7 @@
 #include "admin/library/admincontentfilepage.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfilelist.h"
+#include "data/content/mediausage.h"
 #include "data/settings/programsettings.h"
 #include "support/dialogcloser.h"
 #include "support/librarymedia.h"
@@ -16,6 +17,7 @@
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
+#include "support/screenshot.h"
 #include "support/testregistry.h"
 #include "widgets/treewidget.h"
 
@@ -71,6 +73,7 @@ private slots:
     void deleteRefusals();
     void deleteSelectsTheNeighbour_data();
     void deleteSelectsTheNeighbour();
+    void deleteTheDatabaseRefusesKeepsTheRow();
 
 private:
     int value(const QString &sql) const { return m_seed->value(sql).toInt(); }
@@ -231,6 +234,7 @@ void TestLibraryItemOperations::propertiesOfOtherRowsDoNothing()
 void TestLibraryItemOperations::deleteRefusals_data()
 {
     QTest::addColumn<Keys>("rows");
+    QTest::addColumn<bool>("allowWithQuestions");
     QTest::addColumn<bool>("buttonEnabled");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
@@ -244,24 +248,35 @@ void TestLibraryItemOperations::deleteRefusals_data()
         QStringLiteral("You have selected multiple items to delete, but you may not delete an "
                        "item used by questions.\n\nYou can deselect that item, and try again.");
     QTest::newRow("a file used by questions")
-        << Keys{minuet} << false << "Delete item" << "You may not delete an item used by questions.";
-    QTest::newRow("a used file among others") << Keys{minuet, toccata} << true
+        << Keys{minuet} << false << false << "Delete item"
+        << "You may not delete an item used by questions.";
+    QTest::newRow("a used file among others") << Keys{minuet, toccata} << false << true
                                               << "Delete multiple items" << severalFiles;
-    QTest::newRow("a built-in file among others") << Keys{sonata, cover} << true
+    QTest::newRow("a built-in file among others") << Keys{sonata, cover} << false << true
                                                   << "Delete multiple items" << severalFiles;
     QTest::newRow("a file and an extract")
-        << Keys{toccata, coda} << true << "Remove multiple items"
+        << Keys{toccata, coda} << false << true << "Remove multiple items"
         << "You may only select files OR extracts, but not both at the same time.";
     QTest::newRow("a file and a group")
-        << Keys{toccata, Key(Page::GroupRow, LibrarySeed::coverFile)} << false
+        << Keys{toccata, Key(Page::GroupRow, LibrarySeed::coverFile)} << false << false
         << "Remove multiple items" << "You may only select files OR extracts.";
     QTest::newRow("an extract used by questions")
-        << Keys{opening} << false << "Delete extract"
+        << Keys{opening} << false << false << "Delete extract"
         << "You may not delete an extract used by questions.";
     QTest::newRow("a used extract among others")
-        << Keys{opening, coda} << true << "Delete multiple extracts"
+        << Keys{opening, coda} << false << true << "Delete multiple extracts"
         << "You have selected multiple extracts to delete, but you may not delete an extract "
            "used by questions.\n\nYou can deselect that extract, and try again.";
+    // The school's setting lets items in use be edited, not deleted: their
+    // questions would have no music.
+    QTest::newRow("a used file, editing allowed")
+        << Keys{minuet} << true << false << "Delete item"
+        << "You may not delete an item used by questions.";
+    QTest::newRow("a used file among others, editing allowed")
+        << Keys{minuet, toccata} << true << true << "Delete multiple items" << severalFiles;
+    QTest::newRow("a used extract, editing allowed")
+        << Keys{opening} << true << false << "Delete extract"
+        << "You may not delete an extract used by questions.";
 }
 
 // Nothing is asked or changed; a disabled button refuses as well when the
@@ -269,9 +284,11 @@ void TestLibraryItemOperations::deleteRefusals_data()
 void TestLibraryItemOperations::deleteRefusals()
 {
     QFETCH(Keys, rows);
+    QFETCH(bool, allowWithQuestions);
     QFETCH(bool, buttonEnabled);
     QFETCH(QString, caption);
     QFETCH(QString, text);
+    TProgramSettings::instance()->media_allow_editing_with_questions = allowWithQuestions;
     const auto page = showLibraryPage(&m_seed->session());
     QVERIFY(page);
     const int files = value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE"));
@@ -279,6 +296,8 @@ void TestLibraryItemOperations::deleteRefusals()
     clickRows(*page, rows);
     QToolButton *remove = button(*page, "btnDelete");
     QCOMPARE(remove->isEnabled(), buttonEnabled);
+    if (QByteArray(QTest::currentDataTag()) == "a used file, editing allowed")
+        QVERIFY(saveScreenshot(page.get(), QStringLiteral("librarydelete-usedfile")));
     TMessageBoxRecorder boxes;
     if (buttonEnabled)
         QTest::mouseClick(remove, Qt::LeftButton);
@@ -295,31 +314,24 @@ void TestLibraryItemOperations::deleteRefusals()
 void TestLibraryItemOperations::deleteSelectsTheNeighbour_data()
 {
     QTest::addColumn<Keys>("rows");
-    QTest::addColumn<bool>("allowWithQuestions");
     QTest::addColumn<QString>("question");
     QTest::addColumn<Key>("selected");
     QTest::addColumn<QString>("gone");
     QTest::newRow("a file below another")
-        << Keys{{Page::FileRow, LibrarySeed::toccataFile}} << false
+        << Keys{{Page::FileRow, LibrarySeed::toccataFile}}
         << "Are you sure you wish to delete this item?\n\nToccata"
         << Key(Page::FileRow, LibrarySeed::minuetFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
                .arg(LibrarySeed::toccataFile);
-    QTest::newRow("a used file, allowed by the setting")
-        << Keys{{Page::FileRow, LibrarySeed::minuetFile}} << true
-        << "Are you sure you wish to delete this item?\n\nMinuet"
-        << Key(Page::FileRow, LibrarySeed::toccataFile)
-        << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
-               .arg(LibrarySeed::minuetFile);
     QTest::newRow("the only extract of a file")
-        << Keys{{Page::ExtractRow, LibrarySeed::codaExtract}} << false
+        << Keys{{Page::ExtractRow, LibrarySeed::codaExtract}}
         << "Are you sure you wish to delete this extract?"
         << Key(Page::FileRow, LibrarySeed::toccataFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_EXTRACT WHERE EXTRACT_NUM = %1")
                .arg(LibrarySeed::codaExtract);
     QTest::newRow("two files")
         << Keys{{Page::FileRow, LibrarySeed::coverFile}, {Page::FileRow, LibrarySeed::toccataFile}}
-        << false << "Are you sure you wish to delete 2 items from the library?"
+        << "Are you sure you wish to delete 2 items from the library?"
         << Key(Page::FileRow, LibrarySeed::minuetFile)
         << QString("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM IN (%1, %2)")
                .arg(LibrarySeed::coverFile)
@@ -329,11 +341,9 @@ void TestLibraryItemOperations::deleteSelectsTheNeighbour_data()
 void TestLibraryItemOperations::deleteSelectsTheNeighbour()
 {
     QFETCH(Keys, rows);
-    QFETCH(bool, allowWithQuestions);
     QFETCH(QString, question);
     QFETCH(Key, selected);
     QFETCH(QString, gone);
-    TProgramSettings::instance()->media_allow_editing_with_questions = allowWithQuestions;
     const auto page = showLibraryPage(&m_seed->session());
     QVERIFY(page);
     clickRows(*page, rows);
@@ -355,6 +365,51 @@ void TestLibraryItemOperations::deleteSelectsTheNeighbour()
     QCOMPARE(tree(*page)->currentKey(), selected);
     for (const Key &row : rows)
         QVERIFY(!tree(*page)->findItemByKey(row));
+}
+
+// A question the page does not count as using the item (its link is for
+// a media use the question has switched off) still holds it in the
+// database: the delete is refused with the reason in the error's details,
+// and the row stays, so that the next save goes through.
+void TestLibraryItemOperations::deleteTheDatabaseRefusesKeepsTheRow()
+{
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, "
+                                         "EXTRACT_USAGE, CHOICE_SEQ_NUM, EXTRACT_NUM) VALUES "
+                                         "(%1, %2, 0, %3)")
+                              .arg(LibrarySeed::chordQuestion)
+                              .arg(int(TMediaUsage::StartingAudio))
+                              .arg(LibrarySeed::toccataWhole)),
+             QString());
+    const auto page = showLibraryPage(&m_seed->session());
+    QVERIFY(page);
+    const Key toccata(Page::FileRow, LibrarySeed::toccataFile);
+    clickRows(*page, {toccata});
+    QVERIFY(button(*page, "btnDelete")->isEnabled());
+    {
+        TMessageBoxRecorder boxes;
+        boxes.setAnswers({QMessageBox::Yes});
+        QTest::mouseClick(button(*page, "btnDelete"), Qt::LeftButton);
+        QCOMPARE(boxes.count(), 2);
+        QCOMPARE(boxes.last().text, QStringLiteral("We couldn't save file/extract details."));
+        QVERIFY2(boxes.last().detail.contains(
+                     QStringLiteral("This library item is used by 1 question: Spell a chord")),
+                 qPrintable(boxes.last().detail));
+    }
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
+                       .arg(LibrarySeed::toccataFile)),
+             1);
+    const TContentFile *file = contentFiles().findFile(LibrarySeed::toccataFile);
+    QVERIFY(file && !file->isDirty());
+    QVERIFY(tree(*page)->findItemByKey(toccata));
+    // Another item still goes.
+    clickRows(*page, {Key(Page::FileRow, LibrarySeed::coverFile)});
+    TMessageBoxRecorder boxes;
+    boxes.setAnswers({QMessageBox::Yes});
+    QTest::mouseClick(button(*page, "btnDelete"), Qt::LeftButton);
+    QCOMPARE(boxes.count(), 1);
+    QCOMPARE(value(QStringLiteral("SELECT COUNT(*) FROM C_CONTENT_FILE WHERE FILE_NUM = %1")
+                       .arg(LibrarySeed::coverFile)),
+             0);
 }
 
 KORVEL_TEST_MAIN(TestLibraryItemOperations)

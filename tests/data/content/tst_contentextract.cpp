@@ -276,10 +276,12 @@ void TestContentExtract::canEdit_data()
     QTest::addColumn<bool>("used");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("built-in, setting on") << false << false << true << false;
-    QTest::newRow("own, unused") << true << false << false << true;
-    QTest::newRow("own, used, setting off") << true << true << false << false;
-    QTest::newRow("own, used, setting on") << true << true << true << true;
+    QTest::addColumn<bool>("deletable");
+    QTest::newRow("built-in, setting on") << false << false << true << false << false;
+    QTest::newRow("own, unused") << true << false << false << true << true;
+    QTest::newRow("own, used, setting off") << true << true << false << false << false;
+    // The setting lets the extract be edited; its questions keep it.
+    QTest::newRow("own, used, setting on") << true << true << true << true << false;
 }
 
 void TestContentExtract::canEdit()
@@ -288,12 +290,13 @@ void TestContentExtract::canEdit()
     QFETCH(bool, used);
     QFETCH(bool, allowed);
     QFETCH(bool, expected);
+    QFETCH(bool, deletable);
     TProgramSettings::instance()->media_allow_editing_with_questions = allowed;
     TContentExtract extract;
     extract.EDITABLE = editable;
     extract.usedByQuestions = used;
     QCOMPARE(extract.canEdit(), expected);
-    QCOMPARE(extract.canDelete(), expected);
+    QCOMPARE(extract.canDelete(), deletable);
     QCOMPARE(extract.isReadOnly(), !editable);
 }
 

@@ -180,10 +180,12 @@ void TestContentFile::canDeleteAndEdit_data()
     QTest::addColumn<bool>("used");
     QTest::addColumn<bool>("allowed");
     QTest::addColumn<bool>("expected");
-    QTest::newRow("built-in") << false << false << true << false;
-    QTest::newRow("own, unused") << true << false << false << true;
-    QTest::newRow("own, used, setting off") << true << true << false << false;
-    QTest::newRow("own, used, setting on") << true << true << true << true;
+    QTest::addColumn<bool>("deletable");
+    QTest::newRow("built-in") << false << false << true << false << false;
+    QTest::newRow("own, unused") << true << false << false << true << true;
+    QTest::newRow("own, used, setting off") << true << true << false << false << false;
+    // The setting lets the item be edited; its questions keep it.
+    QTest::newRow("own, used, setting on") << true << true << true << true << false;
 }
 
 void TestContentFile::canDeleteAndEdit()
@@ -192,11 +194,12 @@ void TestContentFile::canDeleteAndEdit()
     QFETCH(bool, used);
     QFETCH(bool, allowed);
     QFETCH(bool, expected);
+    QFETCH(bool, deletable);
     TProgramSettings::instance()->media_allow_editing_with_questions = allowed;
     TContentFile file;
     file.EDITABLE = editable;
     file.usedByQuestion = used;
-    QCOMPARE(file.canDelete(), expected);
+    QCOMPARE(file.canDelete(), deletable);
     QCOMPARE(file.canEdit(), expected);
     QCOMPARE(file.isReadOnly(), !editable);
 }

@@ -38,8 +38,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // drill options their owners name, the one whose delete rules and check
 // keep every entry number, the one that brings what a session learns of
 // other users, the one that brings the level descriptions that say what
-// their questions do and the one that brings the German tips in the
-// program's form of address.
+// their questions do, the one that brings the German tips in the
+// program's form of address and the one that keeps a library item that
+// questions use.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -55,6 +56,7 @@ constexpr int entryNumbersContent = 11413;
 constexpr int readerRightsContent = 11414;
 constexpr int levelDescriptionsContent = 11415;
 constexpr int germanTipsContent = 11416;
+constexpr int itemsInUseContent = 11418;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -158,6 +160,8 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
+    void installedDatabaseKeepsTheItemsQuestionsUse();
+    void drillEntryOfNoDrillIsRemovedAndLogged();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -1384,4 +1388,109 @@ void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
     const QRegularExpression informal(QStringLiteral("\\b(du|dein\\w*|dir|achte)\\b"));
     for (const QString &row : seedRows)
         QVERIFY2(!row.contains(informal), qPrintable(row));
+}
+
+// A school of the delete rules before, where a library item's delete
+// left its questions' links naming no extract: content 11418, run twice,
+// brings the seed's trigger, exception and rights, and an administrator's
+// delete of an item or extract that a question uses is refused, naming the
+// question.
+void TestContentUpgrade::installedDatabaseKeepsTheItemsQuestionsUse()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRights = queryRows(installed.database(), grantedRights);
+    const QStringList seedTriggers = queryRows(installed.database(), triggers);
+    for (const char *sql :
+         {"DROP TRIGGER C_CONTENT_EXTRACT_BD_QUESTIONS", "DROP EXCEPTION E_EXTRACT_IN_USE",
+          "INSERT INTO C_CONTENT_FILE (FILE_NUM, FILE_NAME, CONTENT_TYPE) VALUES (1000900, "
+          "'cadence.korml', 3)",
+          "INSERT INTO C_CONTENT_EXTRACT (FILE_NUM, EXTRACT_NUM, IS_DEFAULT) VALUES (1000900, "
+          "1000901, 1)",
+          "INSERT INTO C_CONTENT_QUESTION (QUESTION_NUM, QUESTION_NAME) VALUES (1000902, "
+          "'Which cadence?')",
+          "INSERT INTO C_QUESTION_EXTRACT (QUESTION_NUM, EXTRACT_USAGE, CHOICE_SEQ_NUM, "
+          "EXTRACT_NUM) VALUES (1000902, 22, 0, 1000901)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString admin = QStringLiteral("VELMORA_ADMIN");
+    const QString deleteItem = QStringLiteral("DELETE FROM C_CONTENT_FILE WHERE FILE_NUM = 1000900");
+    QCOMPARE(execAsRole(installed, admin, deleteItem), QString());
+    QVERIFY(queryRows(installed.database(), triggers) != seedTriggers);
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(itemsInUseContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, itemsInUseContent - 1,
+                                                 0, nullptr),
+                 QString());
+        QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM G_VERSION")),
+                 QStringList{QStringLiteral("%1|%2").arg(programSchemaVersion).arg(bundledContentVersion)});
+    }
+    QCOMPARE(queryRows(installed.database(), grantedRights), seedRights);
+    QCOMPARE(queryRows(installed.database(), triggers), seedTriggers);
+    for (const QString &sql :
+         {deleteItem, QStringLiteral("DELETE FROM C_CONTENT_EXTRACT WHERE EXTRACT_NUM = 1000901")}) {
+        const QString refusal = execAsRole(installed, admin, sql);
+        QVERIFY2(refusal.contains(
+                     QStringLiteral("This library item is used by 1 question: Which cadence?")),
+                 qPrintable(sql + QStringLiteral(": ") + refusal));
+    }
+}
+
+// A drill entry without its drill row runs nothing: content 11418, run
+// twice, makes it a display entry, so that its results and the later
+// entries stay, and logs it once.
+void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    for (const char *sql :
+         {"INSERT INTO G_USER (USER_NUM, LOGIN_NAME) VALUES (1000880, 'DRILLED')",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000881, "
+          "0, 1, 'Drills')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 1, 0)",
+          "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1000881, 1, 20101)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 2, 0)",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000881, 3, 3)",
+          "INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM, LAST_ATTEMPT_NUM, "
+          "LAST_ENTRY_NUM, LAST_ENTRY_ATTEMPT_NUM) VALUES (1000882, 1000880, 1000881, 1, 3, 1)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 1, 1, 5)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 2, 1, 4)",
+          "INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM, ENTRY_NUM, "
+          "ENTRY_ATTEMPT_NUM, DRILL_ATTEMPTED) VALUES (1000882, 1, 3, 1, 0)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString log = QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, TARGET_NAME, ORPHANS FROM "
+                                       "G_ORPHAN_LOG ORDER BY 1, 2");
+    const QStringList logged = queryRows(installed.database(), log);
+
+    for (int run = 0; run < 2; ++run) {
+        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                    .arg(itemsInUseContent - 1)),
+                 QString());
+        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                                 programSchemaVersion, itemsInUseContent - 1,
+                                                 0, nullptr),
+                 QString());
+    }
+    QCOMPARE(queryRows(installed.database(), log),
+             logged + QStringList{"G_COURSE_ENTRY|ENTRY_TYPE|G_COURSE_ENTRY_DRILL|1"});
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, ENTRY_TYPE FROM G_COURSE_ENTRY WHERE "
+                                      "COURSE_NUM = 1000881 ORDER BY 1")),
+             (QStringList{"1|0", "2|3", "3|3"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT ENTRY_NUM, DRILL_ATTEMPTED FROM G_COURSE_RESULT "
+                                      "WHERE COURSE_USER_NUM = 1000882 ORDER BY 1")),
+             (QStringList{"1|5", "2|4", "3|0"}));
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT LAST_ENTRY_NUM FROM G_COURSE_USER WHERE "
+                                      "COURSE_USER_NUM = 1000882")),
+             QStringList{"3"});
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
 }
