@@ -5,6 +5,7 @@
 #include "sound/alsa/alsapcm.h"
 #include "sound/alsa/alsapcmofdevice.h"
 #include "sound/alsa/alsaproperties.h"
+#include "sound/midi/soundfontcache.h"
 
 #include <fluidsynth.h>
 
@@ -249,9 +250,22 @@ bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
 bool TMidiOutputFluidsynth::loadSoundFontList(const QStringList &entries, TTaskResult &result)
 {
     // FluidSynth gets each font by its absolute path: the process's current
-    // directory belongs to every thread and stays as it is.
+    // directory belongs to every thread and stays as it is. A font with
+    // packed samples loads from its decoded copy.
+    const TSoundFontCache cache(TSoundFontCache::programFolder());
     for (const QString &entry : entries) {
-        const int id = fluid_synth_sfload(m_synth, QFile::encodeName(absoluteFontPath(entry)).constData(), 1);
+        const QString font = absoluteFontPath(entry);
+        const TSoundFontCache::Choice choice = cache.fileToLoad(font);
+        if (choice.outcome == TSoundFontCache::Outcome::Built)
+            qCInfo(lcFluidsynth, "The sound font %s was decoded into %s.", qPrintable(font),
+                   qPrintable(choice.path));
+        int id = fluid_synth_sfload(m_synth, QFile::encodeName(choice.path).constData(), 1);
+        if (id < 0 && choice.path != font) {
+            qCWarning(lcFluidsynth, "The decoded copy %s of %s did not load; the font itself loads.",
+                      qPrintable(choice.path), qPrintable(font));
+            cache.discard(font);
+            id = fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 1);
+        }
         m_soundFontId.store(id);
         if (id < 0)
             return result.setError(tr("Sound font %1 failed to load").arg(entry),

@@ -29,7 +29,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 // returns once the device plays, and the latency reported is the one the
 // device gave; opening in the background does all that on a thread of its
 // own, the output closed until it reports. The sound fonts load once, from the configured list or the
-// default one, and stay loaded until the object goes.
+// default one (a packed one from its decoded copy in the cache), and stay
+// loaded until the object goes.
 class TMidiOutputFluidsynth : public TMidiOutput
 {
     Q_OBJECT
