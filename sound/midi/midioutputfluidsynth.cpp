@@ -172,6 +172,7 @@ int TMidiOutputFluidsynth::renderPeriod(int frames, float *left, float *right)
 
 void TMidiOutputFluidsynth::deleteAudioDriver()
 {
+    m_serverStream.close();
     if (!m_audioDriver)
         return;
     // FluidSynth joins its thread.
@@ -194,6 +195,34 @@ void TMidiOutputFluidsynth::waitUntilPlaying()
     m_periodWake.waitUntil([&] { return m_devicePeriods >= playing; }, StartWaitMs);
     m_startWaiting = false;
     m_periodWake.clear();
+}
+
+bool TMidiOutputFluidsynth::startServerStream(const QString &pcm)
+{
+    TAlsaPcm probe;
+    TAlsaPcm::Shape shape;
+    shape.channels = StereoChannels;
+    shape.rate = PreferredSampleRate;
+    if (!probe.open(pcm, QByteArray(), false, shape).isEmpty() || !probe.isServed())
+        return false;
+    probe.close();
+    double rate = 0;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    const QString error = m_serverStream.open(unsigned(rate), ServerLatencyMs, m_idleStopMs,
+                                              [this](float *frames, int count) {
+                                                  fluid_synth_write_float(m_synth, count, frames, 0,
+                                                                          StereoChannels, frames, 1,
+                                                                          StereoChannels);
+                                                  return fluid_synth_get_active_voice_count(m_synth) > 0;
+                                              });
+    if (!error.isEmpty()) {
+        qCInfo(lcFluidsynth, "The sound server's own stream did not open (%s); ALSA plays instead.",
+               qPrintable(error));
+        return false;
+    }
+    qCInfo(lcFluidsynth, "The sound server plays the synthesizer with a latency of %d ms.",
+           m_serverStream.latencyMs());
+    return true;
 }
 
 QString TMidiOutputFluidsynth::noSoundOutputText()
@@ -282,6 +311,8 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     // The current sound output device, looked up by its name.
     const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
                                         TProgramSettings::instance()->waveOutputDeviceInUse);
+    if (startServerStream(pcm))
+        return true;
     followDevice(pcm);
     fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
     double rate = 0;
@@ -385,6 +416,7 @@ void TMidiOutputFluidsynth::sendShort(quint32 message)
     if (!isOpen)
         return;
     m_messageArrived = true;
+    m_serverStream.wake();
     trackMessage(message);
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);
@@ -433,6 +465,8 @@ void TMidiOutputFluidsynth::setMasterVolume(int)
 
 int TMidiOutputFluidsynth::latencyMs()
 {
+    if (m_serverStream.isOpen())
+        return m_serverStream.latencyMs();
     if (m_deviceRate > 0)
         return int(qint64(m_devicePeriodFrames) * m_devicePeriodCount * MsPerSecond / m_deviceRate);
     double sampleRate = 0;

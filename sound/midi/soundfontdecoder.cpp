@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -245,7 +246,10 @@ bool TSoundFontDecoder::decode(const QByteArray &source, QIODevice &target)
     const qint64 sampleData = out.open("smpl");
     m_sampleDataOffset = out.position();
     const int headerCount = int(headers->size / SampleHeaderBytes);
-    QByteArray newHeaders = source.mid(int(headers->offset), headerCount * SampleHeaderBytes);
+    // Kept apart from the toolkit's shared arrays, whose empty one the
+    // optimiser would see written to.
+    std::vector<char> newHeaders(source.constData() + headers->offset,
+                                 source.constData() + headers->offset + qint64(headerCount) * SampleHeaderBytes);
     const char *packed = source.constData() + samples->offset;
     const QByteArray padding(SamplePaddingFrames * BytesPerFrame, '\0');
     qint64 frameAt = 0;
@@ -313,7 +317,8 @@ bool TSoundFontDecoder::decode(const QByteArray &source, QIODevice &target)
 
     const qint64 presetDataList = out.open("LIST", "pdta");
     for (const Chunk &chunk : presetChunks)
-        out.chunk(chunk.id, chunk.id == "shdr" ? newHeaders : source.mid(int(chunk.offset), int(chunk.size)));
+        out.chunk(chunk.id, chunk.id == "shdr" ? QByteArray(newHeaders.data(), int(newHeaders.size()))
+                                               : source.mid(int(chunk.offset), int(chunk.size)));
     out.close(presetDataList);
     out.close(riff);
     if (!out.ok())
