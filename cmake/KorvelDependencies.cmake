@@ -28,6 +28,11 @@ add_library(Vorbis::vorbisfile ALIAS PkgConfig::VORBISFILE)
 # "default" device).
 pkg_check_modules(ALSA REQUIRED IMPORTED_TARGET alsa)
 add_library(Alsa::asound ALIAS PkgConfig::ALSA)
+# The built-in synthesizer talks to the desktop's sound server itself
+# through libpulse. Its headers are in the system's folder and its only
+# flag is one the build sets already: linked by its file alone, it leaves
+# the compile commands, and so the compiler cache, as they were.
+find_library(PULSE_LIBRARY pulse REQUIRED)
 
 # The sound sources decode Ogg Opus with opusfile and everything else the
 # system reads with libsndfile, resample with speexdsp, and encode Ogg Opus

@@ -53,7 +53,7 @@ target_link_libraries(korvel PUBLIC
   Qt5::Core Qt5::Gui Qt5::Widgets Qt5::Sql Qt5::Network Qt5::Xml
   Qt5::Concurrent Qt5::PrintSupport Qt5::Svg)
 target_link_libraries(korvel PRIVATE Sass::sass Argon2::argon2 QuaZip::quazip ZLIB::ZLIB
-  OpenSSL::Crypto Alsa::asound Vorbis::vorbisfile Korvel::soundcodecs Korvel::mpeg4audio)
+  OpenSSL::Crypto Alsa::asound "${PULSE_LIBRARY}" Vorbis::vorbisfile Korvel::soundcodecs Korvel::mpeg4audio)
 
 # The database upgrade talks to the engine through its client library.
 target_link_libraries(korvel PRIVATE Firebird::fbclient)

@@ -13,7 +13,7 @@ PACKAGES="
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   firebird3.0-server
   libsass-dev libargon2-dev argon2
-  libfluidsynth-dev fluid-soundfont-gm libasound2-dev
+  libfluidsynth-dev fluid-soundfont-gm libasound2-dev libpulse-dev
   pulseaudio pulseaudio-utils libasound2-plugins
   cups-daemon cups-client
   libquazip5-dev zlib1g-dev libssl-dev openssl

@@ -5,6 +5,7 @@
 #include "sound/alsa/alsapcm.h"
 #include "sound/alsa/alsapcmofdevice.h"
 #include "sound/alsa/alsaproperties.h"
+#include "sound/midi/soundfontcache.h"
 
 #include <fluidsynth.h>
 
@@ -171,6 +172,7 @@ int TMidiOutputFluidsynth::renderPeriod(int frames, float *left, float *right)
 
 void TMidiOutputFluidsynth::deleteAudioDriver()
 {
+    m_serverStream.close();
     if (!m_audioDriver)
         return;
     // FluidSynth joins its thread.
@@ -193,6 +195,34 @@ void TMidiOutputFluidsynth::waitUntilPlaying()
     m_periodWake.waitUntil([&] { return m_devicePeriods >= playing; }, StartWaitMs);
     m_startWaiting = false;
     m_periodWake.clear();
+}
+
+bool TMidiOutputFluidsynth::startServerStream(const QString &pcm)
+{
+    TAlsaPcm probe;
+    TAlsaPcm::Shape shape;
+    shape.channels = StereoChannels;
+    shape.rate = PreferredSampleRate;
+    if (!probe.open(pcm, QByteArray(), false, shape).isEmpty() || !probe.isServed())
+        return false;
+    probe.close();
+    double rate = 0;
+    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
+    const QString error = m_serverStream.open(unsigned(rate), ServerLatencyMs, m_idleStopMs,
+                                              [this](float *frames, int count) {
+                                                  fluid_synth_write_float(m_synth, count, frames, 0,
+                                                                          StereoChannels, frames, 1,
+                                                                          StereoChannels);
+                                                  return fluid_synth_get_active_voice_count(m_synth) > 0;
+                                              });
+    if (!error.isEmpty()) {
+        qCInfo(lcFluidsynth, "The sound server's own stream did not open (%s); ALSA plays instead.",
+               qPrintable(error));
+        return false;
+    }
+    qCInfo(lcFluidsynth, "The sound server plays the synthesizer with a latency of %d ms.",
+           m_serverStream.latencyMs());
+    return true;
 }
 
 QString TMidiOutputFluidsynth::noSoundOutputText()
@@ -249,9 +279,22 @@ bool TMidiOutputFluidsynth::loadSoundFonts(TTaskResult &result)
 bool TMidiOutputFluidsynth::loadSoundFontList(const QStringList &entries, TTaskResult &result)
 {
     // FluidSynth gets each font by its absolute path: the process's current
-    // directory belongs to every thread and stays as it is.
+    // directory belongs to every thread and stays as it is. A font with
+    // packed samples loads from its decoded copy.
+    const TSoundFontCache cache(TSoundFontCache::programFolder());
     for (const QString &entry : entries) {
-        const int id = fluid_synth_sfload(m_synth, QFile::encodeName(absoluteFontPath(entry)).constData(), 1);
+        const QString font = absoluteFontPath(entry);
+        const TSoundFontCache::Choice choice = cache.fileToLoad(font);
+        if (choice.outcome == TSoundFontCache::Outcome::Built)
+            qCInfo(lcFluidsynth, "The sound font %s was decoded into %s.", qPrintable(font),
+                   qPrintable(choice.path));
+        int id = fluid_synth_sfload(m_synth, QFile::encodeName(choice.path).constData(), 1);
+        if (id < 0 && choice.path != font) {
+            qCWarning(lcFluidsynth, "The decoded copy %s of %s did not load; the font itself loads.",
+                      qPrintable(choice.path), qPrintable(font));
+            cache.discard(font);
+            id = fluid_synth_sfload(m_synth, QFile::encodeName(font).constData(), 1);
+        }
         m_soundFontId.store(id);
         if (id < 0)
             return result.setError(tr("Sound font %1 failed to load").arg(entry),
@@ -268,6 +311,8 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     // The current sound output device, looked up by its name.
     const QString pcm = alsaPcmOfDevice(alsaListDevices(false),
                                         TProgramSettings::instance()->waveOutputDeviceInUse);
+    if (startServerStream(pcm))
+        return true;
     followDevice(pcm);
     fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
     double rate = 0;
@@ -371,6 +416,7 @@ void TMidiOutputFluidsynth::sendShort(quint32 message)
     if (!isOpen)
         return;
     m_messageArrived = true;
+    m_serverStream.wake();
     trackMessage(message);
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);
@@ -419,6 +465,8 @@ void TMidiOutputFluidsynth::setMasterVolume(int)
 
 int TMidiOutputFluidsynth::latencyMs()
 {
+    if (m_serverStream.isOpen())
+        return m_serverStream.latencyMs();
     if (m_deviceRate > 0)
         return int(qint64(m_devicePeriodFrames) * m_devicePeriodCount * MsPerSecond / m_deviceRate);
     double sampleRate = 0;

@@ -2,6 +2,7 @@
 #define SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H
 
 #include "sound/alsa/threadwake.h"
+#include "sound/midi/pulseplayback.h"
 #include "sound/midi/midioutput.h"
 
 #include <fluidsynth/types.h>
@@ -19,7 +20,11 @@ class TTaskResult;
 Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 
 // The built-in synthesizer: FluidSynth renders the messages and plays them
-// through its ALSA driver on the current sound output device, at 48 kHz
+// on the current sound output device. A device of the desktop's sound
+// server gets a stream of the server's own, asking for ServerLatencyMs,
+// corked while nothing sounds and played again by the next message.
+// Elsewhere, or when the server's stream does not open, FluidSynth's ALSA
+// driver plays on the device, at 48 kHz
 // where the device offers it, in periods near those the program settings
 // give; a sound server's stream gets ServerBufferMs at least, as a thread
 // without real-time priority lets a shorter one run dry under load and the
@@ -29,7 +34,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 // returns once the device plays, and the latency reported is the one the
 // device gave; opening in the background does all that on a thread of its
 // own, the output closed until it reports. The sound fonts load once, from the configured list or the
-// default one, and stay loaded until the object goes.
+// default one (a packed one from its decoded copy in the cache), and stay
+// loaded until the object goes.
 class TMidiOutputFluidsynth : public TMidiOutput
 {
     Q_OBJECT
@@ -66,6 +72,7 @@ public:
     static constexpr int PreferredSampleRate = 48000;
     static constexpr int IdleStopMs = 3000;
     static constexpr int ServerBufferMs = 80;
+    static constexpr int ServerLatencyMs = 20;
     // How long opening waits at most for the device to play.
     static constexpr int StartWaitMs = 2000;
     // Test seam: runs on the opening thread of a background opening before
@@ -77,6 +84,10 @@ public:
     // handed the device, silent ones too.
     bool isRendering() const { return m_rendering; }
     qint64 devicePeriods() const { return m_devicePeriods; }
+    // Whether the sound server's own stream plays, and how often it was
+    // corked since it opened.
+    bool playsOnServerStream() const { return m_serverStream.isOpen(); }
+    qint64 serverStreamCorkings() const { return m_serverStream.corkings(); }
 
 private:
     friend class FluidsynthRendering;
@@ -96,6 +107,9 @@ private:
     // and keeps the periods the device gives.
     void followDevice(const QString &pcm);
     void deleteAudioDriver();
+    // Plays on a stream of the sound server when the device is the
+    // server's; false, nothing opened, otherwise.
+    bool startServerStream(const QString &pcm);
     // Until the device has played a buffer's worth of what the driver's
     // thread handed it, at most StartWaitMs.
     void waitUntilPlaying();
@@ -107,6 +121,8 @@ private:
     fluid_settings_t *m_settings = nullptr;
     fluid_synth_t *m_synth = nullptr;
     fluid_audio_driver_t *m_audioDriver = nullptr;
+    // Lives as long as the output: the senders wake it without a lock.
+    TPulsePlayback m_serverStream;
     std::atomic<int> m_soundFontId{-1};
     // Only ever tried: whoever comes second does not wait for the load.
     std::mutex m_loadMutex;

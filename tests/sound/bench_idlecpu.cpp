@@ -7,10 +7,12 @@
 // latency the synthesizer reports (the goal: at most 11 ms), the CPU
 // seconds the program used over that minute, the capture's own thread
 // left out (the goal: at most 0.3, half a per cent of a core), and each
-// thread's share by name. Run it by hand on
-// a release build:
+// thread's share by name. With --sound-server the default PCM goes to a
+// PulseAudio server of the benchmark's own with a null sink
+// (support/soundserver.h) instead, as on a desktop, where the goal for the
+// latency is about 20 ms. Run it by hand on a release build:
 //
-//   bench_idlecpu
+//   bench_idlecpu [--sound-server]
 
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
@@ -24,6 +26,7 @@
 #include "support/midibytes.h"
 #include "support/seeddatabase.h"
 #include "support/soundfixtures.h"
+#include "support/soundserver.h"
 #include "support/temporaryhome.h"
 #include "support/testtones.h"
 #include "theory/timesigdata.h"
@@ -45,6 +48,7 @@ namespace {
 constexpr int kIdleSeconds = 60;
 constexpr double kGoalSeconds = 0.3;
 constexpr int kGoalLatencyMs = 11;
+constexpr int kServerGoalLatencyMs = 20;
 constexpr int kMsPerSecond = 1000;
 constexpr int kToneRate = 44100;
 constexpr float kToneHz = 440.0F;
@@ -143,9 +147,11 @@ int main(int argc, char **argv)
     boxes.onShow([](QMessageBox *box) {
         std::printf("A box: %s\n", qPrintable(box->text()));
     });
+    const bool onServer = application.arguments().contains(QStringLiteral("--sound-server"));
     AlsaCaptureFile capture(QDir::homePath());
-    if (!home.isValid() || !capture.start()) {
-        std::printf("No home for the sound capture.\n");
+    SoundServer server(QDir::homePath());
+    if (!home.isValid() || (onServer ? !server.start() : !capture.start())) {
+        std::printf("No sound output: %s\n", onServer ? qPrintable(server.errorText()) : "no home for the capture");
         return 1;
     }
     SeedDatabase seed;
@@ -175,7 +181,7 @@ int main(int argc, char **argv)
 
     if (TMidiOutput *synth = sound->midiPlay.output()) {
         std::printf("Synthesizer latency as reported: %d ms (goal: at most %d ms)\n",
-                    synth->latencyMs(), kGoalLatencyMs);
+                    synth->latencyMs(), onServer ? kServerGoalLatencyMs : kGoalLatencyMs);
     }
 
     const QMap<QString, qint64> before = threadTicks();

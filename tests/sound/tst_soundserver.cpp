@@ -20,6 +20,7 @@
 #include "support/testregistry.h"
 #include "support/testtones.h"
 #include "theory/notes/midiplaynote.h"
+#include "theory/midifile/midimessage.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/musicstring.h"
 #include "theory/timesigdata.h"
@@ -55,7 +56,8 @@ private slots:
     void waveAndQuestionSoundTogether_data();
     void waveAndQuestionSoundTogether();
     void settingsPageShowsTheLists();
-    void replayAfterSilenceSoundsWhole();
+    void replayAfterCorkSoundsWhole_data();
+    void replayAfterCorkSoundsWhole();
     void firstNotesAfterOpeningSoundWhole();
 
 private:
@@ -110,9 +112,13 @@ const QString intervalQuestionMusic = QStringLiteral("L4N69L2N74L4N71L2N78");
 const QString openingQuestionMusic = QStringLiteral("L4N69L4N74");
 constexpr int questionTempo = 90;
 constexpr int openingTempo = 160;
-// The silence before the replay: past the synthesizer's own idle time, by
-// which the device had run dry.
-constexpr int replaySilenceMs = TMidiOutputFluidsynth::IdleStopMs + 1000;
+// About the latency asked of the server.
+constexpr int serverLatencyMostMs = TMidiOutputFluidsynth::ServerLatencyMs + 5;
+// General MIDI's default volume on a channel the question leaves alone:
+// a message that changes nothing.
+constexpr int idleChannel = 16;
+constexpr int volumeController = 7;
+constexpr int defaultVolume = 100;
 constexpr int openingRuns = 20;
 // Every note sounds for this share of its written length at least, and
 // starts this close to its place.
@@ -423,28 +429,53 @@ void TestSoundServer::settingsPageShowsTheLists()
 }
 
 // A question replayed after a silence sounds as it did the first time:
-// every note whole and in its place.
-void TestSoundServer::replayAfterSilenceSoundsWhole()
+// every note whole and in its place, though the server's stream was
+// corked meanwhile and the question's first message made it play again.
+// Each row reaches the cork its own way; the test waits for the cork, not
+// for a time.
+void TestSoundServer::replayAfterCorkSoundsWhole_data()
 {
+    QTest::addColumn<QString>("idling");
+
+    QTest::newRow("question ended") << QStringLiteral("ended");
+    QTest::newRow("question stopped halfway") << QStringLiteral("stopped");
+    // A message that sounds nothing wakes the stream, which corks again.
+    QTest::newRow("woken without sound") << QStringLiteral("woken");
+}
+
+void TestSoundServer::replayAfterCorkSoundsWhole()
+{
+    QFETCH(QString, idling);
+
     TProgramSettings::instance()->waveOutputDeviceInUse = defaultDevice;
     TAudioSystem *sound = TAudioSystem::instance();
     sound->midiPlay.selectOutput(TMidiSystem::instance()->outputNames().indexOf(synthesizerName));
     QCOMPARE(sound->midiPlay.openOutput(true), QString());
-    // The server's stream is given a buffer that outlasts a thread held up
-    // under load, and the latency reported is the one it was given.
-    QVERIFY2(sound->midiPlay.output()->latencyMs() >= TMidiOutputFluidsynth::ServerBufferMs,
-             qPrintable(QString::number(sound->midiPlay.output()->latencyMs())));
+    auto *synthesizer = qobject_cast<TMidiOutputFluidsynth *>(sound->midiPlay.output());
+    QVERIFY(synthesizer);
+    QVERIFY(synthesizer->playsOnServerStream());
+    // The latency asked of the server, as the server grants it.
+    const int latency = synthesizer->latencyMs();
+    QVERIFY2(latency > 0 && latency <= serverLatencyMostMs, qPrintable(QString::number(latency)));
     QVERIFY2(m_server->startRecording(), qPrintable(m_server->errorText()));
     TSMF smf;
     makeQuestion(smf, intervalQuestionMusic, questionTempo);
-    const HeardQuestion played = playQuestion(*m_server, sound->midiPlay, smf);
-    QVERIFY2(played.whole && qAbs(played.lateMs) <= placeToleranceMs, qPrintable(played.report));
-    qInfo("Played: %s", qPrintable(played.report));
-
-    // The silence is what is tested: the recording holds it.
-    const int silenceEnd = m_server->recorded().size()
-                           + replaySilenceMs * SoundServer::SampleRate / millisecondsPerSecond;
-    QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= silenceEnd, heardTimeoutMs);
+    const qint64 corked = synthesizer->serverStreamCorkings();
+    if (idling == QLatin1String("stopped")) {
+        const int half = m_server->sampleNow() + SoundServer::SampleRate;
+        sound->midiPlay.playSmf(smf, true, true, 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= half, heardTimeoutMs);
+        sound->midiPlay.stop();
+    } else {
+        const HeardQuestion played = playQuestion(*m_server, sound->midiPlay, smf);
+        QVERIFY2(played.whole && qAbs(played.lateMs) <= placeToleranceMs, qPrintable(played.report));
+        qInfo("Played: %s", qPrintable(played.report));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(synthesizer->serverStreamCorkings() > corked, heardTimeoutMs);
+    if (idling == QLatin1String("woken")) {
+        synthesizer->sendShort(controlChangeMessage(idleChannel, volumeController, defaultVolume));
+        QTRY_VERIFY_WITH_TIMEOUT(synthesizer->serverStreamCorkings() > corked + 1, heardTimeoutMs);
+    }
     const HeardQuestion replayed = playQuestion(*m_server, sound->midiPlay, smf);
     QVERIFY2(replayed.whole && qAbs(replayed.lateMs) <= placeToleranceMs, qPrintable(replayed.report));
     qInfo("Replayed: %s", qPrintable(replayed.report));

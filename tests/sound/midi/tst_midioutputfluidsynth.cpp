@@ -4,6 +4,7 @@
 #include "support/alsacapturefile.h"
 #include "support/fluidsynthrendering.h"
 #include "sound/midi/midioutputfluidsynth.h"
+#include "sound/midi/soundfontcache.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
@@ -217,8 +218,10 @@ void TestMidiOutputFluidsynth::defaultFontLoadsByAbsolutePathInPlace()
     QVERIFY2(loaded, qPrintable(result.message()));
     QVERIFY(result.isOk());
     QVERIFY(!openings.files.isEmpty());
+    // The packed font loads from its decoded copy.
+    const QString font = QFileInfo(QStringLiteral("soundfonts:FluidR3Mono_GM.sf3")).absoluteFilePath();
     for (const QString &file : qAsConst(openings.files))
-        QCOMPARE(file, QFileInfo(QStringLiteral("soundfonts:FluidR3Mono_GM.sf3")).absoluteFilePath());
+        QCOMPARE(file, TSoundFontCache(TSoundFontCache::programFolder()).copyPath(font));
     for (const QString &folder : qAsConst(openings.currentFolders))
         QCOMPARE(folder, current);
     QCOMPARE(fluid_synth_sfcount(FluidsynthRendering::synth(output)), 1);
