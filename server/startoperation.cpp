@@ -28,11 +28,10 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 
 } // namespace
 
-TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                                 std::mutex &control, TServiceLog *log,
-                                 TLoginThrottle &throttle, TLoginThrottle::Clock clock)
-    : m_schools(schools)
-    , m_sessions(sessions)
+TStartOperation::TStartOperation(TCloudSessionStore &sessions, std::mutex &control,
+                                 TServiceLog *log, TLoginThrottle &throttle,
+                                 TLoginThrottle::Clock clock)
+    : m_sessions(sessions)
     , m_control(control)
     , m_log(log)
     , m_throttle(throttle)
@@ -41,7 +40,7 @@ TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &s
 {
 }
 
-TCloudAnswer TStartOperation::run(const QDomElement &request)
+TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &request)
 {
     QString code = request.attribute(CloudProtocol::schoolAttribute);
     QString loginName = request.attribute(CloudProtocol::loginNameAttribute);
@@ -70,13 +69,13 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
                       CloudProtocol::emptyMessage);
 
     TTaskResult result;
-    const TCloudSchool *school = m_schools.school(result, code);
+    const TCloudSchool *school = schools.school(result, code);
     TLoginAccount account;
     bool read = school && account.read(result, school->database(), loginName);
     // A server that restarted since the last login: its school anew.
-    if (!read && school && m_schools.dropIfLost(code)) {
+    if (!read && school && schools.dropIfLost(code)) {
         result = TTaskResult();
-        school = m_schools.school(result, code);
+        school = schools.school(result, code);
         read = school && account.read(result, school->database(), loginName);
     }
     if (!read) {
@@ -150,12 +149,16 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
                                      int userNum, const TSchoolConfig &config,
                                      const QString &ltiData)
 {
-    TCloudSession session;
+    TCloudSessionStore::Opened opened;
     {
         const std::lock_guard<std::mutex> lock(m_control);
-        session = m_sessions.open(userNum, school, servedProgram,
-                                  TLtiResultOperation::launchedLink(ltiData));
+        opened = m_sessions.reserve(userNum, school, servedProgram,
+                                    TLtiResultOperation::launchedLink(ltiData));
     }
+    // Its row is written while other requests take the lock: the session's
+    // own requests come only once this answer names it.
+    m_sessions.keep(opened);
+    const TCloudSession &session = opened.session;
 
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);
     QDomElement root = document.documentElement();

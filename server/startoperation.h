@@ -31,11 +31,11 @@ public:
 
     // log may be null; the throttle counts the failed logins (and the
     // sessions' wrong passwords of their own).
-    TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                    std::mutex &control, TServiceLog *log, TLoginThrottle &throttle,
+    TStartOperation(TCloudSessionStore &sessions, std::mutex &control, TServiceLog *log, TLoginThrottle &throttle,
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
-    TCloudAnswer run(const QDomElement &request);
+    // schools: the calling thread's.
+    TCloudAnswer run(TSchoolRegistry &schools, const QDomElement &request);
     // Where the service is reached, for the session's media download address.
     void setServedOrigin(const QString &origin) { m_servedOrigin = origin; }
 
@@ -48,7 +48,6 @@ private:
                         const TSchoolConfig &config, const QString &ltiData);
     void log(const QString &line) const;
 
-    TSchoolRegistry &m_schools;
     TCloudSessionStore &m_sessions;
     std::mutex &m_control;
     TServiceLog *m_log;
