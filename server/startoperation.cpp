@@ -55,9 +55,15 @@ TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &r
     }
     if (!TSchoolRegistry::exists(code))
         return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
-    // A held user's guesses cost neither a password check nor a read.
-    if (!tokenLogin && m_throttle.isHeld(code, loginName))
-        return refuse(code, loginName, CloudProtocol::WrongLogin, TLoginThrottle::heldMessage);
+    // A held user's guesses cost neither a password check nor a read. A
+    // launch token stands for the password: it is not throttled.
+    std::optional<TLoginThrottle::Check> check;
+    if (!tokenLogin) {
+        check.emplace(m_throttle, code, loginName);
+        if (check->isHeld())
+            return refuse(code, loginName, CloudProtocol::WrongLogin,
+                          TLoginThrottle::heldMessage);
+    }
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (!config.enabled)
@@ -89,7 +95,7 @@ TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &r
     if (!account.found) {
         if (!tokenLogin)
             checker->check(password, m_dummyHash);
-        return wrongLogin(code, loginName);
+        return wrongLogin(code, loginName, check);
     }
     if (account.disabled)
         return refuse(code, loginName, CloudProtocol::LoginDisabled, loginDisabledMessage);
@@ -97,7 +103,7 @@ TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &r
         return refuse(code, loginName, CloudProtocol::LoginDisabledByOffice,
                       loginDisabledByOfficeMessage);
     if (!tokenLogin && checker->check(password, account.storedPassword) != TUserPassword::Match)
-        return wrongLogin(code, loginName);
+        return wrongLogin(code, loginName, check);
     if (account.access == TUser::Student && !config.studentLogins)
         return refuse(code, loginName, CloudProtocol::StudentLoginsDisabled,
                       studentLoginsMessage);
@@ -130,9 +136,13 @@ bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &sc
     return query.exec(result) && query.next() && query.valueIntAt(0) > 0;
 }
 
-TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName)
+TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName,
+                                         std::optional<TLoginThrottle::Check> &check)
 {
-    m_throttle.recordFailure(school, loginName);
+    if (check)
+        check->failed();
+    else
+        m_throttle.recordFailure(school, loginName);
     return refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <mutex>
+#include <optional>
 
 class TCloudSchool;
 class TCloudSessionStore;
@@ -41,7 +42,9 @@ public:
 
 private:
     bool hasApplication(TTaskResult &result, const TCloudSchool &school, int userNum) const;
-    TCloudAnswer wrongLogin(const QString &school, const QString &loginName);
+    // check: the login's own, when it has one.
+    TCloudAnswer wrongLogin(const QString &school, const QString &loginName,
+                            std::optional<TLoginThrottle::Check> &check);
     TCloudAnswer refuse(const QString &school, const QString &loginName, int code,
                         const QString &message);
     TCloudAnswer accept(const QString &school, const QString &loginName, int userNum,

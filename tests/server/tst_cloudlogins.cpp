@@ -1,12 +1,15 @@
 // A class logging in at once through the velmora-cloud program: fifty
 // students' logins sent together all open sessions, each its own user's
 // and each distinct, and the service's shared records come out whole:
-// every session kept in the store, every login's time recorded.
+// every session kept in the store, every login's time recorded. Wrong
+// guesses at one user sent at once are checked no more often than guesses
+// sent in turn.
 
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "server/cloudsessionfile.h"
+#include "server/loginthrottle.h"
 #include "server/servicepaths.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
@@ -25,6 +28,10 @@ namespace {
 const QString loginsSchool = QStringLiteral("BELL");
 const QString loginsPassword = QStringLiteral("Oboe-Reed-7");
 constexpr int classSize = 50;
+// A student beyond the class, whose password is guessed.
+constexpr int guessedStudent = classSize;
+constexpr int guesses = 20;
+const QString wrongLoginText = QStringLiteral("Wrong user name or password.");
 
 QByteArray sqlDocument(const CloudTestClient::Session &session, const QString &query)
 {
@@ -56,6 +63,8 @@ class TestCloudLogins : public QObject
 
 private slots:
     void initTestCase();
+    void guessesAtOnceAreCheckedInTurn();
+    // Last: it stops the service.
     void aClassLogsInAtOnce();
 
 private:
@@ -74,10 +83,34 @@ void TestCloudLogins::initTestCase()
     initResourceSearchPaths();
     QVERIFY(m_service.initSchool(loginsSchool));
     const CloudSchoolFile file(loginsSchool);
-    QVERIFY2(file.exec(GeneratedSchool(classSize, 1).statementsWithLogins(loginsPassword))
+    QVERIFY2(file.exec(GeneratedSchool(classSize + 1, 1).statementsWithLogins(loginsPassword))
                  .isEmpty(),
              qPrintable(file.errorText()));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
+}
+
+void TestCloudLogins::guessesAtOnceAreCheckedInTurn()
+{
+    const QString guessed = GeneratedSchool::loginName(guessedStudent);
+    const QVector<SimultaneousLogins::Login> logins =
+        SimultaneousLogins({m_service.port()}, loginsSchool)
+            .run(QVector<QString>(guesses, guessed).toList(), QStringLiteral("guess"));
+    int checked = 0;
+    for (const SimultaneousLogins::Login &login : logins) {
+        QCOMPARE(login.session.userNum, 0);
+        if (login.refusal == wrongLoginText)
+            ++checked;
+        else
+            QCOMPARE(login.refusal, TLoginThrottle::heldMessage);
+    }
+    // Five failures hold the user: the guesses after them are refused
+    // unchecked, and so is the right password.
+    QCOMPARE(checked, TLoginThrottle::freeFailures);
+    QCOMPARE(SimultaneousLogins({m_service.port()}, loginsSchool)
+                 .run({guessed}, loginsPassword)
+                 .value(0)
+                 .refusal,
+             TLoginThrottle::heldMessage);
 }
 
 QList<int> TestCloudLogins::storedSessionUsers(TTaskResult &result) const

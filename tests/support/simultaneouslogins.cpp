@@ -31,8 +31,14 @@ QVector<SimultaneousLogins::Login> SimultaneousLogins::run(const QStringList &na
                 released.wait(lock, [&go] { return go; });
             }
             Login &login = answers[index];
-            login.session = client.login(m_school, names.at(index), password);
+            const QDomElement answer = client.startAnswer(m_school, names.at(index), password);
             login.elapsedMs = clock.elapsed();
+            if (answer.tagName() == QLatin1String("startResponse")) {
+                login.session.userNum = answer.attribute(QStringLiteral("userNum")).toInt();
+                login.session.id = answer.attribute(QStringLiteral("sessionId"));
+            } else {
+                login.refusal = answer.text();
+            }
         });
     }
     {

@@ -15,7 +15,9 @@ class SimultaneousLogins
 public:
     struct Login
     {
+        // Zero and empty when refused, with the refusal's text.
         CloudTestClient::Session session;
+        QString refusal;
         // From the release of the threads to the answer.
         qint64 elapsedMs = 0;
     };
