@@ -294,7 +294,8 @@ QStringList TProgramStartupBase::dataBStatements(TAppSession *session) const
     if (loadFlag(LoadContentFiles))
         statements << TContentFileList::readStatements();
     if (loadFlag(LoadContentCategoriesAndQuestions))
-        statements << TContentQuestionData::instance()->readStatements(settings->appNum());
+        statements << TContentQuestionData::instance()->readStatements(
+            settings->appNum(), TContentQuestionData::UsageWhenNeeded);
     return statements;
 }
 
@@ -416,7 +417,10 @@ bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db
     if (loadFlag(LoadContentCategoriesAndQuestions)
         && !stoppingStep(
             tr("Loading Content Categories and Questions"),
-            [&] { return TContentQuestionData::instance()->read(result, db, settings->appNum(), 0); },
+            [&] {
+                return TContentQuestionData::instance()->read(
+                    result, db, settings->appNum(), 0, TContentQuestionData::UsageWhenNeeded);
+            },
             [] {
                 const TContentQuestionData *data = TContentQuestionData::instance();
                 return data->categories.count() + data->questions.count();

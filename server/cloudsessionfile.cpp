@@ -276,6 +276,7 @@ bool TCloudSessionFile::addFailure(TTaskResult &result, const QString &school,
 bool TCloudSessionFile::run(TTaskResult &result,
                             const std::function<void(TFbStatement &)> &work)
 {
+    const std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_database)
         return result.setDatabaseError(notOpenMessage, QString());
     try {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class TFbDatabase;
 class TFbStatement;
@@ -23,7 +24,8 @@ class TTaskResult;
 // closed to everyone but its owner, when it is missing; the engine locks it
 // to this process while it is open. The table is made where it is missing.
 // Every failure leaves the engine's error, without file paths, in the
-// result.
+// result. Once open, the file may be used from any thread: one statement at
+// a time.
 class TCloudSessionFile
 {
     Q_DISABLE_COPY(TCloudSessionFile)
@@ -87,6 +89,7 @@ private:
     QString m_password;
     QString m_role;
     std::unique_ptr<TFbDatabase> m_database;
+    std::mutex m_mutex;
 };
 
 #endif // SERVER_CLOUDSESSIONFILE_H

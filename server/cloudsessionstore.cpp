@@ -37,12 +37,19 @@ bool TCloudSessionStore::keepInFile(TTaskResult &result, const QString &path)
     return true;
 }
 
-const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school, int programId,
-                                              const QString &launchedLink)
+TCloudSession TCloudSessionStore::open(int userNum, const QString &school, int programId,
+                                       const QString &launchedLink)
+{
+    const Opened opened = reserve(userNum, school, programId, launchedLink);
+    keep(opened);
+    return opened.session;
+}
+
+TCloudSessionStore::Opened TCloudSessionStore::reserve(int userNum, const QString &school,
+                                                       int programId,
+                                                       const QString &launchedLink)
 {
     const QDateTime current = now();
-    // Logins are few: each one clears the file of the sessions nobody came
-    // back to.
     endIdle(current);
     QString id;
     QByteArray idDigest;
@@ -68,9 +75,14 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
     session.lastUsed = current;
     entry.mediaKeyDigest = mediaKeyDigest;
     entry.storedUse = current;
+
+    Opened opened;
+    opened.session = session;
     bool shared = false;
-    if (TCloudSessionFile *file = fileOf(school, shared)) {
-        TCloudSessionFile::Row row;
+    opened.file = fileOf(school, shared);
+    if (opened.file) {
+        opened.sweep = sweepDue(opened.file, current);
+        TCloudSessionFile::Row &row = opened.row;
         row.idDigest = idDigest;
         row.mediaKeyDigest = mediaKeyDigest;
         row.userNum = userNum;
@@ -78,14 +90,23 @@ const TCloudSession &TCloudSessionStore::open(int userNum, const QString &school
         row.programId = programId;
         row.launchedLink = launchedLink;
         row.lastUsed = current;
-        TTaskResult result;
-        if (shared
-            && !file->removeIdle(result, current.addSecs(-idleLimitSecs - storedUseIntervalSecs)))
-            warn(result);
-        if (!file->insert(result, row))
-            warn(result);
     }
-    return session;
+    return opened;
+}
+
+void TCloudSessionStore::keep(const Opened &opened) const
+{
+    if (!opened.file)
+        return;
+    TTaskResult result;
+    // A row's use is less than a minute behind its session's: a row that
+    // old belongs to an idle session.
+    if (opened.sweep
+        && !opened.file->removeIdle(result, opened.row.lastUsed.addSecs(-idleLimitSecs
+                                                                        - storedUseIntervalSecs)))
+        warn(result);
+    if (!opened.file->insert(result, opened.row))
+        warn(result);
 }
 
 bool TCloudSessionStore::touch(const QString &sessionId, int userNum, const QString &school,
@@ -311,13 +332,15 @@ void TCloudSessionStore::endIdle(const QDateTime &current)
             ++entry;
         }
     }
-    // A row's use is less than a minute behind its session's: a row that
-    // old belongs to an idle session.
-    if (m_file) {
-        TTaskResult result;
-        if (!m_file->removeIdle(result, current.addSecs(-idleLimitSecs - storedUseIntervalSecs)))
-            warn(result);
-    }
+}
+
+bool TCloudSessionStore::sweepDue(const TCloudSessionFile *file, const QDateTime &current)
+{
+    QDateTime &swept = m_swept[file];
+    if (swept.isValid() && swept.secsTo(current) < storedUseIntervalSecs)
+        return false;
+    swept = current;
+    return true;
 }
 
 void TCloudSessionStore::storeUse(const QByteArray &idDigest, Entry &entry)

@@ -47,10 +47,30 @@ public:
     // Keeps the sessions of the schools on servers there (not owned).
     void shareSessions(TSharedSessions *shared) { m_shared = shared; }
 
-    // A new session for the user; its identifier is unique in the store.
-    // launchedLink: the learning-platform link of a launched session.
-    const TCloudSession &open(int userNum, const QString &school, int programId,
-                              const QString &launchedLink = QString());
+    // A new session opened in memory, whose row is yet to be kept.
+    struct Opened
+    {
+        TCloudSession session;
+        // Where its row goes; null for none.
+        TCloudSessionFile *file = nullptr;
+        TCloudSessionFile::Row row;
+        // Whether the file's idle rows go first: at most once a minute,
+        // however many log in.
+        bool sweep = false;
+    };
+
+    // A new session for the user, in memory and in its file; its
+    // identifier is unique in the store. launchedLink: the
+    // learning-platform link of a launched session.
+    TCloudSession open(int userNum, const QString &school, int programId,
+                       const QString &launchedLink = QString());
+    // open in two steps, so that a login writes its row without the lock
+    // that every request takes: reserve under that lock, then keep, from
+    // any thread, after it (the file has a lock of its own). The session is
+    // live from reserve on.
+    Opened reserve(int userNum, const QString &school, int programId,
+                   const QString &launchedLink = QString());
+    void keep(const Opened &opened) const;
     // True, and the session's idle time starts again, when the request's
     // header names a live session; an idle one ends here.
     bool touch(const QString &sessionId, int userNum, const QString &school, int programId);
@@ -107,8 +127,10 @@ private:
     bool isIdle(const Entry &entry, const QDateTime &current) const;
     // Removes the session from memory and file.
     void end(Entries::iterator entry);
-    // Ends every idle session, in memory and in the file.
+    // Ends every idle session in memory.
     void endIdle(const QDateTime &current);
+    // Whether the file's idle rows are to go now; notes the time when so.
+    bool sweepDue(const TCloudSessionFile *file, const QDateTime &current);
     void storeUse(const QByteArray &idDigest, Entry &entry);
     void warn(const TTaskResult &result) const;
 
@@ -119,6 +141,8 @@ private:
     Entries m_sessions;
     // Digest of a media key to that of its session's identifier.
     QHash<QByteArray, QByteArray> m_mediaKeys;
+    // When each file's idle rows last went.
+    QHash<const TCloudSessionFile *, QDateTime> m_swept;
 };
 
 #endif // SERVER_CLOUDSESSIONSTORE_H

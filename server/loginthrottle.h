@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 
+#include <condition_variable>
 #include <functional>
 #include <mutex>
 
@@ -19,6 +21,9 @@
 // failures are shared (a school on a Firebird server, served by several
 // services), they are counted there, so that every service counts them
 // together; this service's memory counts them while that cannot be read.
+// Checks of different users run side by side, those of one user one after
+// another (TLoginThrottle::Check), so that guesses sent at once get no more
+// checks than guesses sent in turn.
 class TLoginThrottle
 {
     Q_DISABLE_COPY(TLoginThrottle)
@@ -48,11 +53,20 @@ public:
     // Before the first check.
     void share(Shared shared) { m_shared = std::move(shared); }
 
+    class Check;
+
     // Whether the user's password may not be checked now.
     bool isHeld(const QString &school, const QString &loginName);
     void recordFailure(const QString &school, const QString &loginName);
 
 private:
+    // A check's start once the user's last check has ended, false (and
+    // ended) when the user is held; and its end.
+    bool begin(const QString &key, const QString &school, const QString &loginName);
+    void end(const QString &key, const QString &school, const QString &loginName, bool failed);
+    static QString keyOf(const QString &school, const QString &loginName);
+    // The user's failures within the window, shared or this service's.
+    int failureCount(const QString &school, const QString &loginName);
     QDateTime now() const;
     // The user's failures within the window; under the mutex.
     QList<QDateTime> &failures(const QString &school, const QString &loginName,
@@ -63,6 +77,33 @@ private:
     std::mutex m_mutex;
     // School and name to the times of the failures within the window.
     QHash<QString, QList<QDateTime>> m_failures;
+    // School and name of the users whose checks run.
+    QSet<QString> m_checking;
+    std::mutex m_checkMutex;
+    std::condition_variable m_turnEnded;
+};
+
+// One check of a user's password, from the test of the hold to its
+// outcome: the user's other checks wait until failed() or its end.
+class TLoginThrottle::Check
+{
+    Q_DISABLE_COPY(Check)
+
+public:
+    Check(TLoginThrottle &throttle, const QString &school, const QString &loginName);
+    ~Check();
+
+    // Whether the user is held: nothing is to be checked then.
+    bool isHeld() const { return !m_running; }
+    // Records the failed check and ends it.
+    void failed();
+
+private:
+    TLoginThrottle &m_throttle;
+    QString m_key;
+    QString m_school;
+    QString m_loginName;
+    bool m_running;
 };
 
 #endif // SERVER_LOGINTHROTTLE_H

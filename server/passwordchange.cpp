@@ -12,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <optional>
+
 namespace {
 
 const QString newPasswordAttribute = QStringLiteral("newpassword");
@@ -63,12 +65,16 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
                                CloudProtocol::NotAuthorised, QString());
     if (own && !replacement.isEmpty() && current.isEmpty())
         return result.setError(currentNeededMessage, TTaskResult::WrongPassword, QString());
-    if (own && guesses.throttle.isHeld(guesses.school, loginName))
-        return result.setError(TLoginThrottle::heldMessage, TTaskResult::WrongPassword,
-                               QString());
+    std::optional<TLoginThrottle::Check> check;
+    if (own) {
+        check.emplace(guesses.throttle, guesses.school, loginName);
+        if (check->isHeld())
+            return result.setError(TLoginThrottle::heldMessage, TTaskResult::WrongPassword,
+                                   QString());
+    }
     const std::unique_ptr<TUserPassword> checker = TUserPassword::create();
     if (own && !checker->matches(current, stored)) {
-        guesses.throttle.recordFailure(guesses.school, loginName);
+        check->failed();
         return result.setError(wrongPasswordMessage, TTaskResult::WrongPassword, QString());
     }
     if (replacement.isEmpty())

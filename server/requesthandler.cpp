@@ -22,6 +22,7 @@
 #include "server/transactionoperation.h"
 
 #include <QDomDocument>
+#include <QThread>
 
 namespace {
 
@@ -32,6 +33,15 @@ const QString unansweredMessage = QStringLiteral("Operation %1 is not served.");
 const QString unnamedSchool = QStringLiteral("?");
 const QString cancelledMessage = QStringLiteral("The statement was cancelled after %1 s.");
 const QString loginWorkerName = QStringLiteral("login");
+// The most logins checked at once: one a core, since a password check is
+// all computation; at least two, so that a slow one holds up no other.
+constexpr int fewestLoginWorkers = 2;
+constexpr int mostLoginWorkers = 32;
+
+int loginWorkerCount()
+{
+    return qBound(fewestLoginWorkers, QThread::idealThreadCount(), mostLoginWorkers);
+}
 // The most of an error's text that its line in the log quotes.
 constexpr int messageLimit = 300;
 
@@ -43,9 +53,9 @@ TCloudRequestHandler::TCloudRequestHandler(TSchoolRegistry &schools,
     : m_sessions(sessions)
     , m_log(log)
     , m_throttle(clock)
-    , m_loginWorker(schools.programSeedDigest(), loginWorkerName)
+    , m_loginWorkers(schools.programSeedDigest(), loginWorkerCount(), loginWorkerName)
     , m_workers(schools.programSeedDigest())
-    , m_start(m_loginWorker.schools(), sessions, m_control, log, m_throttle, std::move(clock))
+    , m_start(sessions, m_control, log, m_throttle, std::move(clock))
     , m_media(sessions, m_workers, m_uploadTokens, m_control, log)
 {
     TLoginThrottle::Shared shared;
@@ -89,8 +99,9 @@ TCloudAnswer TCloudRequestHandler::answer(const QByteArray &document)
     const QString operation = root.tagName();
     if (operation == CloudProtocol::startOperation) {
         TCloudAnswer result;
-        m_loginWorker.run([this, &root, &result](TSchoolRegistry &, TSessionConnections &) {
-            result = m_start.run(root);
+        m_loginWorkers.runAny([this, &root, &result](TSchoolRegistry &schools,
+                                                     TSessionConnections &) {
+            result = m_start.run(schools, root);
         });
         return result;
     }

@@ -30,8 +30,9 @@ class TSessionConnections;
 // the user, so that a statement the service cannot serve shows up. A
 // "quit" ends the session its header names, media key and all.
 //
-// Requests come on any thread but the workers' own. Logins run on a database
-// worker of their own and the operations on a session's connection on any
+// Requests come on any thread but the workers' own. Logins run on database
+// workers of their own, as many as the cores, each checking its password
+// beside the others; the operations on a session's connection run on any
 // free worker of the sessions', so that neither waits behind the other, nor
 // one user behind another's statement; the sessions and the upload tokens
 // are shared under one lock, held only for the short steps around them. The request's statements on the session's
@@ -76,7 +77,7 @@ private:
     std::mutex m_control;
     TLoginThrottle m_throttle;
     TStatementTimeout m_statementTimeout;
-    TDatabaseWorker m_loginWorker;
+    TDatabaseWorkers m_loginWorkers;
     TDatabaseWorkers m_workers;
     TStartOperation m_start;
     TMediaUploadTokens m_uploadTokens;

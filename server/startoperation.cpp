@@ -28,11 +28,10 @@ const QString ltiDataElement = QStringLiteral("lti_data");
 
 } // namespace
 
-TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                                 std::mutex &control, TServiceLog *log,
-                                 TLoginThrottle &throttle, TLoginThrottle::Clock clock)
-    : m_schools(schools)
-    , m_sessions(sessions)
+TStartOperation::TStartOperation(TCloudSessionStore &sessions, std::mutex &control,
+                                 TServiceLog *log, TLoginThrottle &throttle,
+                                 TLoginThrottle::Clock clock)
+    : m_sessions(sessions)
     , m_control(control)
     , m_log(log)
     , m_throttle(throttle)
@@ -41,7 +40,7 @@ TStartOperation::TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &s
 {
 }
 
-TCloudAnswer TStartOperation::run(const QDomElement &request)
+TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &request)
 {
     QString code = request.attribute(CloudProtocol::schoolAttribute);
     QString loginName = request.attribute(CloudProtocol::loginNameAttribute);
@@ -56,9 +55,15 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     }
     if (!TSchoolRegistry::exists(code))
         return refuse(code, loginName, CloudProtocol::UnknownSchool, unknownSchoolMessage);
-    // A held user's guesses cost neither a password check nor a read.
-    if (!tokenLogin && m_throttle.isHeld(code, loginName))
-        return refuse(code, loginName, CloudProtocol::WrongLogin, TLoginThrottle::heldMessage);
+    // A held user's guesses cost neither a password check nor a read. A
+    // launch token stands for the password: it is not throttled.
+    std::optional<TLoginThrottle::Check> check;
+    if (!tokenLogin) {
+        check.emplace(m_throttle, code, loginName);
+        if (check->isHeld())
+            return refuse(code, loginName, CloudProtocol::WrongLogin,
+                          TLoginThrottle::heldMessage);
+    }
     TSchoolConfig config;
     config.read(TServicePaths::schoolSettings(code));
     if (!config.enabled)
@@ -70,13 +75,13 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
                       CloudProtocol::emptyMessage);
 
     TTaskResult result;
-    const TCloudSchool *school = m_schools.school(result, code);
+    const TCloudSchool *school = schools.school(result, code);
     TLoginAccount account;
     bool read = school && account.read(result, school->database(), loginName);
     // A server that restarted since the last login: its school anew.
-    if (!read && school && m_schools.dropIfLost(code)) {
+    if (!read && school && schools.dropIfLost(code)) {
         result = TTaskResult();
-        school = m_schools.school(result, code);
+        school = schools.school(result, code);
         read = school && account.read(result, school->database(), loginName);
     }
     if (!read) {
@@ -90,7 +95,7 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
     if (!account.found) {
         if (!tokenLogin)
             checker->check(password, m_dummyHash);
-        return wrongLogin(code, loginName);
+        return wrongLogin(code, loginName, check);
     }
     if (account.disabled)
         return refuse(code, loginName, CloudProtocol::LoginDisabled, loginDisabledMessage);
@@ -98,7 +103,7 @@ TCloudAnswer TStartOperation::run(const QDomElement &request)
         return refuse(code, loginName, CloudProtocol::LoginDisabledByOffice,
                       loginDisabledByOfficeMessage);
     if (!tokenLogin && checker->check(password, account.storedPassword) != TUserPassword::Match)
-        return wrongLogin(code, loginName);
+        return wrongLogin(code, loginName, check);
     if (account.access == TUser::Student && !config.studentLogins)
         return refuse(code, loginName, CloudProtocol::StudentLoginsDisabled,
                       studentLoginsMessage);
@@ -131,9 +136,13 @@ bool TStartOperation::hasApplication(TTaskResult &result, const TCloudSchool &sc
     return query.exec(result) && query.next() && query.valueIntAt(0) > 0;
 }
 
-TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName)
+TCloudAnswer TStartOperation::wrongLogin(const QString &school, const QString &loginName,
+                                         std::optional<TLoginThrottle::Check> &check)
 {
-    m_throttle.recordFailure(school, loginName);
+    if (check)
+        check->failed();
+    else
+        m_throttle.recordFailure(school, loginName);
     return refuse(school, loginName, CloudProtocol::WrongLogin, wrongLoginMessage);
 }
 
@@ -150,12 +159,16 @@ TCloudAnswer TStartOperation::accept(const QString &school, const QString &login
                                      int userNum, const TSchoolConfig &config,
                                      const QString &ltiData)
 {
-    TCloudSession session;
+    TCloudSessionStore::Opened opened;
     {
         const std::lock_guard<std::mutex> lock(m_control);
-        session = m_sessions.open(userNum, school, servedProgram,
-                                  TLtiResultOperation::launchedLink(ltiData));
+        opened = m_sessions.reserve(userNum, school, servedProgram,
+                                    TLtiResultOperation::launchedLink(ltiData));
     }
+    // Its row is written while other requests take the lock: the session's
+    // own requests come only once this answer names it.
+    m_sessions.keep(opened);
+    const TCloudSession &session = opened.session;
 
     QDomDocument document = TCloudAnswer::newResponse(CloudProtocol::startOperation);
     QDomElement root = document.documentElement();

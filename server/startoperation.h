@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <mutex>
+#include <optional>
 
 class TCloudSchool;
 class TCloudSessionStore;
@@ -31,24 +32,25 @@ public:
 
     // log may be null; the throttle counts the failed logins (and the
     // sessions' wrong passwords of their own).
-    TStartOperation(TSchoolRegistry &schools, TCloudSessionStore &sessions,
-                    std::mutex &control, TServiceLog *log, TLoginThrottle &throttle,
+    TStartOperation(TCloudSessionStore &sessions, std::mutex &control, TServiceLog *log, TLoginThrottle &throttle,
                     TLoginThrottle::Clock clock = TLoginThrottle::Clock());
 
-    TCloudAnswer run(const QDomElement &request);
+    // schools: the calling thread's.
+    TCloudAnswer run(TSchoolRegistry &schools, const QDomElement &request);
     // Where the service is reached, for the session's media download address.
     void setServedOrigin(const QString &origin) { m_servedOrigin = origin; }
 
 private:
     bool hasApplication(TTaskResult &result, const TCloudSchool &school, int userNum) const;
-    TCloudAnswer wrongLogin(const QString &school, const QString &loginName);
+    // check: the login's own, when it has one.
+    TCloudAnswer wrongLogin(const QString &school, const QString &loginName,
+                            std::optional<TLoginThrottle::Check> &check);
     TCloudAnswer refuse(const QString &school, const QString &loginName, int code,
                         const QString &message);
     TCloudAnswer accept(const QString &school, const QString &loginName, int userNum,
                         const TSchoolConfig &config, const QString &ltiData);
     void log(const QString &line) const;
 
-    TSchoolRegistry &m_schools;
     TCloudSessionStore &m_sessions;
     std::mutex &m_control;
     TServiceLog *m_log;

@@ -156,11 +156,13 @@ void TContentQuestion::commitLinkSnapshots()
 
 bool TContentQuestion::isEditable() const
 {
+    TContentQuestionData::instance()->readPendingUsage();
     return EDITABLE && !usedByCourseResults;
 }
 
 bool TContentQuestion::isDeletable() const
 {
+    TContentQuestionData::instance()->readPendingUsage();
     return EDITABLE && !usedByCourseResults && !usedByStats && !usedByCourseEntries
         && !usedByLevels;
 }

@@ -2,6 +2,7 @@
 
 #include "core/base/applicationidentity.h"
 #include "core/base/singleton.h"
+#include "core/base/taskresult.h"
 #include "data/content/contentextract.h"
 #include "data/content/contentfile.h"
 #include "data/content/contentfilelist.h"
@@ -9,6 +10,10 @@
 #include "data/db/databaseconstants.h"
 #include "data/db/sqlquery.h"
 #include "data/settings/programsettings.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcContentQuestionData, "content_questions")
 
 namespace {
 
@@ -45,7 +50,7 @@ TContentQuestionData *TContentQuestionData::instance()
 }
 
 bool TContentQuestionData::read(TTaskResult &result, const QSqlDatabase &database, int appNum,
-                                int questionNum)
+                                int questionNum, UsageRead usage)
 {
     if (questionNum > 0) {
         const bool ok = TContentQuestionReader(*this, database, TContentQuestionReader::OneQuestion,
@@ -67,8 +72,13 @@ bool TContentQuestionData::read(TTaskResult &result, const QSqlDatabase &databas
         ok = TContentQuestionReader(*this, database, TContentQuestionReader::AllRows).read(result);
     }
     // A failed row reading still leaves a usable catalogue of what was read.
-    if (!readUsage(result, database, appNum, 0))
+    m_pendingUsageSource.clear();
+    if (usage == UsageWhenNeeded) {
+        m_pendingUsageSource = database.connectionName();
+        m_pendingUsageAppNum = appNum;
+    } else if (!readUsage(result, database, appNum, 0)) {
         return false;
+    }
     for (TContentQuestion *question : questions)
         question->commitLinkSnapshots();
     markUsedContent();
@@ -95,13 +105,28 @@ QStringList TContentQuestionData::usageStatements(int appNum, int questionNum)
     return statements;
 }
 
-QStringList TContentQuestionData::readStatements(int appNum)
+QStringList TContentQuestionData::readStatements(int appNum, UsageRead usage)
 {
     const TContentQuestionReader::Mode mode = TProgramSettings::instance()->useLocalStockData()
                                                   ? TContentQuestionReader::CustomRows
                                                   : TContentQuestionReader::AllRows;
-    return TContentQuestionReader(*this, QSqlDatabase(), mode).statements()
-           + usageStatements(appNum, 0);
+    const QStringList rows = TContentQuestionReader(*this, QSqlDatabase(), mode).statements();
+    return usage == UsageNow ? rows + usageStatements(appNum, 0) : rows;
+}
+
+void TContentQuestionData::readPendingUsage()
+{
+    if (m_pendingUsageSource.isEmpty())
+        return;
+    // Taken first: the read's own questions ask again.
+    const QString source = m_pendingUsageSource;
+    m_pendingUsageSource.clear();
+    TTaskResult result;
+    if (readUsage(result, QSqlDatabase::database(source, false), m_pendingUsageAppNum, 0))
+        return;
+    m_pendingUsageSource = source;
+    qCWarning(lcContentQuestionData, "Where the library's questions are used could not be read: %s",
+              qPrintable(result.fullText()));
 }
 
 bool TContentQuestionData::readChangedAgain(TTaskResult &result, const QSqlDatabase &database)

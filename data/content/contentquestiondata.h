@@ -29,22 +29,32 @@ class TContentQuestionData
 public:
     static TContentQuestionData *instance();
 
+    // How a read of the whole catalogue takes where its questions are used:
+    // at once, or at the first question's need of it (readPendingUsage),
+    // from the same connection. The usage grows with the school's results
+    // and only the library's pages show it: the start-up need not wait.
+    enum UsageRead { UsageNow, UsageWhenNeeded };
+
     // questionNum 0 reads the whole catalogue, a positive number re-reads
     // that question in place. appNum only restricts the usage flags.
-    bool read(TTaskResult &result, const QSqlDatabase &database, int appNum, int questionNum);
+    bool read(TTaskResult &result, const QSqlDatabase &database, int appNum, int questionNum,
+              UsageRead usage = UsageNow);
     // The changed questions as the database holds them, their edits
     // dropped: a new one not stored yet leaves the catalogue, the others
     // are read again in place; the unchanged ones are kept as they are.
     bool readChangedAgain(TTaskResult &result, const QSqlDatabase &database);
     // The selects a read of the whole catalogue runs on its database, in
     // its order, for a connection to read them ahead in one request.
-    QStringList readStatements(int appNum);
+    QStringList readStatements(int appNum, UsageRead usage = UsageNow);
     // The selects readUsage runs, in its order.
     static QStringList usageStatements(int appNum, int questionNum);
     // Where the questions (or one question) are used: course results,
     // practice statistics, course entries and levels.
     bool readUsage(TTaskResult &result, const QSqlDatabase &database, int appNum,
                    int questionNum);
+    // The usage a read left for later, read once; a failure is warned of
+    // and the read tried again at the next need.
+    void readPendingUsage();
     // Type names, rating names and built-in questions in the current
     // language; then categories and questions sorted by name.
     void refreshTexts();
@@ -72,6 +82,10 @@ public:
 
 private:
     QMap<int, QString> m_typeNames;
+    // The connection and application of the usage still to read; empty for
+    // none.
+    QString m_pendingUsageSource;
+    int m_pendingUsageAppNum = 0;
 };
 
 #endif // DATA_CONTENT_CONTENTQUESTIONDATA_H

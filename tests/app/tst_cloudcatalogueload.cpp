@@ -7,6 +7,7 @@
 
 #include "app/programstartup.h"
 #include "core/base/taskresult.h"
+#include "data/content/contentquestiondata.h"
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/db/sqlquery.h"
@@ -32,6 +33,11 @@ namespace {
 const QString school = QStringLiteral("DEMO");
 const QString student = QStringLiteral("anna");
 const QString studentPassword = QStringLiteral("Oboe-4-ever");
+
+// The most statements the load sends, single or batched: a few a catalogue
+// or list, whatever the school holds (80 here; 84 while the load read the
+// library's usage too).
+const int mostLoadStatements = 80;
 
 // The flags the aural product switches off before the start-up runs.
 const QList<TProgramStartupBase::LoadFlag> auralProductOff{
@@ -77,6 +83,7 @@ private slots:
     void cleanupTestCase();
 
     void loadAsWithoutBatches();
+    void loadReadsOnlyWhatTheFirstPagesShow();
     void failingStepAsWithoutBatches();
 
 private:
@@ -203,6 +210,23 @@ void TestCloudCatalogueLoad::loadAsWithoutBatches()
         QVERIFY2(single.selects.contains(text), qPrintable(text));
         QVERIFY2(!batched.selects.contains(text), qPrintable(text));
     }
+}
+
+// The load's statements, single and batched, are bounded in number, and
+// where the library's questions are used, which grows with the school's
+// results, is left to the library's pages.
+void TestCloudCatalogueLoad::loadReadsOnlyWhatTheFirstPagesShow()
+{
+    LoopbackCloud cloud;
+    QVERIFY(connectThrough(cloud, true));
+    const LoadOutcome outcome = load(cloud);
+    QVERIFY(outcome.loaded);
+    const QStringList sent = outcome.selects + outcome.batched;
+    QVERIFY2(sent.size() <= mostLoadStatements, qPrintable(QString::number(sent.size())));
+    const QStringList usage =
+        TContentQuestionData::usageStatements(TProgramSettings::instance()->appNum(), 0);
+    for (const QString &statement : usage)
+        QVERIFY2(!sent.contains(statement), qPrintable(statement));
 }
 
 // A table missing from the school's database fails its step in the batch

@@ -6,19 +6,26 @@
 // while 64 senders post wrong passwords, for one user (held after five) or
 // for names the school does not know (each checked as a password is). The
 // goal: the slow clients and the guesses at one user leave the rate where
-// it is. Run it from a release build:
+// it is. Then a class logging in at once: 50 and 200 students' logins sent
+// together, their median and last beside a lone login's (the goal: the
+// last within twice a lone login and a small constant). Run it from a
+// release build:
 //   build-release/tests/bench_cloudlogins
 
 #include "data/db/database.h"
 #include "data/db/resourcesearchpaths.h"
 #include "support/cloudserviceprocess.h"
+#include "support/cloudschoolfile.h"
 #include "support/cloudtestclient.h"
+#include "support/generatedschool.h"
+#include "support/simultaneouslogins.h"
 #include "support/slowclients.h"
 #include "support/temporaryhome.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -34,6 +41,9 @@ const QString benchLogin = QStringLiteral("anna");
 const QString benchPassword = QStringLiteral("Cello-Case-5");
 const int benchLogins = 100;
 const int connectMs = 10000;
+// The most students that log in at once, and the lone logins timed.
+const int mostAtOnce = 200;
+const int loneLogins = 20;
 // Each sender stops after this many, if the logins have not ended first.
 const int maxGuessesPerSender = 2000;
 
@@ -77,6 +87,8 @@ private slots:
     void cleanupTestCase();
     void loginsBesideSlowClients_data();
     void loginsBesideSlowClients();
+    void classLogsInAtOnce_data();
+    void classLogsInAtOnce();
 
 private:
     TemporaryHome m_home;
@@ -91,6 +103,10 @@ void BenchCloudLogins::initTestCase()
     QVERIFY(m_service.initSchool(benchSchool));
     QVERIFY(m_service.addUser(benchSchool, benchLogin, 0, benchPassword));
     QVERIFY(m_service.addUser(benchSchool, QStringLiteral("tess"), 1, benchPassword));
+    const CloudSchoolFile file(benchSchool);
+    QVERIFY2(file.exec(GeneratedSchool(mostAtOnce, 1).statementsWithLogins(benchPassword))
+                 .isEmpty(),
+             qPrintable(file.errorText()));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
 
@@ -145,6 +161,44 @@ void BenchCloudLogins::loginsBesideSlowClients()
     std::printf("%s: %d logins in %lld ms, %.1f logins/s, slowest %lld ms\n",
                 QTest::currentDataTag(), benchLogins, totalMs,
                 benchLogins * 1000.0 / double(totalMs), slowest);
+}
+
+void BenchCloudLogins::classLogsInAtOnce_data()
+{
+    QTest::addColumn<int>("students");
+    QTest::newRow("50 at once") << 50;
+    QTest::newRow("200 at once") << mostAtOnce;
+}
+
+void BenchCloudLogins::classLogsInAtOnce()
+{
+    QFETCH(int, students);
+    const CloudTestClient client(m_service.port());
+    QVector<qint64> lone;
+    for (int login = 0; login < loneLogins; ++login) {
+        QElapsedTimer one;
+        one.start();
+        QVERIFY(client.login(benchSchool, benchLogin, benchPassword).userNum > 0);
+        lone.append(one.elapsed());
+    }
+    std::sort(lone.begin(), lone.end());
+    const qint64 loneMs = lone.at(lone.size() / 2);
+
+    QStringList names;
+    for (int student = 0; student < students; ++student)
+        names.append(GeneratedSchool::loginName(student));
+    const QVector<SimultaneousLogins::Login> logins =
+        SimultaneousLogins({m_service.port()}, benchSchool).run(names, benchPassword);
+    QVector<qint64> times;
+    for (const SimultaneousLogins::Login &login : logins) {
+        QVERIFY(login.session.userNum > 0);
+        times.append(login.elapsedMs);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%s: lone login %lld ms (median of %d); median %lld ms, last %lld ms "
+                "(%.1f lone logins)\n",
+                QTest::currentDataTag(), loneMs, loneLogins, times.at(times.size() / 2),
+                times.last(), double(times.last()) / double(qMax<qint64>(1, loneMs)));
 }
 
 QTEST_GUILESS_MAIN(BenchCloudLogins)

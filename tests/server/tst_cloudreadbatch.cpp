@@ -16,20 +16,6 @@ namespace {
 
 using Session = CloudTestClient::Session;
 
-QString statementElement(const QString &query)
-{
-    return QStringLiteral(" <sql bindcount=\"0\">\n  <query>%1</query>\n </sql>\n")
-        .arg(query.toHtmlEscaped());
-}
-
-QByteArray batchDocument(const Session &session, const QString &children)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                          "<readbatch %1>\n%2</readbatch>\n")
-        .arg(RoleSchool::requestAttributes(session, session.userNum), children)
-        .toUtf8();
-}
-
 QDomElement rootOf(const QByteArray &body)
 {
     QDomDocument parsed;
@@ -135,8 +121,8 @@ void TestCloudReadBatch::answersAsSingleRequests()
 
     QString children;
     for (const QString &statement : statements)
-        children += statementElement(statement);
-    const QDomElement batch = post(batchDocument(session, children));
+        children += RoleSchool::readBatchStatement(statement);
+    const QDomElement batch = post(RoleSchool::readBatchDocument(session, children));
     QCOMPARE(batch.tagName(), QStringLiteral("readbatchResponse"));
 
     QDomElement entry = batch.firstChildElement();
@@ -165,9 +151,9 @@ void TestCloudReadBatch::writesAreRefusedInTheirPlace()
     for (const QString &write : {rename, QStringLiteral("  update V_USER set LOGIN_NAME = "
                                                         "'bert3' where USER_NUM = %1")
                                              .arg(m_school.other.userNum)}) {
-        const QDomElement batch = post(batchDocument(
+        const QDomElement batch = post(RoleSchool::readBatchDocument(
             m_school.admin,
-            statementElement(name) + statementElement(write) + statementElement(name)));
+            RoleSchool::readBatchStatement(name) + RoleSchool::readBatchStatement(write) + RoleSchool::readBatchStatement(name)));
         const QDomElement before = batch.firstChildElement();
         const QDomElement refused = before.nextSiblingElement();
         const QDomElement after = refused.nextSiblingElement();
@@ -186,7 +172,7 @@ void TestCloudReadBatch::malformedBatchesAreRefusedWhole_data()
     QTest::addColumn<QString>("messagePart");
 
     QTest::newRow("transaction inside")
-        << " <transaction/>\n" + statementElement("SELECT 1 FROM RDB$DATABASE")
+        << " <transaction/>\n" + RoleSchool::readBatchStatement("SELECT 1 FROM RDB$DATABASE")
         << "holds no transaction";
     QTest::newRow("password change inside")
         << " <changepassword userNum=\"1\" password=\"a\" newpassword=\"b\"/>\n"
@@ -202,7 +188,7 @@ void TestCloudReadBatch::malformedBatchesAreRefusedWhole()
     QFETCH(QString, children);
     QFETCH(QString, messagePart);
 
-    const QDomElement answer = post(batchDocument(m_school.student, children));
+    const QDomElement answer = post(RoleSchool::readBatchDocument(m_school.student, children));
     QCOMPARE(answer.tagName(), QStringLiteral("error"));
     QCOMPARE(answer.attribute(QStringLiteral("type")), QStringLiteral("6"));
     QVERIFY2(answer.text().contains(messagePart), qPrintable(answer.text()));

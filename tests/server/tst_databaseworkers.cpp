@@ -2,7 +2,8 @@
 // request runs while one user's is held, a user's request runs on the
 // worker of its last one while that is free, and a request that finds
 // every worker busy runs once one is free. A user whose requests run on two
-// workers by turns has a working session connection on each.
+// workers by turns has a working session connection on each. Jobs of no
+// user (logins) run all at once, as many as there are workers.
 
 #include "core/base/taskresult.h"
 #include "data/db/database.h"
@@ -23,8 +24,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -117,6 +120,7 @@ private slots:
     void aUserStaysOnItsFreeWorker();
     void aRequestWaitsOnlyForAFreeWorker();
     void aUserOnTwoWorkersHasAConnectionOnEach();
+    void jobsOfNoUserRunSideBySide();
 };
 
 void TestDatabaseWorkers::othersRunBesideAHeldUser()
@@ -235,6 +239,33 @@ void TestDatabaseWorkers::aUserOnTwoWorkersHasAConnectionOnEach()
         QCOMPARE(error, QString());
         QCOMPARE(again, first);
     }
+}
+
+void TestDatabaseWorkers::jobsOfNoUserRunSideBySide()
+{
+    const int count = 4;
+    TDatabaseWorkers workers(noSeed, count, QStringLiteral("login"));
+    QCOMPARE(workers.count(), count);
+    // Each job waits until every one has begun: one behind another, none
+    // would see the others.
+    std::mutex mutex;
+    std::condition_variable begun;
+    int running = 0;
+    std::vector<std::future<bool>> jobs;
+    for (int job = 0; job < count; ++job) {
+        jobs.push_back(std::async(std::launch::async, [&] {
+            bool metAll = false;
+            workers.runAny([&](TSchoolRegistry &, TSessionConnections &) {
+                std::unique_lock<std::mutex> lock(mutex);
+                ++running;
+                begun.notify_all();
+                metAll = begun.wait_for(lock, answerWait, [&] { return running == count; });
+            });
+            return metAll;
+        }));
+    }
+    for (std::future<bool> &job : jobs)
+        QVERIFY(job.get());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestDatabaseWorkers)

@@ -3,6 +3,9 @@
 
 #include <QTest>
 
+#include <future>
+#include <memory>
+
 class TestLoginThrottle : public QObject
 {
     Q_OBJECT
@@ -11,6 +14,7 @@ private slots:
     void heldAfterFiveFailuresWithinFiveMinutes();
     void countsPerSchoolAndName_data();
     void countsPerSchoolAndName();
+    void aUsersChecksTakeTurns();
 };
 
 void TestLoginThrottle::heldAfterFiveFailuresWithinFiveMinutes()
@@ -62,6 +66,28 @@ void TestLoginThrottle::countsPerSchoolAndName()
     for (int failure = 1; failure <= 5; ++failure)
         throttle.recordFailure(QStringLiteral("DEMO"), QStringLiteral("Anna"));
     QCOMPARE(throttle.isHeld(school, name), held);
+}
+
+// A check begun while the user's last one runs waits for its outcome; a
+// check of another user does not.
+void TestLoginThrottle::aUsersChecksTakeTurns()
+{
+    TLoginThrottle throttle;
+    const QString school = QStringLiteral("DEMO");
+    const QString anna = QStringLiteral("anna");
+    for (int failure = 1; failure < TLoginThrottle::freeFailures; ++failure)
+        throttle.recordFailure(school, anna);
+    auto first = std::make_unique<TLoginThrottle::Check>(throttle, school, anna);
+    QVERIFY(!first->isHeld());
+    std::future<bool> second = std::async(std::launch::async, [&] {
+        return TLoginThrottle::Check(throttle, school, QStringLiteral("ANNA")).isHeld();
+    });
+    QVERIFY(!TLoginThrottle::Check(throttle, school, QStringLiteral("bert")).isHeld());
+    // The fifth failure holds the check that waited.
+    first->failed();
+    QVERIFY(second.get());
+    first.reset();
+    QVERIFY(TLoginThrottle::Check(throttle, school, anna).isHeld());
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestLoginThrottle)

@@ -3,7 +3,8 @@
 // roles, its sessions answered by a second service as by the first, its
 // service users holding nothing beyond their own database and role, backed
 // up through the server, made again where it is, and refused without
-// leftovers.
+// leftovers; a class logging in at once through two services is served by
+// both side by side.
 
 #include "cloud/httpibase.h"
 #include "cloud/httpibaseresult.h"
@@ -18,7 +19,9 @@
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
 #include "support/firebirdserver.h"
+#include "support/generatedschool.h"
 #include "support/roleschool.h"
+#include "support/simultaneouslogins.h"
 #include "support/testregistry.h"
 
 #include <QBuffer>
@@ -26,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSet>
 #include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +90,7 @@ private slots:
     void sessionsKeepTheirRoles();
     void sessionMovesBetweenServices();
     void servicesCountWrongPasswordsTogether();
+    void twoServicesLogAClassInSideBySide();
     void serviceUsersHoldLeastRights();
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
@@ -252,6 +257,40 @@ void TestServerSchool::servicesCountWrongPasswordsTogether()
                                 RoleSchool::studentPassword)
                 .userNum
             > 0);
+    QVERIFY(second.stop());
+}
+
+void TestServerSchool::twoServicesLogAClassInSideBySide()
+{
+    const int classSize = 50;
+    const QString password = QStringLiteral("Tuba-Valve-3");
+    QCOMPARE(m_school.writeAsProgram(GeneratedSchool(classSize, 1).statementsWithLogins(password)),
+             QString());
+    CloudServiceProcess second;
+    QVERIFY2(second.start(), qPrintable(second.errorText()));
+    const QVector<int> ports{m_school.port(), second.port()};
+    QStringList names;
+    for (int student = 0; student < classSize; ++student)
+        names.append(GeneratedSchool::loginName(student));
+    const QVector<SimultaneousLogins::Login> logins =
+        SimultaneousLogins(ports, RoleSchool::code).run(names, password);
+
+    QSet<QString> ids;
+    for (int student = 0; student < classSize; ++student) {
+        const RoleSchool::Session session{logins.at(student).session.userNum,
+                                          logins.at(student).session.id};
+        QVERIFY2(session.userNum == GeneratedSchool::firstUserNum + student,
+                 qPrintable(names.at(student)));
+        ids.insert(session.id);
+        // Each session is known to the service it did not log in through.
+        const QByteArray select = RoleSchool::sqlDocument(
+            session, QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', "
+                                    "'VELMORA_USER_NUM') FROM RDB$DATABASE"));
+        const QByteArray answer =
+            CloudTestClient(ports.at((student + 1) % ports.size())).post(select).body;
+        QVERIFY2(answer.contains(QByteArray::number(session.userNum)), answer.constData());
+    }
+    QCOMPARE(ids.size(), classSize);
     QVERIFY(second.stop());
 }
 
@@ -474,7 +513,7 @@ void TestServerSchool::backupRestoresOverTheServersSchool()
     QCOMPARE(m_school.service().runCommand({QStringLiteral("backup"), code, file}, QByteArray(),
                                            &error),
              0);
-    const QString added = QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000900");
+    const QString added = QStringLiteral("SELECT COUNT(*) FROM G_CLASS WHERE CLASS_NUM = 1000910");
     const QString sessions = QStringLiteral("SELECT COUNT(*) FROM CLOUD_SESSION");
     const auto valueOf = [this](const QString &select) {
         TFbDatabase admin = asAdministrator();
@@ -485,7 +524,7 @@ void TestServerSchool::backupRestoresOverTheServersSchool()
         TFbDatabase admin = asAdministrator();
         admin.connect();
         executeAndCommit(admin, QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, "
-                                               "CLASS_NAME) VALUES (1000900, 15, 'Later')"));
+                                               "CLASS_NAME) VALUES (1000910, 15, 'Later')"));
         QVERIFY(valueOf(sessions).toInt() > 0);
     } catch (const TFbError &engineError) {
         QFAIL(qPrintable(engineError.text()));

@@ -1,5 +1,14 @@
 #include "support/generatedschool.h"
 
+#include "data/db/database.h"
+#include "data/session/user.h"
+
+namespace {
+
+const QString loginPrefix = QStringLiteral("gen");
+
+} // namespace
+
 GeneratedSchool::GeneratedSchool(int students, int resultsPerStudent)
     : m_students(students), m_resultsPerStudent(resultsPerStudent)
 {
@@ -19,7 +28,7 @@ QString GeneratedSchool::statement() const
                "  WHILE (U < %3) DO\n"
                "  BEGIN\n"
                "    INSERT INTO G_USER (USER_NUM, LOGIN_NAME, FIRST_NAME, LAST_NAME, CLASS_NUM)\n"
-               "      VALUES (%2 + :U, 'gen' || :U, 'First' || :U, 'Last' || :U, %1);\n"
+               "      VALUES (%2 + :U, '%5' || :U, 'First' || :U, 'Last' || :U, %1);\n"
                "    N = 0;\n"
                "    FOR SELECT FIRST %4 LEVEL_DEF_NUM FROM G_LEVEL\n"
                "          WHERE SYLLABUS_NUM IS NOT NULL\n"
@@ -40,5 +49,28 @@ QString GeneratedSchool::statement() const
         .arg(classNum)
         .arg(firstUserNum)
         .arg(m_students)
-        .arg(m_resultsPerStudent);
+        .arg(m_resultsPerStudent)
+        .arg(loginPrefix);
+}
+
+QStringList GeneratedSchool::statementsWithLogins(const QString &password) const
+{
+    // An Argon2 encoding holds no quote.
+    const QString logins = QStringLiteral(
+                               "EXECUTE BLOCK AS\n"
+                               "BEGIN\n"
+                               "  INSERT INTO G_USER_PASSWORD (USER_NUM, PASS_WORD)\n"
+                               "    SELECT USER_NUM, '%3' FROM G_USER WHERE CLASS_NUM = %1;\n"
+                               "  INSERT INTO G_USER_APP (USER_NUM, APP_NUM)\n"
+                               "    SELECT USER_NUM, %2 FROM G_USER WHERE CLASS_NUM = %1;\n"
+                               "END")
+                               .arg(classNum)
+                               .arg(TUser::ThisApplication)
+                               .arg(TDatabase::assignedPasswordHash(password));
+    return {statement(), logins};
+}
+
+QString GeneratedSchool::loginName(int student)
+{
+    return loginPrefix + QString::number(student);
 }

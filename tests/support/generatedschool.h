@@ -2,6 +2,7 @@
 #define TESTS_SUPPORT_GENERATEDSCHOOL_H
 
 #include <QString>
+#include <QStringList>
 
 // A large school made in the database by one statement, for the class
 // reports' benchmarks and tests: a class of its own whose students each
@@ -22,6 +23,11 @@ public:
     // The EXECUTE BLOCK that inserts the class, its students and their
     // results; it needs at least resultsPerStudent syllabus levels.
     QString statement() const;
+    // statement(), and then the EXECUTE BLOCK that lets every student log
+    // in to the program with that password.
+    QStringList statementsWithLogins(const QString &password) const;
+    // The login name of the student at that place, from 0.
+    static QString loginName(int student);
 
 private:
     int m_students;

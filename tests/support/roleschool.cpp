@@ -165,6 +165,20 @@ QByteArray RoleSchool::sqlDocument(const Session &session, const QString &query)
         .toUtf8();
 }
 
+QString RoleSchool::readBatchStatement(const QString &query)
+{
+    return QStringLiteral(" <sql bindcount=\"0\">\n  <query>%1</query>\n </sql>\n")
+        .arg(query.toHtmlEscaped());
+}
+
+QByteArray RoleSchool::readBatchDocument(const Session &session, const QString &children)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<readbatch %1>\n%2</readbatch>\n")
+        .arg(requestAttributes(session, session.userNum), children)
+        .toUtf8();
+}
+
 QDomElement RoleSchool::sql(const Session &session, const QString &query) const
 {
     QDomDocument answer;

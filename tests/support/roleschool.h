@@ -49,6 +49,10 @@ public:
     static QString requestAttributes(const Session &session, int userNum);
     // The session's SQL request of one statement without parameters.
     static QByteArray sqlDocument(const Session &session, const QString &query);
+    // The session's read batch of those children: statements' elements as
+    // readBatchStatement writes them, or any others.
+    static QString readBatchStatement(const QString &query);
+    static QByteArray readBatchDocument(const Session &session, const QString &children);
     // That request sent; the root element of the answer ("error" when
     // refused).
     QDomElement sql(const Session &session, const QString &query) const;

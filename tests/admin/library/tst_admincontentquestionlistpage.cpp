@@ -5,6 +5,7 @@
 // selection.
 
 #include "admin/library/admincontentquestionlistpage.h"
+#include "core/base/taskresult.h"
 #include "core/i18nsystem.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/content/contentquestion.h"
@@ -103,6 +104,7 @@ private slots:
     void deleteSelectsTheNeighbour_data();
     void deleteSelectsTheNeighbour();
     void questionsInUseAreNotDeleted();
+    void usageLeftForLaterGuardsTheDelete();
     void failedSaveBringsTheShownQuestionBack();
     void unsavedQuestionCanBeDiscarded_data();
     void unsavedQuestionCanBeDiscarded();
@@ -297,6 +299,31 @@ void TestAdminContentQuestionListPage::questionsInUseAreNotDeleted()
                                                       "try again.")));
     QCOMPARE(rowValues(*page), allQuestions);
     QCOMPARE(databaseCount(*m_seed, QStringLiteral("QUESTION_NUM >= 1000000")), 3);
+}
+
+// After a login's read, which leaves the usage for later, the page reads
+// it: a question a level uses may not be deleted.
+void TestAdminContentQuestionListPage::usageLeftForLaterGuardsTheDelete()
+{
+    const int level =
+        m_seed->value(QStringLiteral("SELECT MIN(LEVEL_DEF_NUM) FROM G_LEVEL")).toInt();
+    QCOMPARE(m_seed->exec(QStringLiteral("INSERT INTO L_CONTENT_QUESTION (LEVEL_DEF_NUM, "
+                                         "QUESTION_SEQ_NUM, QUESTION_NUM) VALUES (%1, 1, %2)")
+                              .arg(level)
+                              .arg(LibrarySeed::chordQuestion)),
+             QString());
+    TTaskResult result;
+    QVERIFY2(TContentQuestionData::instance()->read(result, m_seed->session().database(),
+                                                    LibrarySeed::appNum, 0,
+                                                    TContentQuestionData::UsageWhenNeeded),
+             qPrintable(result.fullText()));
+    const auto page = showPage(allQuestions);
+    QVERIFY(page);
+    clickRow(*page, rowValues(*page).indexOf(LibrarySeed::chordQuestion));
+    QCOMPARE(page->shownQuestion(), int(LibrarySeed::chordQuestion));
+    QVERIFY(!enabled(*page, "btnDelete"));
+    clickRow(*page, rowValues(*page).indexOf(LibrarySeed::beatsQuestion));
+    QVERIFY(enabled(*page, "btnDelete"));
 }
 
 void TestAdminContentQuestionListPage::failedSaveBringsTheShownQuestionBack()

@@ -43,6 +43,7 @@ private slots:
     void choiceNumberGapEndsTheRead();
     void linkOfAMissingChoiceIsDropped();
     void usageFlagsFollowTheApplication();
+    void usageLeftForLaterIsReadAtTheFirstNeed();
     void singleReadRefreshesInPlace();
     void wholeReadOfALargeLibrary();
 
@@ -545,6 +546,33 @@ void TestContentQuestionData::usageFlagsFollowTheApplication()
 
     QVERIFY2(readAll(data, 0), qPrintable(m_result.fullText()));
     QVERIFY(data.questions.findQuestion(1000001)->usedByLevels);
+}
+
+// The start-up's read leaves the usage, which grows with the school's
+// results, to the first question that needs it.
+void TestContentQuestionData::usageLeftForLaterIsReadAtTheFirstNeed()
+{
+    addRows({"insert into C_CONTENT_QUESTION (QUESTION_NUM, APP_NUM) values (1000001, 1)",
+             "insert into L_CONTENT_QUESTION (LEVEL_DEF_NUM, QUESTION_SEQ_NUM, QUESTION_NUM) "
+             "values (5, 1, 1000001)"});
+    TContentQuestionData *data = TContentQuestionData::instance();
+    const QString usageRead = TContentQuestionData::usageStatements(0, 0).first();
+    QVERIFY(data->readStatements(0).contains(usageRead));
+    QVERIFY(!data->readStatements(0, TContentQuestionData::UsageWhenNeeded).contains(usageRead));
+    QVERIFY2(data->read(m_result, database(), 0, 0, TContentQuestionData::UsageWhenNeeded),
+             qPrintable(m_result.fullText()));
+    const TContentQuestion *question = data->questions.findQuestion(1000001);
+    QVERIFY(question && !question->usedByLevels);
+    QVERIFY(!question->isDeletable());
+    QVERIFY(question->usedByLevels);
+    // Read once: a level's link removed afterwards is not seen until the
+    // next read.
+    QCOMPARE(m_seed->exec(QStringLiteral("DELETE FROM L_CONTENT_QUESTION")), QString());
+    QVERIFY(!question->isDeletable());
+    QVERIFY2(data->read(m_result, database(), 0, 0), qPrintable(m_result.fullText()));
+    QVERIFY(data->questions.findQuestion(1000001)->isDeletable());
+    data->questions.clear();
+    data->categories.clear();
 }
 
 void TestContentQuestionData::singleReadRefreshesInPlace()
