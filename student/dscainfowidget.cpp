@@ -1,5 +1,6 @@
 #include "student/dscainfowidget.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/numberhelpers.h"
 #include "core/updatesblocker.h"
 #include "data/settings/programsettings.h"
@@ -45,6 +46,8 @@ QString scaleStepText(int semitones)
 TDScaInfoWidget::TDScaInfoWidget(QWidget *parent) : QGroupBox(parent), ui(new Ui::TDScaInfoWidget)
 {
     ui->setupUi(this);
+    // The school's own catalogue text: its pictures load by the policy only.
+    ui->description->setDocument(new TBoundedTextDocument(ui->description));
     TNotation *notation = ui->notation;
     notation->justified = TNotationJustification::Single;
     notation->timeSigDraw = false;

@@ -10,6 +10,7 @@
 #include "student/dscahomkeyinfowidget.h"
 #include "student/dscainfowidget.h"
 #include "support/listwidgetrows.h"
+#include "support/outsiderichtext.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
@@ -54,6 +55,8 @@ private slots:
     void init();
     void cleanup();
     void wholeCataloguesListed();
+    void descriptionShowsNoPictureFromOutside_data();
+    void descriptionShowsNoPictureFromOutside();
     void scaleStaffAndSteps_data();
     void scaleStaffAndSteps();
     void directionKeepsTheScale();
@@ -76,6 +79,7 @@ private slots:
     void pictureOnScreen();
 
 private:
+    TOutsideRichText m_outside;
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<SoundDeviceLists> m_devices;
     RecordingMidiOutput *m_output = nullptr;
@@ -304,6 +308,21 @@ void TestScaleInfoWidgets::wholeCataloguesListed()
     QCOMPARE(listedValues(modeList), modes);
     QCOMPARE(modeList->currentRow(), 0);
     QCOMPARE(notationOf(&homeKeys, "notation")->partCount(), 2);
+}
+
+// A school's scale description names no device, file or web picture that
+// shows.
+void TestScaleInfoWidgets::descriptionShowsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestScaleInfoWidgets::descriptionShowsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TScaleList::instance()->first()->description = html;
+    TDScaInfoWidget scales;
+    auto *description = scales.findChild<QTextBrowser *>();
+    description->resize(300, 200);
+    QCOMPARE(TOutsideRichText::showsRed(description->viewport()->grab().toImage()), shown);
 }
 
 void TestScaleInfoWidgets::scaleStaffAndSteps_data()
