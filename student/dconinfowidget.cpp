@@ -69,8 +69,8 @@ void TDConInfoWidget::on_conceptList_currentItemChanged(QListWidgetItem *current
     if (entry) {
         // Meanings read in the wording of the program's setting, whatever
         // the page chose for the names.
-        ui->meaningText->setText(expandDurationMarkup(entry->correctAnswer(),
-                                                      TProgramSettings::instance()->LANG_RHYTHM));
+        ui->meaningText->setText(TBoundedTextDocument::shownHtml(expandDurationMarkup(
+            entry->correctAnswer(), TProgramSettings::instance()->LANG_RHYTHM)));
     } else {
         ui->meaningText->clear();
     }

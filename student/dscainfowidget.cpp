@@ -113,7 +113,7 @@ void TDScaInfoWidget::update_scale()
     notation->clear();
     TNotationPart *part = notation->addPart(-1);
     if (scale) {
-        ui->description->setText(scale->description);
+        ui->description->setText(TBoundedTextDocument::shownHtml(scale->description));
         int direction = TScale::Ascending;
         if (ui->dirDesc->isChecked())
             direction = TScale::Descending;

@@ -57,6 +57,7 @@ private slots:
     void wholeCataloguesListed();
     void descriptionShowsNoPictureFromOutside_data();
     void descriptionShowsNoPictureFromOutside();
+    void descriptionOfNestedTablesShowsAsText();
     void scaleStaffAndSteps_data();
     void scaleStaffAndSteps();
     void directionKeepsTheScale();
@@ -323,6 +324,19 @@ void TestScaleInfoWidgets::descriptionShowsNoPictureFromOutside()
     auto *description = scales.findChild<QTextBrowser *>();
     description->resize(300, 200);
     QCOMPARE(TOutsideRichText::showsRed(description->viewport()->grab().toImage()), shown);
+}
+
+// Tables nested past the bound, which had laid out for minutes, show as
+// their markup.
+void TestScaleInfoWidgets::descriptionOfNestedTablesShowsAsText()
+{
+    const QString nested = QStringLiteral("<table><tr><td>").repeated(30) + QStringLiteral("x");
+    TScaleList::instance()->first()->description = nested;
+    TDScaInfoWidget scales;
+    auto *description = scales.findChild<QTextBrowser *>();
+    description->resize(300, 200);
+    QVERIFY(!description->viewport()->grab().isNull());
+    QCOMPARE(description->toPlainText(), nested);
 }
 
 void TestScaleInfoWidgets::scaleStaffAndSteps_data()
