@@ -26,7 +26,10 @@
 # kept corpus) and at its end; a run of some seconds fails a target whose
 # coverage at the end does not rise above its seeds' while its seeds reach
 # no further than an empty input: a target that cannot reach its reader is
-# a defect. The own driver measures no coverage, and checks none.
+# a defect. A target that doc/fuzzing.md names in its list of what targets
+# must reach fails too when its seeds cover not every function listed for
+# it; its line names the functions it reaches. The own driver measures no
+# coverage, and checks none.
 #
 # With --build-only the script builds the targets and runs none.
 #
@@ -95,6 +98,13 @@ coverage_of() {
   sed -n "s/^#[0-9]*[[:space:]]*$1 *cov: \([0-9]*\) .*/\1/p" "$2" | tail -n 1
 }
 
+# The functions doc/fuzzing.md lists for the target: what its seeds must
+# reach; none for a target it does not list.
+reader_functions_of() {
+  # shellcheck disable=SC2016
+  sed -n "s/^- \`$1\`: //p" doc/fuzzing.md | grep -o '`[^`]*`' | tr -d '`'
+}
+
 # The coverage of a single empty input: what a target reaches that stops
 # before its reader.
 empty_coverage_of() {
@@ -114,8 +124,9 @@ run_target() {
   max_len="$(max_len_of "$target" "$seeds")"
   mkdir -p "$corpus" "$artifacts"
   if [ "$own_driver" -eq 0 ] && [ "$seconds" -gt 0 ]; then
-    # The seeds alone, run once each: the coverage the run must rise above.
-    if ! "$build/tests/fuzz/$target" -runs=0 -max_len="$max_len" -timeout="$timeout" \
+    # The seeds alone, run once each: the coverage the run must rise above,
+    # with the functions they cover.
+    if ! "$build/tests/fuzz/$target" -runs=0 -print_coverage=1 -max_len="$max_len" -timeout="$timeout" \
         -artifact_prefix="$artifacts/" "$seeds" >"$logs/$target.seeds.log" 2>&1; then
       echo "FAILED $target over its seeds: see $logs/$target.seeds.log; the input is in $artifacts/"
       tail -n 40 "$logs/$target.seeds.log"
@@ -171,6 +182,19 @@ run_target() {
       return 1
     fi
     coverage="$coverage (nothing new; ${empty_coverage} for an empty input)"
+  fi
+  functions="$(reader_functions_of "$target")"
+  if [ -n "$functions" ]; then
+    missed=""
+    for function in $functions; do
+      grep '^COVERED_FUNC:' "$logs/$target.seeds.log" | grep -qF -- "$function(" \
+        || missed="$missed $function"
+    done
+    if [ -n "$missed" ]; then
+      echo "FAILED $target: $runs runs in $seconds s, $coverage; its seeds do not reach$missed, which doc/fuzzing.md lists for it"
+      return 1
+    fi
+    coverage="$coverage; reaches $(echo "$functions" | paste -sd , - | sed 's/,/, /g')"
   fi
   echo "passed $target: $runs runs in $seconds s, $coverage"
 }

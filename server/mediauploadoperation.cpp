@@ -24,8 +24,10 @@ const QString tokenAttribute = QStringLiteral("media_item_token");
 const int checksumDigits = 64;
 const qint64 bytesPerKb = 1024;
 
+// As a number: the database driver cannot fetch a BOOLEAN column, and a
+// failed fetch would make every item count as the program's.
 const QString builtInSql =
-    QStringLiteral("SELECT BUILT_IN_MEDIA(?) FROM RDB$DATABASE");
+    QStringLiteral("SELECT IIF(BUILT_IN_MEDIA(?), 1, 0) FROM RDB$DATABASE");
 
 bool isBracedUuid(const QString &text)
 {
@@ -41,7 +43,7 @@ bool isBuiltInItem(const TSessionConnection &connection, const QString &uuid)
     QSqlQuery query(connection.database());
     query.prepare(builtInSql);
     query.addBindValue(uuid);
-    return !query.exec() || !query.next() || query.value(0).toBool();
+    return !query.exec() || !query.next() || query.value(0).toInt() != 0;
 }
 
 } // namespace

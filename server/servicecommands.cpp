@@ -12,6 +12,7 @@
 #include "server/deadlinehttpserver.h"
 #include "server/demoschool.h"
 #include "server/launchtokens.h"
+#include "server/passwordfile.h"
 #include "server/requesthandler.h"
 #include "server/runningservice.h"
 #include "server/schoolbackup.h"
@@ -388,7 +389,7 @@ int TServiceCommands::initSchool(const QCommandLineParser &parser)
     if (parser.isSet(recreateOption) && parser.isSet(serverAdminPasswordFileOption)
         && !parser.isSet(serverOption)) {
         QString adminPassword;
-        if (!readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+        if (!TPasswordFile::read(parser.value(serverAdminPasswordFileOption), adminPassword))
             return fail(QStringLiteral("Cannot read the server administrator's password."));
         if (!TSchoolSetup::recreateServerSchool(result, positional.at(1),
                                                 parser.value(seedOption),
@@ -412,7 +413,7 @@ int TServiceCommands::initSchool(const QCommandLineParser &parser)
                                    "give --recreate without --server."));
     QString adminPassword;
     if (!parser.isSet(serverAdminPasswordFileOption)
-        || !readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+        || !TPasswordFile::read(parser.value(serverAdminPasswordFileOption), adminPassword))
         return fail(QStringLiteral("--server needs --server-admin-password-file with the "
                                    "server administrator's password."));
     const TServerSchoolSetup setup(server.left(split), server.mid(split + 1),
@@ -432,7 +433,7 @@ int TServiceCommands::addUser(const QCommandLineParser &parser)
         return fail(QStringLiteral(
             "Usage: add-user CODE LOGIN --access 0..3 [--password-file F]"));
     QString password;
-    if (!readPassword(parser.value(passwordFileOption), password))
+    if (!TPasswordFile::read(parser.value(passwordFileOption), password))
         return fail(QStringLiteral("Cannot read the password."));
     TTaskResult result;
     if (!TSchoolSetup::addUser(result, positional.at(1), positional.at(2), access, password))
@@ -546,7 +547,7 @@ int TServiceCommands::restore(const QCommandLineParser &parser)
     bool done = false;
     if (parser.isSet(serverAdminPasswordFileOption)) {
         QString adminPassword;
-        if (!readPassword(parser.value(serverAdminPasswordFileOption), adminPassword))
+        if (!TPasswordFile::read(parser.value(serverAdminPasswordFileOption), adminPassword))
             return fail(QStringLiteral("Cannot read the server administrator's password."));
         done = TSchoolBackup::restoreOnServer(result, positional.at(1), file,
                                               parser.value(serverAdminOption), adminPassword);
@@ -588,21 +589,6 @@ bool TServiceCommands::writePortFile(const QString &path, int port)
     file.setPermissions(TServicePaths::filePermissions);
     file.write(QByteArray::number(port) + '\n');
     return file.commit();
-}
-
-bool TServiceCommands::readPassword(const QString &passwordFile, QString &password)
-{
-    QFile file(passwordFile);
-    const bool opened = passwordFile.isEmpty() ? file.open(stdin, QIODevice::ReadOnly)
-                                               : file.open(QIODevice::ReadOnly);
-    if (!opened)
-        return false;
-    QByteArray text = file.readAll();
-    // The line's end is not part of the password.
-    while (text.endsWith('\n') || text.endsWith('\r'))
-        text.chop(1);
-    password = QString::fromUtf8(text);
-    return !password.isEmpty();
 }
 
 int TServiceCommands::fail(const QString &message)

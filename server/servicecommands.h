@@ -60,7 +60,6 @@ private:
     static int restore(const QCommandLineParser &parser);
     static int upgradeSchool(const QCommandLineParser &parser);
     static bool writePortFile(const QString &path, int port);
-    static bool readPassword(const QString &passwordFile, QString &password);
     static int fail(const QString &message);
 };
 

@@ -1,5 +1,6 @@
 #include "student/dconinfowidget.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/numberhelpers.h"
 #include "core/updatesblocker.h"
 #include "data/settings/programsettings.h"
@@ -17,6 +18,8 @@ TDConInfoWidget::TDConInfoWidget(int nameStyle, QWidget *parent)
     : QGroupBox(parent), ui(new Ui::TDConInfoWidget), m_nameStyle(nameStyle)
 {
     ui->setupUi(this);
+    // The school's own catalogue text: its pictures load by the policy only.
+    ui->meaningText->setDocument(new TBoundedTextDocument(ui->meaningText));
     fillList();
 }
 
@@ -66,8 +69,8 @@ void TDConInfoWidget::on_conceptList_currentItemChanged(QListWidgetItem *current
     if (entry) {
         // Meanings read in the wording of the program's setting, whatever
         // the page chose for the names.
-        ui->meaningText->setText(expandDurationMarkup(entry->correctAnswer(),
-                                                      TProgramSettings::instance()->LANG_RHYTHM));
+        ui->meaningText->setText(TBoundedTextDocument::shownHtml(expandDurationMarkup(
+            entry->correctAnswer(), TProgramSettings::instance()->LANG_RHYTHM)));
     } else {
         ui->meaningText->clear();
     }

@@ -1,5 +1,6 @@
 #include "student/dscainfowidget.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/numberhelpers.h"
 #include "core/updatesblocker.h"
 #include "data/settings/programsettings.h"
@@ -45,6 +46,8 @@ QString scaleStepText(int semitones)
 TDScaInfoWidget::TDScaInfoWidget(QWidget *parent) : QGroupBox(parent), ui(new Ui::TDScaInfoWidget)
 {
     ui->setupUi(this);
+    // The school's own catalogue text: its pictures load by the policy only.
+    ui->description->setDocument(new TBoundedTextDocument(ui->description));
     TNotation *notation = ui->notation;
     notation->justified = TNotationJustification::Single;
     notation->timeSigDraw = false;
@@ -110,7 +113,7 @@ void TDScaInfoWidget::update_scale()
     notation->clear();
     TNotationPart *part = notation->addPart(-1);
     if (scale) {
-        ui->description->setText(scale->description);
+        ui->description->setText(TBoundedTextDocument::shownHtml(scale->description));
         int direction = TScale::Ascending;
         if (ui->dirDesc->isChecked())
             direction = TScale::Descending;

@@ -43,6 +43,8 @@ TGenericTopicResultGroup::TGenericTopicResultGroup(QWidget *parent)
     m_label->setObjectName(QStringLiteral("label"));
     m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_label->setWordWrap(true);
+    // The library question's own answer text and choice labels, as typed.
+    m_label->setTextFormat(Qt::PlainText);
     m_label->setStyleSheet(QLatin1String(resultGroupLabelStyleSheet));
     m_label->setText(QCoreApplication::translate(resultGroupFormContext, "label"));
     m_image->setObjectName(QStringLiteral("image"));

@@ -1,5 +1,6 @@
 #include "student/lessonwidget.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/formutilities.h"
 #include "drill/instruments/guitartab.h"
 #include "notation/io/notationdocument.h"
@@ -173,7 +174,7 @@ void TLessonWidget::showPage(const QString &html, const QString &documentUrl)
     document->setMetaInformation(QTextDocument::DocumentUrl, documentUrl);
     // Relative names in the page (pictures, "../" files) resolve against it.
     document->setBaseUrl(m_browser->documentUrl());
-    m_browser->setHtml(prepared);
+    m_browser->setHtml(TBoundedTextDocument::shownHtml(prepared));
     // setHtml clears the document's information; the objects and the
     // resources that load later read the page's address from it.
     document->setMetaInformation(QTextDocument::DocumentUrl, documentUrl);

@@ -1,5 +1,7 @@
 #include "student/textbrowser.h"
 
+#include "core/base/boundedtextdocument.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +97,13 @@ QVariant TextBrowser::loadResource(int type, const QUrl &name)
     const QUrl address = type == QTextDocument::HtmlResource && !name.isRelative()
         ? name
         : resolvedReference(name.toString());
-    return pagePolicy(type == QTextDocument::HtmlResource ? address : documentUrl())
-        .load(type, address);
+    const QVariant resource =
+        pagePolicy(type == QTextDocument::HtmlResource ? address : documentUrl()).load(type, address);
+    if (type != QTextDocument::HtmlResource)
+        return resource;
+    // Tags are ASCII whatever the page's encoding.
+    const QByteArray page = resource.toByteArray();
+    return TBoundedTextDocument::nestsTooDeep(QString::fromLatin1(page))
+        ? QVariant(TBoundedTextDocument::shownHtml(QString::fromUtf8(page)))
+        : resource;
 }

@@ -45,7 +45,7 @@ void THtmlDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     document.setDefaultFont(opt.font);
     document.setTextWidth(textRect.width());
     document.setDocumentMargin(documentMargin);
-    document.setHtml(html);
+    document.setHtml(TBoundedTextDocument::shownHtml(html));
 
     painter->save();
     painter->translate(textRect.topLeft());
@@ -66,6 +66,6 @@ QSize THtmlDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIn
     document.setDefaultFont(opt.font);
     document.setTextWidth(width);
     document.setDocumentMargin(documentMargin);
-    document.setHtml(opt.text);
+    document.setHtml(TBoundedTextDocument::shownHtml(opt.text));
     return QSize(int(document.idealWidth()), int(document.size().height()));
 }

@@ -3,6 +3,7 @@
 #include "core/base/boundedtextdocument.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -52,7 +53,14 @@ void TTextEdit::inputMethodEvent(QInputMethodEvent *event)
 void TTextEdit::insertFromMimeData(const QMimeData *source)
 {
     const int before = textLength();
-    QTextEdit::insertFromMimeData(source);
+    if (source->hasHtml() && TBoundedTextDocument::nestsTooDeep(source->html())) {
+        // Tables nested past the bound are pasted as their text.
+        QMimeData text;
+        text.setText(source->text());
+        QTextEdit::insertFromMimeData(&text);
+    } else {
+        QTextEdit::insertFromMimeData(source);
+    }
     dropExcess(before);
 }
 

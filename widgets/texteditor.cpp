@@ -213,7 +213,7 @@ void TTextEditor::setupFontBoxes()
 void TTextEditor::setHtml(const QString &html)
 {
     setRichText(true);
-    m_textEdit->setHtml(html);
+    m_textEdit->setHtml(TBoundedTextDocument::shownHtml(html));
     m_textEdit->document()->setModified(false);
 }
 

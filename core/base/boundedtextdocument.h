@@ -13,7 +13,19 @@ class TBoundedTextDocument : public QTextDocument
     Q_OBJECT
 
 public:
+    // The most tables one table may hold inside it: each level doubles
+    // the time a layout takes, and twenty nested in a few hundred bytes
+    // take minutes. The program's own pages nest two.
+    static constexpr int maximumTableDepth = 8;
+
     explicit TBoundedTextDocument(QObject *parent = nullptr);
+
+    // Whether the rich text's tables nest deeper than maximumTableDepth (an
+    // unclosed table counts as holding the next).
+    static bool nestsTooDeep(const QString &html);
+    // Rich text from outside as it may be shown: the text itself, or, when
+    // its tables nest too deep, its markup shown as plain text.
+    static QString shownHtml(const QString &html);
 
     void setPolicy(const TTextResourcePolicy &policy) { m_policy = policy; }
 

@@ -171,7 +171,11 @@ void TGenericDrillForm::buildForm()
 
     auto *topRow = new QHBoxLayout;
     topRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    topRow->addWidget(makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter), 1);
+    // A library question's texts are plain text as its teacher typed them:
+    // as rich text a few tags would load files or lay out for minutes.
+    QLabel *instructions = makeInstructionsLabel(Qt::AlignLeft | Qt::AlignVCenter);
+    instructions->setTextFormat(Qt::PlainText);
+    topRow->addWidget(instructions, 1);
     topRow->addWidget(makeHelpButton(), 0, Qt::AlignTop);
     formLayout->addLayout(topRow);
 
@@ -203,6 +207,7 @@ void TGenericDrillForm::buildForm()
     m_questionText = new QLabel(m_main);
     m_questionText->setObjectName(QStringLiteral("questionText"));
     m_questionText->setWordWrap(true);
+    m_questionText->setTextFormat(Qt::PlainText);
     m_scrollLayout->addWidget(m_questionText);
 
     m_input = new TStackedWidget(m_main);

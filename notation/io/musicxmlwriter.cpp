@@ -253,6 +253,15 @@ void TMusicXmlWriter::writeMeasure(int partIndex, int m, const TNotationMeasure 
     writeEndElement(true);
 }
 
+void TMusicXmlWriter::writeTimeModification(const TNotationEvent &event)
+{
+    writeStartElement(QStringLiteral("time-modification"));
+    writeTextElement(QStringLiteral("actual-notes"), QString::number(event.tupletLeft));
+    writeTextElement(QStringLiteral("normal-notes"), QString::number(event.tupletRight));
+    writeTextElement(QStringLiteral("normal-type"), xwTypeName(event.tupletBase));
+    writeEndElement(true);
+}
+
 void TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure &measure,
                                  const TNotationEvent &event, int voiceNumber)
 {
@@ -270,6 +279,10 @@ void TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure &measure,
         writeTextElement(QStringLiteral("type"), xwTypeName(event.duration));
         for (int d = 0; d < event.dotCount; ++d)
             writeEmptyElement(QStringLiteral("dot"));
+        // A rest of a tuplet has the tuplet's length, which the reader
+        // takes only with the tuplet's ratio.
+        if (tuplet)
+            writeTimeModification(event);
         writeTextElement(QStringLiteral("staff"), QStringLiteral("1"));
         writeEndElement(true);
         return;
@@ -337,13 +350,8 @@ void TMusicXmlWriter::writeEvent(int partIndex, const TNotationMeasure &measure,
         writeTextElement(QStringLiteral("type"), xwTypeName(event.duration));
         for (int d = 0; d < event.dotCount; ++d)
             writeEmptyElement(QStringLiteral("dot"));
-        if (tuplet) {
-            writeStartElement(QStringLiteral("time-modification"));
-            writeTextElement(QStringLiteral("actual-notes"), QString::number(event.tupletLeft));
-            writeTextElement(QStringLiteral("normal-notes"), QString::number(event.tupletRight));
-            writeTextElement(QStringLiteral("normal-type"), xwTypeName(event.tupletBase));
-            writeEndElement(true);
-        }
+        if (tuplet)
+            writeTimeModification(event);
         writeTextElement(QStringLiteral("stem"), event.stemDirection == xwStemUp
                                                      ? QStringLiteral("up")
                                                      : QStringLiteral("down"));

@@ -26,6 +26,8 @@ private:
     void writePart(int i);
     void writeMeasure(int partIndex, int m, const TNotationMeasure &measure,
                       const TNotationMeasure *previous);
+    // The tuplet's ratio of an event inside one.
+    void writeTimeModification(const TNotationEvent &event);
     void writeEvent(int partIndex, const TNotationMeasure &measure, const TNotationEvent &event,
                     int voiceNumber);
 

@@ -76,7 +76,7 @@ int TNotationLabel::updateExtent()
     text.textStyle = static_cast<int>(TNotationTextStyle::PartName);
     if (html) {
         ensureDocument();
-        m_document->setHtml(content);
+        m_document->setHtml(TBoundedTextDocument::shownHtml(content));
         const QSizeF measured = m_document->size();
         const int w = static_cast<int>(measured.width());
         const int h = static_cast<int>(measured.height());

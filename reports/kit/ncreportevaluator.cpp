@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QScriptContext>
 #include <QScriptEngine>
 #include <QScriptEngineAgent>
 #include <QTimer>
@@ -26,9 +28,15 @@ public:
         QObject::connect(&m_clock, &QTimer::timeout, [this] { exceed(); });
     }
 
-    void start()
+    // names: the variables the script assigns, whose strings' growth counts
+    // against the elements' bound.
+    void start(const QStringList &names)
     {
         m_steps = 0;
+        m_names = names;
+        // What earlier scripts left in the variables is not this one's growth.
+        m_stringsLength = watchedLength();
+        m_grown = 0;
         m_clock.start(int(NCReportEvaluator::MostMilliseconds));
     }
     void stop() { m_clock.stop(); }
@@ -58,12 +66,50 @@ public:
     // Asked again at every later statement: a script may catch the abort.
     void positionChange(qint64, int, int) override
     {
-        if (++m_steps > NCReportEvaluator::MostSteps || m_exceeded)
+        if (++m_steps > NCReportEvaluator::MostSteps || m_exceeded || !stringsWithinBound())
             exceed();
+    }
+
+    // Counts what the watched strings grew by since the last statement: a
+    // joined string ("s += s") costs nothing until it is read whole, when
+    // a few statements' doubling would take gigabytes. False past the bound.
+    bool stringsWithinBound()
+    {
+        if (m_names.isEmpty() || m_exceeded)
+            return !m_exceeded;
+        const qint64 length = watchedLength();
+        m_grown += qMax<qint64>(0, length - m_stringsLength);
+        m_stringsLength = length;
+        if (m_grown > NCReportEvaluator::MostElements)
+            exceedElements();
+        return !m_exceeded;
     }
 
 private:
     static constexpr int eventsIntervalMs = 100;
+
+    // The watched variables' strings' length together, in the running
+    // function or else the global object.
+    qint64 watchedLength() const
+    {
+        QScriptEngine *script = engine();
+        const QScriptValue scopes[] = {script->currentContext()->activationObject(),
+                                       script->globalObject()};
+        qint64 length = 0;
+        for (const QString &name : qAsConst(m_names)) {
+            for (const QScriptValue &scope : scopes) {
+                const QScriptValue value = scope.property(name);
+                if (value.isString()) {
+                    // Read from the string object: the text itself is never made.
+                    length += qint64(script->toObject(value)
+                                         .property(QStringLiteral("length"))
+                                         .toNumber());
+                    break;
+                }
+            }
+        }
+        return length;
+    }
 
     void exceed()
     {
@@ -73,6 +119,9 @@ private:
 
     QTimer m_clock;
     qint64 m_steps = 0;
+    QStringList m_names;
+    qint64 m_stringsLength = 0;
+    qint64 m_grown = 0;
     bool m_exceeded = false;
     QString m_message = stepsMessage();
 };
@@ -150,6 +199,9 @@ public:
     // script's own toString runs then), or an invalid value when the limit
     // stopped this or an earlier script.
     QScriptValue evaluate(const QString &script, QString *text = nullptr);
+    // The variables a script assigns: those whose strings' growth counts.
+    static QStringList assignedNames(const QString &script);
+    static constexpr int mostWatchedNames = 64;
 
     QScriptEngine engine;
     QScriptValue row;
@@ -159,14 +211,30 @@ public:
     EvaluationLimit limit{&engine};
 };
 
+QStringList NCReportEvaluator::Engine::assignedNames(const QString &script)
+{
+    // A name before "=" or "+=", not a property's after a dot.
+    static const QRegularExpression assigned(
+        QStringLiteral("(?<![\\w$.])([A-Za-z_$][\\w$]*)\\s*(?:\\+=|=(?!=))"));
+    QStringList names;
+    QRegularExpressionMatchIterator match = assigned.globalMatch(script);
+    while (match.hasNext() && names.size() < mostWatchedNames) {
+        const QString name = match.next().captured(1);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
 QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString *text)
 {
     if (limit.exceeded())
         return QScriptValue();
     nativeGuard.property(QStringLiteral("start")).call(nativeGuard);
-    limit.start();
+    limit.start(assignedNames(script));
     const QScriptValue value = engine.evaluate(script);
-    if (text && !value.isUndefined())
+    // The last statement's growth, before its value is made into text.
+    if (text && !value.isUndefined() && limit.stringsWithinBound())
         *text = value.toString();
     limit.stop();
     // An aborted engine answers no call: the steps stopped it first.

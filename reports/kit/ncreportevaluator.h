@@ -24,7 +24,8 @@
 // for one), so the methods of arrays and strings, JSON, regular
 // expressions and apply count the elements and characters they are given:
 // a script that hands them more than MostElements in all is stopped the
-// same way.
+// same way, and so is one whose variables' strings grow by more than that
+// ("s += s" joins without copying, until the string is read whole).
 class NCReportEvaluator
 {
 public:

@@ -277,7 +277,7 @@ void NCReportLayout::drawItem(const NCReportItem &item, double top, const Row &r
         TBoundedTextDocument document;
         document.setDocumentMargin(0);
         document.setDefaultFont(itemFont);
-        document.setHtml(text);
+        document.setHtml(TBoundedTextDocument::shownHtml(text));
         document.setTextWidth(rect.width());
         m_painter->save();
         m_painter->translate(rect.topLeft());

@@ -5,7 +5,9 @@
 // learning-platform results, a second start). "{session}", "{user}" and
 // "{password}" in the input stand for the live session's identifier, its
 // user's number and password; the target logs in again once an input ended
-// the session. Every body gets a document of the protocol's version back,
+// the session. An input that holds "{launched}" (which is dropped) is sent
+// in the teacher's session launched from a learning platform for the link
+// "L1". Every body gets a document of the protocol's version back,
 // and the service still answers the session afterwards.
 
 #include "cloud/cloudprotocol.h"
@@ -44,10 +46,13 @@ QByteArray probe(const TCloudSession &session)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     TFuzzLiveSchool &school = TFuzzLiveSchool::instance();
-    const TCloudSession *session = school.session();
+    QByteArray request = TFuzzInput(data, size).bytes();
+    const bool launched = request.contains("{launched}");
+    request.replace("{launched}", QByteArray());
+    const TCloudSession *session = launched ? school.launchedSession() : school.session();
+    fuzzCheck(session != nullptr || !launched, "a launch from the learning platform logs in");
     if (!session)
         return 0;
-    QByteArray request = TFuzzInput(data, size).bytes();
     request.replace("{session}", session->id.toUtf8());
     request.replace("{user}", QByteArray::number(session->userNum));
     request.replace("{password}", TFuzzLiveSchool::password().toUtf8());

@@ -8,6 +8,7 @@
 #include "data/db/sqlquery.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionstore.h"
+#include "server/launchtokens.h"
 #include "server/requesthandler.h"
 #include "server/schoolregistry.h"
 #include "server/schoolsetup.h"
@@ -118,6 +119,18 @@ const TCloudSession *TFuzzLiveSchool::session()
     return m_sessions->live(m_sessionId, schoolCode(), programId);
 }
 
+const TCloudSession *TFuzzLiveSchool::launchedSession()
+{
+    if (!m_launchedSessionId.isEmpty()) {
+        if (const TCloudSession *live =
+                m_sessions->live(m_launchedSessionId, schoolCode(), programId))
+            return live;
+    }
+    if (!launch())
+        return nullptr;
+    return m_sessions->live(m_launchedSessionId, schoolCode(), programId);
+}
+
 bool TFuzzLiveSchool::readStoredPassword(QString &stored)
 {
     TTaskResult result;
@@ -167,6 +180,37 @@ bool TFuzzLiveSchool::logIn()
     answer.setContent(m_handler->handle(start).body);
     m_sessionId = answer.documentElement().attribute(QStringLiteral("sessionId"));
     return !m_sessionId.isEmpty();
+}
+
+bool TFuzzLiveSchool::launch()
+{
+    const QString launchText =
+        QStringLiteral("<lti resource_link_id=\"%1\" resource_link_title=\"Unit 1\" "
+                       "custom_resource_global=\"0\" custom_resource_task=\"1\" "
+                       "custom_resource_assessment=\"0\" "
+                       "lis_result_sourcedid=\"0123456789abcdef0123456789abcdef\"/>")
+            .arg(launchedLink());
+    TTaskResult result;
+    const QString token = TLaunchTokens().issue(result, schoolCode(), loginName(), launchText);
+    if (token.isEmpty())
+        return false;
+    const QByteArray start =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<start version=\"%1\" "
+                       "school=\"\" programid=\"%2\" userNum=\"-2\" sessionId=\"\" "
+                       "loginToken=\"%3\"/>\n")
+            .arg(CloudProtocol::version)
+            .arg(programId)
+            .arg(token)
+            .toUtf8();
+    QDomDocument answer;
+    answer.setContent(m_handler->handle(start).body);
+    m_launchedSessionId = answer.documentElement().attribute(QStringLiteral("sessionId"));
+    return !m_launchedSessionId.isEmpty();
+}
+
+QString TFuzzLiveSchool::launchedLink()
+{
+    return QStringLiteral("L1");
 }
 
 QString TFuzzLiveSchool::schoolCode()

@@ -32,10 +32,15 @@ public:
     // teacher's stored password put back first when an input changed it;
     // null when the login still fails.
     const TCloudSession *session();
+    // A session of the teacher launched from a learning platform for the
+    // link launchedLink(), after a new launch when the last one has ended;
+    // null when the launch fails.
+    const TCloudSession *launchedSession();
 
     static QString schoolCode();
     static QString loginName();
     static QString password();
+    static QString launchedLink();
     // The stored media item and its bytes.
     static QUuid itemUuid();
     static QByteArray itemBytes();
@@ -43,6 +48,9 @@ public:
 private:
     TFuzzLiveSchool();
     bool logIn();
+    // Logs in with a launch token for the link, issued as the service's
+    // command issues it.
+    bool launch();
     // The teacher's stored password, read or written on a connection of its
     // own; false when that fails.
     static bool readStoredPassword(QString &stored);
@@ -52,6 +60,7 @@ private:
     std::unique_ptr<TCloudSessionStore> m_sessions;
     std::unique_ptr<TCloudRequestHandler> m_handler;
     QString m_sessionId;
+    QString m_launchedSessionId;
     QString m_storedPassword;
 };
 

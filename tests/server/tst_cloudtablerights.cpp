@@ -347,7 +347,8 @@ void TestCloudTableRights::builtInContentStays()
 }
 
 // The upload names the item it is for: one supplied with the program is
-// refused before any bytes come; a new item gets a UUID of the service's.
+// refused before any bytes come, one of the school's own keeps its UUID,
+// and a new item gets a UUID of the service's.
 void TestCloudTableRights::builtInMediaBytesAreNotReplaced()
 {
     for (const char *who : {"teacher", "admin"}) {
@@ -373,6 +374,12 @@ void TestCloudTableRights::builtInMediaBytesAreNotReplaced()
         QVERIFY2(!isError(fresh), qPrintable(fresh.text()));
         QVERIFY(fresh.attribute(QStringLiteral("uuid")) != builtInItem);
         QVERIFY(!fresh.attribute(QStringLiteral("media_item_token")).isEmpty());
+        // The school's own item is replaced under its UUID.
+        const QString ownItem = QStringLiteral("{5c1e0a2b-7d3f-4e8a-9b6c-0123456789ab}");
+        const QDomElement own = upload(ownItem);
+        QVERIFY2(!isError(own), qPrintable(own.text()));
+        QCOMPARE(own.attribute(QStringLiteral("uuid")), ownItem);
+        QVERIFY(!own.attribute(QStringLiteral("media_item_token")).isEmpty());
     }
 }
 

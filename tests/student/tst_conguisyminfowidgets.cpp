@@ -4,6 +4,7 @@
 #include "student/dconinfowidget.h"
 #include "student/dguisyminfowidget.h"
 #include "support/listwidgetrows.h"
+#include "support/outsiderichtext.h"
 #include "support/personinput.h"
 #include "support/seeddatabase.h"
 #include "support/shownwhole.h"
@@ -45,12 +46,15 @@ private slots:
     void noteValueWording_data();
     void noteValueWording();
     void meaningWithoutRightAnswerOrAsMarkup();
+    void meaningShowsNoPictureFromOutside_data();
+    void meaningShowsNoPictureFromOutside();
     void everyGuitarShapeInListOrder();
     void clickedShapeDrawsItsStrings();
     void shapeGoneFromTheListClearsTheBox();
     void pictureOnScreen();
 
 private:
+    TOutsideRichText m_outside;
     std::unique_ptr<SeedDatabase> m_seed;
     int m_rhythmLanguage = 0;
 };
@@ -299,6 +303,23 @@ void TestConGuiSymInfoWidgets::meaningWithoutRightAnswerOrAsMarkup()
     QTextCursor cursor(meaningOf(widget)->document());
     cursor.movePosition(QTextCursor::NextCharacter);
     QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+}
+
+// A school's meaning names no device, file or web picture that shows.
+void TestConGuiSymInfoWidgets::meaningShowsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestConGuiSymInfoWidgets::meaningShowsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TConcept *concept = TConceptList::instance()->findConcept(6);
+    QVERIFY(concept);
+    concept->answers[0] = html;
+    TDConInfoWidget widget(kBritish);
+    widget.setConceptNumbers(QStringLiteral("6"));
+    QTextEdit *meaning = meaningOf(widget);
+    meaning->resize(300, 200);
+    QCOMPARE(TOutsideRichText::showsRed(meaning->viewport()->grab().toImage()), shown);
 }
 
 void TestConGuiSymInfoWidgets::everyGuitarShapeInListOrder()

@@ -10,6 +10,7 @@
 #include "student/dscahomkeyinfowidget.h"
 #include "student/dscainfowidget.h"
 #include "support/listwidgetrows.h"
+#include "support/outsiderichtext.h"
 #include "support/personinput.h"
 #include "support/recordingmidioutput.h"
 #include "support/seeddatabase.h"
@@ -54,6 +55,9 @@ private slots:
     void init();
     void cleanup();
     void wholeCataloguesListed();
+    void descriptionShowsNoPictureFromOutside_data();
+    void descriptionShowsNoPictureFromOutside();
+    void descriptionOfNestedTablesShowsAsText();
     void scaleStaffAndSteps_data();
     void scaleStaffAndSteps();
     void directionKeepsTheScale();
@@ -76,6 +80,7 @@ private slots:
     void pictureOnScreen();
 
 private:
+    TOutsideRichText m_outside;
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<SoundDeviceLists> m_devices;
     RecordingMidiOutput *m_output = nullptr;
@@ -304,6 +309,34 @@ void TestScaleInfoWidgets::wholeCataloguesListed()
     QCOMPARE(listedValues(modeList), modes);
     QCOMPARE(modeList->currentRow(), 0);
     QCOMPARE(notationOf(&homeKeys, "notation")->partCount(), 2);
+}
+
+// A school's scale description names no device, file or web picture that
+// shows.
+void TestScaleInfoWidgets::descriptionShowsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestScaleInfoWidgets::descriptionShowsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    TScaleList::instance()->first()->description = html;
+    TDScaInfoWidget scales;
+    auto *description = scales.findChild<QTextBrowser *>();
+    description->resize(300, 200);
+    QCOMPARE(TOutsideRichText::showsRed(description->viewport()->grab().toImage()), shown);
+}
+
+// Tables nested past the bound, which had laid out for minutes, show as
+// their markup.
+void TestScaleInfoWidgets::descriptionOfNestedTablesShowsAsText()
+{
+    const QString nested = QStringLiteral("<table><tr><td>").repeated(30) + QStringLiteral("x");
+    TScaleList::instance()->first()->description = nested;
+    TDScaInfoWidget scales;
+    auto *description = scales.findChild<QTextBrowser *>();
+    description->resize(300, 200);
+    QVERIFY(!description->viewport()->grab().isNull());
+    QCOMPARE(description->toPlainText(), nested);
 }
 
 void TestScaleInfoWidgets::scaleStaffAndSteps_data()

@@ -48,6 +48,7 @@ private slots:
     void pasteFollowsTheClipboard();
     void loadedAndPastedTextShowNoPictureFromOutside_data();
     void loadedAndPastedTextShowNoPictureFromOutside();
+    void nestedTablesLoadAndPasteAsText();
     void typedFontSizeApplies_data();
     void typedFontSizeApplies();
     void fontFamilyFromTheBox();
@@ -463,6 +464,25 @@ void TestTextEditor::loadedAndPastedTextShowNoPictureFromOutside()
     field.resize(300, 200);
     field.setHtml(html);
     QCOMPARE(TOutsideRichText::showsRed(field.viewport()->grab().toImage()), shown);
+}
+
+// Tables nested past the bound, which had laid out for minutes: a label's
+// stored text shows its markup, a pasted fragment comes as its text.
+void TestTextEditor::nestedTablesLoadAndPasteAsText()
+{
+    const QString nested = QStringLiteral("<table><tr><td>").repeated(30) + QStringLiteral("x");
+    m_editor->setHtml(nested);
+    QCOMPARE(m_text->toPlainText(), nested);
+    auto *pasted = new QMimeData;
+    pasted->setHtml(nested);
+    pasted->setText(QStringLiteral("pasted x"));
+    QApplication::clipboard()->setMimeData(pasted);
+    TTextEdit field;
+    field.resize(300, 200);
+    field.paste();
+    QCOMPARE(field.toPlainText(), QStringLiteral("pasted x"));
+    QVERIFY(!field.viewport()->grab().isNull());
+    QApplication::clipboard()->clear();
 }
 
 void TestTextEditor::typedFontSizeApplies_data()

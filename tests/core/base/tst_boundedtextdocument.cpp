@@ -21,6 +21,8 @@ private slots:
     void loadsOnlyWhatThePolicyAllows();
     void folderFilesLoadAndLinksOutDoNot();
     void styleSheetsOfDevicesAreRefused();
+    void tablesNestedPastTheBoundShowAsText_data();
+    void tablesNestedPastTheBoundShowAsText();
 
 private:
     TOutsideRichText m_outside;
@@ -91,6 +93,37 @@ void TestBoundedTextDocument::styleSheetsOfDevicesAreRefused()
     QVERIFY(document.resource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("/dev/zero")))
                 .toByteArray()
                 .isEmpty());
+}
+
+void TestBoundedTextDocument::tablesNestedPastTheBoundShowAsText_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("asText");
+    const QString open = QStringLiteral("<table><tr><td>");
+    const QString close = QStringLiteral("</td></tr></table>");
+    const int most = TBoundedTextDocument::maximumTableDepth;
+    QTest::newRow("two deep") << open.repeated(2) + QStringLiteral("x") + close.repeated(2)
+                              << false;
+    QTest::newRow("at the bound") << open.repeated(most) + QStringLiteral("x") + close.repeated(most)
+                                  << false;
+    QTest::newRow("many side by side")
+        << (open + QStringLiteral("x") + close).repeated(4 * most) << false;
+    QTest::newRow("one past the bound")
+        << open.repeated(most + 1) + QStringLiteral("x") + close.repeated(most + 1) << true;
+    // Twenty unclosed had taken minutes to lay out.
+    QTest::newRow("thirty unclosed") << open.repeated(30) + QStringLiteral("x") << true;
+    QTest::newRow("in capitals") << QStringLiteral("<TABLE><TR><TD>").repeated(30) << true;
+}
+
+void TestBoundedTextDocument::tablesNestedPastTheBoundShowAsText()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, asText);
+    QCOMPARE(TBoundedTextDocument::nestsTooDeep(html), asText);
+    TBoundedTextDocument document;
+    document.setHtml(TBoundedTextDocument::shownHtml(html));
+    QCOMPARE(document.toPlainText() == html, asText);
+    QVERIFY(!drawn(document).isNull());
 }
 
 KORVEL_TEST_MAIN(TestBoundedTextDocument)

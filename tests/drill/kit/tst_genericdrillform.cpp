@@ -26,6 +26,7 @@
 #include "support/memorycontentstore.h"
 #include "support/messageboxrecorder.h"
 #include "support/notationscores.h"
+#include "support/outsiderichtext.h"
 #include "support/recordingmidioutput.h"
 #include "support/samplecontentlibrary.h"
 #include "support/seeddatabase.h"
@@ -85,8 +86,20 @@ enum FormQuestion {
     tapDuringThreeBars = 1000113,
     tapAfterThreeBars = 1000114,
     highlightNotes = 1000115,
-    highlightBars = 1000116
+    highlightBars = 1000116,
+    // Text entry questions whose instructions and text are outsideTexts().
+    firstOutsideText = 1000117
 };
+
+// Texts a school's library may hold that as rich text would read a device,
+// show a file outside every folder, or lay out for minutes (each nested
+// table doubles the time).
+QStringList outsideTexts(const TOutsideRichText &outside)
+{
+    const QString picture = QStringLiteral("<p>a<img src=\"%1\">b</p>");
+    return {picture.arg(QStringLiteral("/dev/zero")), picture.arg(outside.outsidePicture()),
+            QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("<b>x</b>")};
+}
 
 QByteArray formNotationBlob(int parts, int bars,
                             TNotationJustification lines = TNotationJustification::Single)
@@ -292,8 +305,11 @@ private slots:
     void highlightQuestions();
     void pictureOnScreen_data();
     void pictureOnScreen();
+    void outsideTextsShowAsTyped_data();
+    void outsideTextsShowAsTyped();
 
 private:
+    TOutsideRichText m_outside;
     std::unique_ptr<SeedDatabase> m_seed;
     std::unique_ptr<MemoryContentStore> m_store;
     std::unique_ptr<SampleContentLibrary> m_library;
@@ -422,6 +438,10 @@ void TestGenericDrillForm::initTestCase()
              << linkRow(question.number, CompareNotation, oneBarExtract,
                         QStringLiteral("View 0;Edit 0;"));
     }
+    const QStringList outside = outsideTexts(m_outside);
+    for (int i = 0; i < outside.size(); ++i)
+        rows << questionRow(firstOutsideText + i, 1, QStringLiteral("INSTRUCTIONS, QUESTION_TEXT"),
+                            QStringLiteral("'%1', '%1'").arg(outside.at(i)));
     for (const QString &sql : qAsConst(rows)) {
         const QString error = m_seed->exec(sql);
         QVERIFY2(error.isEmpty(), qPrintable(sql + QLatin1Char('\n') + error));
@@ -919,6 +939,31 @@ void TestGenericDrillForm::pictureOnScreen()
     const QString name = QStringLiteral("genericdrillform-%1.png")
                              .arg(QLatin1String(QTest::currentDataTag()));
     QVERIFY(picture.save(formScreenshotPath(name)));
+}
+
+void TestGenericDrillForm::outsideTextsShowAsTyped_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<QString>("text");
+    const QStringList outside = outsideTexts(m_outside);
+    const char *names[] = {"device picture", "outside picture", "nested tables"};
+    for (int i = 0; i < outside.size(); ++i)
+        QTest::newRow(names[i]) << firstOutsideText + i << outside.at(i);
+}
+
+void TestGenericDrillForm::outsideTextsShowAsTyped()
+{
+    QFETCH(int, question);
+    QFETCH(QString, text);
+    FormRun run(question);
+    QVERIFY2(run.start(), qPrintable(run.result.fullText()));
+    for (const char *name : {"instructions", "questionText"}) {
+        auto *label = run.child<QLabel>(QLatin1String(name));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), text);
+    }
+    // Drawn whole, the form shows the text and no picture it names.
+    QVERIFY(!TOutsideRichText::showsRed(run.form->grab().toImage()));
 }
 
 KORVEL_TEST_MAIN(TestGenericDrillForm)

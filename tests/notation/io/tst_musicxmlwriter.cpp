@@ -221,6 +221,15 @@ void TestMusicXmlWriter::roundTripKeepsTheNotes_data()
                          + note("F", 4, 2, "quarter", "<tie type=\"start\"/>"),
                      note("F", 4, 8, "whole")})
         << QStringList();
+    const QString triplet = QStringLiteral(
+        "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes>"
+        "<normal-type>eighth</normal-type></time-modification>");
+    QTest::newRow("rest inside a triplet")
+        << measures("<divisions>6</divisions><time><beats>1</beats><beat-type>4</beat-type></time>",
+                    {note("C", 4, 2, "eighth", triplet)
+                     + "<note><rest/><duration>2</duration><type>eighth</type>" + triplet + "</note>"
+                     + note("E", 4, 2, "eighth", triplet)})
+        << QStringList();
     QTest::newRow("two voices")
         << measures("<divisions>1</divisions>",
                     {note("G", 4, 2, "half") + note("A", 4, 2, "half")

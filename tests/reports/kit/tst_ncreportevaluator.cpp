@@ -103,6 +103,18 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
     QTest::newRow("a string's split")
         << QStringLiteral("var s = 'x'; for (var i = 0; i < 24; ++i) s += s; s.split('')")
         << elementsText;
+    // A joined string is made only when it is read whole: its growth counts.
+    QTest::newRow("repeated s += s, then compared")
+        << QStringLiteral("var s = 'x'; for (var i = 0; i < 26; ++i) s += s; s == ''")
+        << elementsText;
+    QTest::newRow("repeated s = s + s in a function")
+        << QStringLiteral("function f() { var t = 'x'; for (var i = 0; i < 26; ++i) t = t + t; "
+                          "return t == ''; } f()")
+        << elementsText;
+    QTest::newRow("doubled in one statement, then its text")
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(25)
+               + QStringLiteral("s += s; s")
+        << elementsText;
     // Its text is made while the limits hold.
     QTest::newRow("a toString of its own that never ends")
         << QStringLiteral("({ toString: function () { for (;;); } })") << limitText;
@@ -135,6 +147,14 @@ void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
     }
     QVERIFY(evaluator.evaluate(QStringLiteral("'1.5'.replace('.', ',') + [1, [2, 3]]"), result));
     QCOMPARE(result, QStringLiteral("1,51,2,3"));
+    // Strings grown within the bound, each script counting afresh.
+    for (int run = 0; run < 3; ++run) {
+        QVERIFY2(evaluator.evaluate(QStringLiteral("var s = 'x', n = 0; for (var i = 0; i < 19; "
+                                                   "++i) s += s; s == '' ? -1 : s.length"),
+                                    result),
+                 qPrintable(result));
+        QCOMPARE(result, QString::number(1 << 19));
+    }
 }
 
 KORVEL_TEST_MAIN(TestNCReportEvaluator)
