@@ -9016,6 +9016,70 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <source>hemi-demi-semiquaver rests</source>
         <translation>Vierundsechzigstelpausen</translation>
     </message>
+    <message>
+        <source>dotted breve rest</source>
+        <translation>punktierte doppelganze Pause</translation>
+    </message>
+    <message>
+        <source>double dotted breve rest</source>
+        <translation>doppelt punktierte doppelganze Pause</translation>
+    </message>
+    <message>
+        <source>dotted semibreve rest</source>
+        <translation>punktierte ganze Pause</translation>
+    </message>
+    <message>
+        <source>double dotted semibreve rest</source>
+        <translation>doppelt punktierte ganze Pause</translation>
+    </message>
+    <message>
+        <source>dotted minim rest</source>
+        <translation>punktierte halbe Pause</translation>
+    </message>
+    <message>
+        <source>double dotted minim rest</source>
+        <translation>doppelt punktierte halbe Pause</translation>
+    </message>
+    <message>
+        <source>dotted crotchet rest</source>
+        <translation>punktierte Viertelpause</translation>
+    </message>
+    <message>
+        <source>double dotted crotchet rest</source>
+        <translation>doppelt punktierte Viertelpause</translation>
+    </message>
+    <message>
+        <source>dotted quaver rest</source>
+        <translation>punktierte Achtelpause</translation>
+    </message>
+    <message>
+        <source>double dotted quaver rest</source>
+        <translation>doppelt punktierte Achtelpause</translation>
+    </message>
+    <message>
+        <source>dotted semiquaver rest</source>
+        <translation>punktierte Sechzehntelpause</translation>
+    </message>
+    <message>
+        <source>double dotted semiquaver rest</source>
+        <translation>doppelt punktierte Sechzehntelpause</translation>
+    </message>
+    <message>
+        <source>dotted demi-semiquaver rest</source>
+        <translation>punktierte Zweiunddreißigstelpause</translation>
+    </message>
+    <message>
+        <source>double dotted demi-semiquaver rest</source>
+        <translation>doppelt punktierte Zweiunddreißigstelpause</translation>
+    </message>
+    <message>
+        <source>dotted hemi-demi-semiquaver rest</source>
+        <translation>punktierte Vierundsechzigstelpause</translation>
+    </message>
+    <message>
+        <source>double dotted hemi-demi-semiquaver rest</source>
+        <translation>doppelt punktierte Vierundsechzigstelpause</translation>
+    </message>
 </context>
 <context>
     <name>TEditUser</name>

@@ -8704,19 +8704,19 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Semiquaver Triplets</source>
-        <translation>Triolets de double-croches</translation>
+        <translation>Triolets de doubles croches</translation>
     </message>
     <message>
         <source>Sixteenth Note Triplets</source>
-        <translation>Triolets de double-croches</translation>
+        <translation>Triolets de doubles croches</translation>
     </message>
 </context>
 <context>
@@ -8763,7 +8763,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>16th Note</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>12/8</source>
@@ -8858,7 +8858,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>semiquaver</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>semiquaver rest</source>
@@ -8866,7 +8866,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>demi-semiquaver</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>demi-semiquaver rest</source>
@@ -8874,7 +8874,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver</source>
-        <translation>quadruple-croche</translation>
+        <translation>quadruple croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver rest</source>
@@ -8970,11 +8970,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a semiquaver</source>
-        <translation>une double-croche</translation>
+        <translation>une double croche</translation>
     </message>
     <message>
         <source>semiquavers</source>
-        <translation>doubles-croches</translation>
+        <translation>doubles croches</translation>
     </message>
     <message>
         <source>a semiquaver rest</source>
@@ -8986,11 +8986,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a demi-semiquaver</source>
-        <translation>une triple-croche</translation>
+        <translation>une triple croche</translation>
     </message>
     <message>
         <source>demi-semiquavers</source>
-        <translation>triples-croches</translation>
+        <translation>triples croches</translation>
     </message>
     <message>
         <source>a demi-semiquaver rest</source>
@@ -9002,11 +9002,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a hemi-demi-semiquaver</source>
-        <translation>une quadruple-croche</translation>
+        <translation>une quadruple croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquavers</source>
-        <translation>quadruples-croches</translation>
+        <translation>quadruples croches</translation>
     </message>
     <message>
         <source>a hemi-demi-semiquaver rest</source>
@@ -9015,6 +9015,70 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     <message>
         <source>hemi-demi-semiquaver rests</source>
         <translation>seizièmes de soupir</translation>
+    </message>
+    <message>
+        <source>dotted breve rest</source>
+        <translation>bâton de pause pointé</translation>
+    </message>
+    <message>
+        <source>double dotted breve rest</source>
+        <translation>bâton de pause doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted semibreve rest</source>
+        <translation>pause pointée</translation>
+    </message>
+    <message>
+        <source>double dotted semibreve rest</source>
+        <translation>pause doublement pointée</translation>
+    </message>
+    <message>
+        <source>dotted minim rest</source>
+        <translation>demi-pause pointée</translation>
+    </message>
+    <message>
+        <source>double dotted minim rest</source>
+        <translation>demi-pause doublement pointée</translation>
+    </message>
+    <message>
+        <source>dotted crotchet rest</source>
+        <translation>soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted crotchet rest</source>
+        <translation>soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted quaver rest</source>
+        <translation>demi-soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted quaver rest</source>
+        <translation>demi-soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted semiquaver rest</source>
+        <translation>quart de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted semiquaver rest</source>
+        <translation>quart de soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted demi-semiquaver rest</source>
+        <translation>huitième de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted demi-semiquaver rest</source>
+        <translation>huitième de soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted hemi-demi-semiquaver rest</source>
+        <translation>seizième de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted hemi-demi-semiquaver rest</source>
+        <translation>seizième de soupir doublement pointé</translation>
     </message>
 </context>
 <context>
@@ -10647,19 +10711,19 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers and semiquavers.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et doubles croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes and sixteenth notes.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et doubles croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Dotted minims and dotted crotchets.</source>
@@ -10679,11 +10743,11 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
 </context>
 <context>
@@ -15042,19 +15106,19 @@ détaillé</translation>
     <name>TSelectRhythmAccuracy</name>
     <message>
         <source>32nd note</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>dotted 32nd note</source>
-        <translation>triple-croche pointée</translation>
+        <translation>triple croche pointée</translation>
     </message>
     <message>
         <source>16th note</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>dotted 16th note</source>
-        <translation>double-croche pointée</translation>
+        <translation>double croche pointée</translation>
     </message>
     <message>
         <source>8th note</source>
@@ -15066,19 +15130,19 @@ détaillé</translation>
     </message>
     <message>
         <source>demi semi quaver</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>dotted demi semi quaver</source>
-        <translation>triple-croche pointée</translation>
+        <translation>triple croche pointée</translation>
     </message>
     <message>
         <source>semi quaver</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>dotted semi quaver</source>
-        <translation>double-croche pointée</translation>
+        <translation>double croche pointée</translation>
     </message>
     <message>
         <source>quaver</source>
