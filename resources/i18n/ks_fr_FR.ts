@@ -33178,6 +33178,10 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
+    <message>
+        <source>School Class</source>
+        <translation>Classe de l'école</translation>
+    </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
@@ -34352,6 +34356,14 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <source>Writing the parts of chromatic progressions in four voices.</source>
         <translation>Écrire les voix d&apos;enchaînements chromatiques à quatre voix.</translation>
     </message>
+    <message>
+        <source>Four weeks of short drills for a beginner: telling high from low, the first intervals and chords, steady rhythms, stepwise melodies and the sound of the instruments. Ten questions a drill; score 80% or more and the course moves you on.</source>
+        <translation>Quatre semaines de courts exercices pour débutants : distinguer l'aigu du grave, les premiers intervalles et accords, des rythmes réguliers, des mélodies par degrés conjoints et le son des instruments. Dix questions par exercice ; avec 80 % ou plus, le cours vous fait avancer.</translation>
+    </message>
+    <message>
+        <source>Ten questions in ten minutes on what the first month practises: higher or lower, thirds and the perfect fifth, major and minor triads, and same or different rhythms. Each question plays twice; the marks come at the end.</source>
+        <translation>Dix questions en dix minutes sur ce que travaille le premier mois : plus aigu ou plus grave, les tierces et la quinte juste, les accords parfaits majeurs et mineurs, et des rythmes identiques ou différents. Chaque question est jouée deux fois ; les notes sont données à la fin.</translation>
+    </message>
 </context>
 <context>
     <name>g_course.course_name</name>
@@ -34526,6 +34538,65 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <message>
         <source>Chord Comparison Lessons</source>
         <translation>Leçons : comparaison d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Ear Training: The First Month</source>
+        <translation>Formation de l'oreille : le premier mois</translation>
+    </message>
+    <message>
+        <source>First Month Test</source>
+        <translation>Test du premier mois</translation>
+    </message>
+</context>
+<context>
+    <name>g_course_entry.entry_title</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Week 1: Higher or Lower</source>
+        <translation>Semaine 1 : plus aigu ou plus grave</translation>
+    </message>
+    <message>
+        <source>Week 2: Naming Intervals</source>
+        <translation>Semaine 2 : nommer les intervalles</translation>
+    </message>
+    <message>
+        <source>Week 2: Thirds and the Perfect Fifth</source>
+        <translation>Semaine 2 : les tierces et la quinte juste</translation>
+    </message>
+    <message>
+        <source>Week 2: Major and Minor Triads</source>
+        <translation>Semaine 2 : accords parfaits majeurs et mineurs</translation>
+    </message>
+    <message>
+        <source>Week 3: Same or Different Rhythms</source>
+        <translation>Semaine 3 : rythmes identiques ou différents</translation>
+    </message>
+    <message>
+        <source>Week 4: Stepwise Melodies</source>
+        <translation>Semaine 4 : mélodies par degrés conjoints</translation>
+    </message>
+    <message>
+        <source>Week 4: Which Instrument Plays?</source>
+        <translation>Semaine 4 : quel instrument joue ?</translation>
+    </message>
+    <message>
+        <source>Higher or Lower</source>
+        <translation>Plus aigu ou plus grave</translation>
+    </message>
+    <message>
+        <source>Name the Interval</source>
+        <translation>Nommer l'intervalle</translation>
+    </message>
+    <message>
+        <source>Major or Minor</source>
+        <translation>Majeur ou mineur</translation>
+    </message>
+    <message>
+        <source>Same or Different Rhythm</source>
+        <translation>Rythme identique ou différent</translation>
     </message>
 </context>
 <context>
