@@ -165,10 +165,9 @@ bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabl
 // and row. Each is a fault still to mend: once mended, its row passes and
 // must leave this table.
 const QMap<QString, QStringList> knownTooWide{
-    {"1280x800", {"form 16 de_DE"}},
     {"1024x700",
-     {"form 16 de_DE", "form 16 fr_FR", "course syllabus options de_DE",
-      "course syllabus options fr_FR", "form 51 fr_FR", "scoring settings fr_FR"}}};
+     {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
+      "scoring settings fr_FR"}}};
 const QMap<QString, QStringList> knownFaults{
     {"1280x800",
      {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",
