@@ -124,6 +124,8 @@ TfrmAdminLanguage::TfrmAdminLanguage(int adminKey, QObject *owner, QWidget *pare
     m_settingsNotenames->loadValues(settings->LANG_RHYTHM, settings->LANG_GERMAN_NOTATION);
     m_settingsHarmony->setValue(settings->LANG_CHOPRO);
     m_settingsCadence->setValue(settings->LANG_CADENCE);
+    // Opened in German or French, the form fits its texts as after a switch.
+    fitToTexts();
     // After the first filling: opening with German current changes nothing.
     connect(m_settingsLanguage, &TSettingsLanguage::setGermanNotation, m_settingsNotenames,
             &TSettingsNoteNames::setGermanNotation);
@@ -187,6 +189,9 @@ void TfrmAdminLanguage::fitToTexts()
         terminologyGrid->addWidget(m_settingsCadence, 2, 0, 1, 2, Qt::AlignTop);
     }
     adjustSize();
+    // The wrapped hints grow taller as the form narrows.
+    if (layout()->hasHeightForWidth())
+        resize(width(), qMax(height(), layout()->totalHeightForWidth(width())));
 }
 
 void TfrmAdminLanguage::closeEvent(QCloseEvent *event)

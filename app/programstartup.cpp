@@ -323,6 +323,11 @@ void TProgramStartup::retranslateCatalogues(TAppSession *session)
 {
     // A language change may come while the catalogue thread still fills them.
     m_catalogueWorker.wait();
+    retranslateProgramCatalogues(session);
+}
+
+void retranslateProgramCatalogues(TAppSession *session)
+{
     Ti18nSystem::instance()->translateLanguageNames();
     if (session)
         session->retranslateLists();

@@ -120,4 +120,8 @@ public:
     bool parseLaunchArguments(const QStringList &arguments);
 };
 
+// Re-reads the translated texts of every loaded catalogue, and of the
+// session's lists when there is a session, after a language change.
+void retranslateProgramCatalogues(TAppSession *session);
+
 #endif // APP_PROGRAMSTARTUP_H

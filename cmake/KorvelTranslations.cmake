@@ -25,12 +25,21 @@ file(GLOB app_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/app/*.cpp"
 add_executable(writetranslationsource "${PROJECT_SOURCE_DIR}/tools/writetranslationsource.cpp")
 target_link_libraries(writetranslationsource PRIVATE korvel)
 set(database_texts "${i18n_build}/databasetexts.cpp")
+# The demo school's sample course and test are translated as the seed's
+# courses are.
+set(demo_exchange_files "${PROJECT_SOURCE_DIR}/resources/demo/sample-course.xml"
+  "${PROJECT_SOURCE_DIR}/resources/demo/sample-test.xml")
+set(demo_exchange_arguments)
+foreach(demo_file IN LISTS demo_exchange_files)
+  list(APPEND demo_exchange_arguments --exchange-file "${demo_file}")
+endforeach()
 add_custom_command(
   OUTPUT "${database_texts}"
   COMMAND "${CMAKE_COMMAND}" -E env ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:writetranslationsource> "${CMAKE_BINARY_DIR}/database/korvel5.fdb"
-          "${database_texts}"
+          "${database_texts}" ${demo_exchange_arguments}
   DEPENDS "${CMAKE_BINARY_DIR}/database/korvel5.fdb" "${PROJECT_SOURCE_DIR}/tools/writetranslationsource.cpp"
+          ${demo_exchange_files}
           "${PROJECT_SOURCE_DIR}/exchange/translationsource.cpp"
           "${PROJECT_SOURCE_DIR}/core/base/contenttranslation.cpp"
           "${PROJECT_SOURCE_DIR}/reports/reportlabels.cpp"

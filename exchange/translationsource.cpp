@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -245,6 +246,44 @@ QString collectReportLabels(const QSqlDatabase &database, QStringList &texts)
     return QString();
 }
 
+// The texts of the courses of an exchange file marked to be translated
+// (the demo school's sample course and test): each course's name and
+// description and its entries' titles, by context; null on success, else
+// what failed.
+QString collectExchangeTexts(const QString &path, QMap<QString, QStringList> &texts)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Unable to read the exchange file %1").arg(path);
+    QXmlStreamReader reader(&file);
+    const auto add = [&texts, &reader](int context, const QString &attribute) {
+        const QString text = reader.attributes().value(attribute).toString();
+        QStringList &list = texts[QString::fromLatin1(contentContextName(context))];
+        if (!text.isEmpty() && !list.contains(text))
+            list.append(text);
+    };
+    QSet<QString> translatedCourses;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QString course = attributes.value(QLatin1String("COURSE_NUM")).toString();
+        if (reader.name() == QLatin1String("G_COURSE")
+            && attributes.value(QLatin1String("TRANSLATE")) == QLatin1String("1")) {
+            translatedCourses.insert(course);
+            add(ccCourseName, QStringLiteral("COURSE_NAME"));
+            add(ccCourseDesc, QStringLiteral("COURSE_DESC"));
+        } else if (reader.name() == QLatin1String("G_COURSE_ENTRY")
+                   && translatedCourses.contains(course)) {
+            add(ccCourseEntryTitle, QStringLiteral("ENTRY_TITLE"));
+        }
+    }
+    if (reader.hasError())
+        return QStringLiteral("The exchange file %1 does not read: %2")
+            .arg(path, reader.errorString());
+    return QString();
+}
+
 } // namespace
 
 // The names of the course entry types are the literals the course view
@@ -280,7 +319,8 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
                                const QString &notationFolder, const QStringList &extraSyllabi,
                                const QStringList &extraLevelSyllabi,
                                const QStringList &extraCourses,
-                               const QStringList &excludedCourses)
+                               const QStringList &excludedCourses,
+                               const QStringList &exchangeFiles)
 {
     QFile file(outputFileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -356,6 +396,18 @@ QString writeTranslationSource(const QSqlDatabase &database, const QString &outp
         writer.sectionStart();
         for (auto it = notationTexts.cbegin(); it != notationTexts.cend(); ++it)
             writer.translation(sourceNotationContext, it.key(), it.value());
+    }
+
+    for (const QString &path : exchangeFiles) {
+        QMap<QString, QStringList> exchangeTexts;
+        const QString failure = collectExchangeTexts(path, exchangeTexts);
+        if (!failure.isNull())
+            return failure;
+        writer.sectionStart();
+        for (auto it = exchangeTexts.cbegin(); it != exchangeTexts.cend(); ++it) {
+            for (const QString &text : it.value())
+                writer.translation(it.key(), text);
+        }
     }
 
     writer.line(QStringLiteral("#endif"));

@@ -13,15 +13,17 @@
 // the built-in report layouts and, with a notation folder, the part names
 // and labels of its notation documents. Syllabi and courses count when
 // marked to be translated; the lists name further syllabi (their own texts,
-// or their levels'), further courses and courses left out. A stored layout
-// that does not read is a failure.
+// or their levels'), further courses and courses left out. The exchange
+// files add the texts of their courses marked to be translated. A stored
+// layout or an exchange file that does not read is a failure.
 // Returns a null text on success, else what failed; the file then holds
 // what was written before.
 QString writeTranslationSource(const QSqlDatabase &database, const QString &outputFileName,
                                const QString &notationFolder, const QStringList &extraSyllabi,
                                const QStringList &extraLevelSyllabi,
                                const QStringList &extraCourses,
-                               const QStringList &excludedCourses);
+                               const QStringList &excludedCourses,
+                               const QStringList &exchangeFiles = {});
 
 // Makes the text a C++ string literal's contents: backslashes doubled,
 // carriage returns dropped, line feeds written \n, double quotes escaped.

@@ -23,7 +23,8 @@ check reads
     many it counted;
   - the glossary, resources/i18n/glossary.md: a finished translation of a
     message whose source matches a row of its "Words" table must not use
-    the row's forbidden word;
+    the row's forbidden word, and no help or lesson page of a language may
+    use a form its "Form of address" table forbids;
   - the translation helpers: a function that hands its text argument to
     QCoreApplication::translate under a fixed context hides from lupdate
     the literals it is called with. Every helper of the sources is in
@@ -123,6 +124,36 @@ def glossary_rules(path):
         if len(cells) == 5 and cells[0] in ("de", "fr") and cells[4]:
             rules.append((cells[0], cells[1], re.compile(cells[2], re.I), re.compile(cells[4])))
     return rules
+
+
+def address_rules(path):
+    """The rows of the glossary's form-of-address table: (language, what
+    is forbidden, forbidden pattern)."""
+    rules = []
+    if not path.is_file():
+        return rules
+    for line in path.read_text(encoding="utf-8").splitlines():
+        cells = [cell.strip().replace("\\|", "|")
+                 for cell in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
+        if len(cells) == 4 and cells[0] in ("de", "fr") and cells[3]:
+            rules.append((cells[0], cells[1], re.compile(cells[3])))
+    return rules
+
+
+def address_errors(rules, lang, folders):
+    """Where a page of the language's help or lessons uses a forbidden form
+    of address: the page, its line and the words."""
+    found = []
+    for folder in folders:
+        for page in sorted(folder.rglob("*.html")):
+            lines = re.sub(r"<[^>]*>", " ", page.read_text(encoding="utf-8")).splitlines()
+            for number, line in enumerate(lines, 1):
+                for rule_language, concept, forbidden in rules:
+                    match = forbidden.search(line) if rule_language == lang else None
+                    if match:
+                        found.append((f"{page.relative_to(folder.parent.parent)}:{number}",
+                                      f"{match.group(0).strip()} ({concept})"))
+    return found
 
 
 def glossary_errors(rules, ts_name, copy):
@@ -234,6 +265,14 @@ def find_errors(root, refreshed, helpers=TRANSLATION_HELPERS):
                     errors.append(f"{name} lessons: {lesson_folder}/{page} is not marked "
                                   f"lang=\"{lang}\"")
 
+        address_folders = [root / "resources" / kind / folder[0] for kind, folder
+                           in (("lessons", language_lessons), ("help", language_help))
+                           if folder is not None]
+        if address_folders:
+            lang = (language_lessons or language_help)[1]
+            report(errors, f"{name} pages: against the form of address",
+                   address_errors(address_rules(root / GLOSSARY), lang, address_folders))
+
         if language_help is None:
             continue
         help_folder, lang = language_help
@@ -328,7 +367,9 @@ def write_fixture(root, refreshed, plant=None):
     (root / GLOSSARY).parent.mkdir(parents=True, exist_ok=True)
     (root / GLOSSARY).write_text(
         "| language | concept | source | use | not |\n|---|---|---|---|---|\n"
-        f"| de | help | ^help$ | Hilfe | {forbidden} |\n", encoding="utf-8")
+        f"| de | help | ^help$ | Hilfe | {forbidden} |\n\n"
+        "| language | in help and lessons | use | not |\n|---|---|---|---|\n"
+        "| de | the user | Sie | \\bdu\\b |\n", encoding="utf-8")
     for index, (_, ts_name, language_help, language_lessons) in enumerate(LANGUAGES):
         own = plant and index == 0
         committed = FINISHED
@@ -359,7 +400,9 @@ def write_fixture(root, refreshed, plant=None):
                 lesson_twin.write_text(PAGE.replace(' lang="{lang}"', "").format(
                     title="Tonleitern"), encoding="utf-8")
             elif not (own and plant == "missing lesson twin"):
-                lesson_twin.write_text(PAGE.format(lang=lesson_lang, title="Tonleitern"),
+                title = "Tonleitern, die du singst" if own and plant == "lesson in du" \
+                    else "Tonleitern"
+                lesson_twin.write_text(PAGE.format(lang=lesson_lang, title=title),
                                        encoding="utf-8")
         if language_help is None:
             continue
@@ -379,7 +422,7 @@ def self_test():
     plants = ("unfinished", "missing", "obsolete", "empty plural form", "missing twin",
               "twin in English", "missing lesson twin", "lesson twin unmarked",
               "literal through a helper", "helper not in the table",
-              "word against the glossary")
+              "word against the glossary", "lesson in du")
     with tempfile.TemporaryDirectory() as work:
         root = pathlib.Path(work) / "project"
         refreshed = pathlib.Path(work) / "i18n"

@@ -8,6 +8,7 @@
 #include "data/db/fbservice.h"
 #include "data/db/resourcefile.h"
 #include "data/db/sqlquery.h"
+#include "data/session/class.h"
 #include "data/session/user.h"
 #include "server/cloudschool.h"
 #include "server/cloudsessionfile.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-const QString schoolClassName = QStringLiteral("School Class");
 const QString schoolReportPaper = QStringLiteral("A4");
 // The names used outside the United States.
 const int schoolRhythmNames = 0;
@@ -237,7 +237,7 @@ bool TSchoolSetup::addSchoolRows(TTaskResult &result, const QString &code)
         return false;
     query.bindInt(QStringLiteral(":class"), classNum);
     query.bindInt(QStringLiteral(":syllabus"), schoolSyllabusNum);
-    query.bindString(QStringLiteral(":name"), schoolClassName);
+    query.bindString(QStringLiteral(":name"), TClass::schoolClassStoredName());
     if (!query.exec(result))
         return false;
     if (!query.prepare(result, QStringLiteral("INSERT INTO G_CLASS_SYLLABUS (CLASS_NUM, "

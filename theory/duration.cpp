@@ -86,6 +86,27 @@ const NameRow names[] = {
      QT_TRANSLATE_NOOP("TDuration", "a hemi-demi-semiquaver rest"),
      QT_TRANSLATE_NOOP("TDuration", "hemi-demi-semiquaver rests")}};
 
+// A dotted rest's name as a whole phrase, dotted and double dotted, in
+// value-index order: "dotted %1" agrees with a feminine name only, and French
+// rests are of both genders ("demi-pause pointée", "soupir pointé").
+const char *const dottedRestNames[][2] = {
+    {QT_TRANSLATE_NOOP("TDuration", "dotted breve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted breve rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted semibreve rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted semibreve rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted minim rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted minim rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted crotchet rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted crotchet rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted quaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted quaver rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted semiquaver rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted demi-semiquaver rest")},
+    {QT_TRANSLATE_NOOP("TDuration", "dotted hemi-demi-semiquaver rest"),
+     QT_TRANSLATE_NOOP("TDuration", "double dotted hemi-demi-semiquaver rest")}};
+
 QString translatedDuration(const char *text)
 {
     return QCoreApplication::translate("TDuration", text);
@@ -236,7 +257,10 @@ QString TDuration::durationName(int duration, bool rest, int dotted, int nameSty
     if (index >= -1) {
         const NameRow &row = names[index + 1];
         const bool otherStyle = nameStyle == American || nameStyle == Fractional;
-        if (otherStyle && TNamingPreferences::current().englishLanguage) {
+        const bool englishStyle = otherStyle && TNamingPreferences::current().englishLanguage;
+        if (rest && (dotted == 1 || dotted == 2) && !englishStyle)
+            return translatedDuration(dottedRestNames[index + 1][dotted - 1]);
+        if (englishStyle) {
             text = QLatin1String(nameStyle == American ? row.american : row.fractional)
                    + QLatin1String(rest ? " rest" : " note");
         } else {

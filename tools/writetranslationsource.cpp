@@ -8,9 +8,11 @@
 //                               [--extra-level-syllabus <name>]...
 //                               [--extra-course <name>]...
 //                               [--excluded-course <name>]...
+//                               [--exchange-file <file>]...
 //
 // The names add syllabi, the levels of syllabi and courses to those marked
-// to be translated, or leave courses out.
+// to be translated, or leave courses out; an exchange file adds the texts of
+// its courses marked to be translated.
 
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
@@ -35,6 +37,7 @@ struct SourceOptions
     QStringList extraLevelSyllabi;
     QStringList extraCourses;
     QStringList excludedCourses;
+    QStringList exchangeFiles;
 };
 
 QString writeFromCopy(const QString &databaseFile, const QString &output,
@@ -55,7 +58,8 @@ QString writeFromCopy(const QString &databaseFile, const QString &output,
         else
             error = writeTranslationSource(database, output, options.notationFolder,
                                            options.extraSyllabi, options.extraLevelSyllabi,
-                                           options.extraCourses, options.excludedCourses);
+                                           options.extraCourses, options.excludedCourses,
+                                           options.exchangeFiles);
         database.close();
     }
     QSqlDatabase::removeDatabase(connectionName);
@@ -74,7 +78,8 @@ int main(int argc, char *argv[])
                                         &options.extraLevelSyllabi},
                                        {QStringLiteral("--extra-course"), &options.extraCourses},
                                        {QStringLiteral("--excluded-course"),
-                                        &options.excludedCourses}};
+                                        &options.excludedCourses},
+                                       {QStringLiteral("--exchange-file"), &options.exchangeFiles}};
     QStringList files;
     bool understood = true;
     while (!arguments.isEmpty() && understood) {
@@ -94,7 +99,7 @@ int main(int argc, char *argv[])
         std::fputs("Usage: writetranslationsource <database file> <output file> "
                    "[--notation <folder>] [--extra-syllabus <name>]... "
                    "[--extra-level-syllabus <name>]... [--extra-course <name>]... "
-                   "[--excluded-course <name>]...\n",
+                   "[--excluded-course <name>]... [--exchange-file <file>]...\n",
                    stderr);
         return 2;
     }

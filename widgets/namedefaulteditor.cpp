@@ -5,6 +5,8 @@
 #include "widgets/itemviewsupport.h"
 
 #include <QHeaderView>
+#include <QRegularExpression>
+#include <QScrollBar>
 
 namespace {
 
@@ -41,6 +43,7 @@ void TNameDefaultEditor::setItems(const QList<TIntText> &items, const QString &n
         setCell(row, NameColumn, items.at(row).text, items.at(row).value)->setFlags(flags);
         setCell(row, DefaultColumn, QString(), 0)->setFlags(flags);
     }
+    updateGeometry();
 }
 
 void TNameDefaultEditor::loadValues(const QList<int> &values, int defaultValue)
@@ -118,6 +121,7 @@ void TNameDefaultEditor::setValueText(int value, const QString &text)
         return;
     cell->setText(text);
     cell->setToolTip(longTextToolTip(text, toolTipLength()));
+    updateGeometry();
 }
 
 int TNameDefaultEditor::currentValue() const
@@ -168,6 +172,30 @@ void TNameDefaultEditor::ensureDefault()
         row = firstRow([this](int row) { return stateAt(row, NameColumn) == Qt::PartiallyChecked; });
     if (row >= 0)
         setDefaultRow(row);
+}
+
+QSize TNameDefaultEditor::minimumSizeHint() const
+{
+    QSize least = TTableWidget::minimumSizeHint();
+    const QFontMetrics metrics(font());
+    const QStyleOptionViewItem options = viewOptions();
+    int nameWidth = 0;
+    for (int row = 0; row < rowCount(); ++row) {
+        const QModelIndex index = model()->index(row, NameColumn);
+        const QString name = index.data().toString();
+        int widestWord = 0;
+        for (const QString &word : name.split(QRegularExpression(QStringLiteral("\\s+")),
+                                              Qt::SkipEmptyParts))
+            widestWord = qMax(widestWord, metrics.horizontalAdvance(word));
+        // The cell on one line, less the words that may wrap below.
+        const int cellWidth = itemDelegate()->sizeHint(options, index).width();
+        nameWidth = qMax(nameWidth, cellWidth - metrics.horizontalAdvance(name) + widestWord);
+    }
+    const int defaultWidth =
+        qMax(horizontalHeader()->sectionSize(DefaultColumn), sizeHintForColumn(DefaultColumn));
+    least.setWidth(qMax(least.width(), 2 * frameWidth() + nameWidth + defaultWidth
+                                           + verticalScrollBar()->sizeHint().width()));
+    return least;
 }
 
 bool TNameDefaultEditor::hasPartialMarks() const

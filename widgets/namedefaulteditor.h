@@ -34,6 +34,9 @@ public:
     void setDefaultRow(int row);
     // Picks a default while any row is included.
     void ensureDefault();
+    // Wide enough for the longest word of any name beside its check box and
+    // the "Default" column: a name wraps between its words, never within one.
+    QSize minimumSizeHint() const override;
 
 signals:
     void detailsChanged();

@@ -49,6 +49,7 @@ void TClass::copyFrom(const TClass &source)
     CLASS_NUM = source.CLASS_NUM;
     EXTERNAL_ID = source.EXTERNAL_ID;
     CLASS_NAME = source.CLASS_NAME;
+    storedName = source.storedName;
     USER_NUM = source.USER_NUM;
     RETRYWRONG = source.RETRYWRONG;
     PERC_UP = source.PERC_UP;
@@ -79,6 +80,11 @@ void TClass::copyFrom(const TClass &source)
 QString TClass::defaultClassStoredName()
 {
     return QStringLiteral("Default Class");
+}
+
+QString TClass::schoolClassStoredName()
+{
+    return QString::fromLatin1(QT_TRANSLATE_NOOP("g_class.class_name", "School Class"));
 }
 
 QString TClass::check() const
@@ -262,6 +268,8 @@ void TClass::retranslateName()
 {
     if (CLASS_NUM == defaultClassNum)
         CLASS_NAME = translateContentText(ccClassName, defaultClassStoredName());
+    else if (storedName == schoolClassStoredName())
+        CLASS_NAME = translateContentText(ccClassName, storedName);
 }
 
 bool TClass::readByNumber(TTaskResult &result, TSqlQuery &query, int classNum)
@@ -384,9 +392,10 @@ void TClass::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral("CLASS_NUM"), CLASS_NUM);
     if (keyOnly)
         return;
-    query.bindString(QStringLiteral("CLASS_NAME"), CLASS_NUM == defaultClassNum
-                                                       ? defaultClassStoredName()
-                                                       : CLASS_NAME);
+    query.bindString(QStringLiteral("CLASS_NAME"),
+                     CLASS_NUM == defaultClassNum
+                         ? defaultClassStoredName()
+                         : storedFormOf(CLASS_NAME, storedName, ccClassName));
     query.bindString(QStringLiteral("EXTERNAL_ID"), EXTERNAL_ID);
     query.bindInt(QStringLiteral("USER_NUM"), USER_NUM, true, 0);
     query.bindBool(QStringLiteral("RETRYWRONG"), RETRYWRONG);

@@ -32,6 +32,10 @@ public:
     void copyFrom(const TClass &source);
 
     static QString defaultClassStoredName();
+    // The name the cloud service gives a new school's class; like the
+    // default class's, it is shown in the program's language while the
+    // class keeps it.
+    static QString schoolClassStoredName();
     // Empty when the class may be stored, else what is missing.
     QString check() const;
     static int nameMaxLength(const QSqlDatabase &database);
@@ -84,6 +88,8 @@ public:
     int CLASS_NUM = 0;
     QString EXTERNAL_ID;
     QString CLASS_NAME;
+    // The name as stored, of which CLASS_NAME may show the translation.
+    QString storedName;
     int USER_NUM = 0;
     bool RETRYWRONG = true;
     int PERC_UP = TClassTopic::defaultPercUp;

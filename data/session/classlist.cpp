@@ -18,6 +18,7 @@ void readClassRow(const TSqlQuery &query, TClass &schoolClass)
     schoolClass.CLASS_NUM = query.valueIntAt(column("CLASS_NUM"));
     schoolClass.EXTERNAL_ID = query.valueStringAt(column("EXTERNAL_ID"));
     schoolClass.CLASS_NAME = query.valueStringAt(column("CLASS_NAME"));
+    schoolClass.storedName = schoolClass.CLASS_NAME;
     schoolClass.USER_NUM = query.valueIntAt(column("USER_NUM"));
     schoolClass.RETRYWRONG = query.valueBoolAt(column("RETRYWRONG"));
     schoolClass.PERC_UP = query.valueIntAt(column("PERC_UP"));
@@ -81,6 +82,8 @@ bool TClassList::read(TTaskResult &result, const QSqlDatabase &database, bool lo
         }
     }
     retranslate();
+    if (into)
+        into->retranslateName();
     if (!loadDetails)
         return true;
     if (!readDetails(result, query, statements, into))

@@ -272,10 +272,18 @@ int TCourseRunnerEntry::entryState() const
 QString TCourseRunnerEntry::displayTitle(int rhythmLanguage) const
 {
     QString title;
-    if (entryType() == LessonEntry && lesson)
-        title = lesson->name;
-    else if (entryType() == DisplayEntry)
+    switch (entryType()) {
+    case LessonEntry:
+        if (lesson)
+            title = lesson->name;
+        break;
+    case LevelDrillEntry:
+        title = topic ? topic->topicName.trimmed() : entry->ENTRY_TITLE;
+        break;
+    default:
         title = entry->ENTRY_TITLE;
+        break;
+    }
     return expandDurationMarkup(title, rhythmLanguage);
 }
 

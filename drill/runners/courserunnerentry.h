@@ -77,6 +77,10 @@ public:
     int completionState() const;
     int entryState() const;
 
+    // The entry's title wherever it is shown, the navigator and the entry's
+    // own window alike, from the program's own texts where the entry has
+    // one (a lesson's name, a level drill's topic) and else the entry's
+    // title, each as loaded in the program's language.
     QString displayTitle(int rhythmLanguage) const;
     QString htmlPath() const;
     QString testSummary() const;

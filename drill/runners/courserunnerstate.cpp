@@ -282,10 +282,10 @@ void TCourseRunnerState::entryTreeItem(int index, QString &text, QIcon &icon) co
     const TCourseRunnerEntry *entry = entries.value(index);
     if (!entry || !entry->entry)
         return;
-    text = entry->entry->ENTRY_TITLE;
-    if (entry->entryType() == LevelDrillEntry && entry->topic)
-        text = entry->topic->topicName.trimmed();
-    text = expandDurationMarkup(text, TProgramSettings::instance()->LANG_RHYTHM);
+    text = entry->displayTitle(TProgramSettings::instance()->LANG_RHYTHM);
+    if (text.isEmpty())
+        text = expandDurationMarkup(entry->entry->ENTRY_TITLE,
+                                    TProgramSettings::instance()->LANG_RHYTHM);
     if (isDrillEntryType(entry->entryType()) && entry->score.attempted > 0 && showsScores())
         text += tr(" - Score: %1/%2")
                     .arg(entry->score.complexCorrect)

@@ -9016,6 +9016,70 @@ Möchten Sie diesen Kurs wirklich zuordnen?</translation>
         <source>hemi-demi-semiquaver rests</source>
         <translation>Vierundsechzigstelpausen</translation>
     </message>
+    <message>
+        <source>dotted breve rest</source>
+        <translation>punktierte doppelganze Pause</translation>
+    </message>
+    <message>
+        <source>double dotted breve rest</source>
+        <translation>doppelt punktierte doppelganze Pause</translation>
+    </message>
+    <message>
+        <source>dotted semibreve rest</source>
+        <translation>punktierte ganze Pause</translation>
+    </message>
+    <message>
+        <source>double dotted semibreve rest</source>
+        <translation>doppelt punktierte ganze Pause</translation>
+    </message>
+    <message>
+        <source>dotted minim rest</source>
+        <translation>punktierte halbe Pause</translation>
+    </message>
+    <message>
+        <source>double dotted minim rest</source>
+        <translation>doppelt punktierte halbe Pause</translation>
+    </message>
+    <message>
+        <source>dotted crotchet rest</source>
+        <translation>punktierte Viertelpause</translation>
+    </message>
+    <message>
+        <source>double dotted crotchet rest</source>
+        <translation>doppelt punktierte Viertelpause</translation>
+    </message>
+    <message>
+        <source>dotted quaver rest</source>
+        <translation>punktierte Achtelpause</translation>
+    </message>
+    <message>
+        <source>double dotted quaver rest</source>
+        <translation>doppelt punktierte Achtelpause</translation>
+    </message>
+    <message>
+        <source>dotted semiquaver rest</source>
+        <translation>punktierte Sechzehntelpause</translation>
+    </message>
+    <message>
+        <source>double dotted semiquaver rest</source>
+        <translation>doppelt punktierte Sechzehntelpause</translation>
+    </message>
+    <message>
+        <source>dotted demi-semiquaver rest</source>
+        <translation>punktierte Zweiunddreißigstelpause</translation>
+    </message>
+    <message>
+        <source>double dotted demi-semiquaver rest</source>
+        <translation>doppelt punktierte Zweiunddreißigstelpause</translation>
+    </message>
+    <message>
+        <source>dotted hemi-demi-semiquaver rest</source>
+        <translation>punktierte Vierundsechzigstelpause</translation>
+    </message>
+    <message>
+        <source>double dotted hemi-demi-semiquaver rest</source>
+        <translation>doppelt punktierte Vierundsechzigstelpause</translation>
+    </message>
 </context>
 <context>
     <name>TEditUser</name>
@@ -33122,6 +33186,10 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <source>Default Class</source>
         <translation>Standardklasse</translation>
     </message>
+    <message>
+        <source>School Class</source>
+        <translation>Schulklasse</translation>
+    </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
@@ -34296,6 +34364,14 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <source>Writing the parts of chromatic progressions in four voices.</source>
         <translation>Die Stimmen chromatischer Akkordfolgen vierstimmig aufschreiben.</translation>
     </message>
+    <message>
+        <source>Four weeks of short drills for a beginner: telling high from low, the first intervals and chords, steady rhythms, stepwise melodies and the sound of the instruments. Ten questions a drill; score 80% or more and the course moves you on.</source>
+        <translation>Vier Wochen kurzer Übungen für Anfänger: hoch und tief unterscheiden, die ersten Intervalle und Akkorde, gleichmäßige Rhythmen, schrittweise Melodien und der Klang der Instrumente. Zehn Fragen pro Übung; erreichen Sie 80 % oder mehr, führt Sie der Kurs weiter.</translation>
+    </message>
+    <message>
+        <source>Ten questions in ten minutes on what the first month practises: higher or lower, thirds and the perfect fifth, major and minor triads, and same or different rhythms. Each question plays twice; the marks come at the end.</source>
+        <translation>Zehn Fragen in zehn Minuten zu dem, was der erste Monat übt: höher oder tiefer, Terzen und die reine Quinte, Dur- und Molldreiklänge sowie gleiche oder verschiedene Rhythmen. Jede Frage erklingt zweimal; die Punkte gibt es am Ende.</translation>
+    </message>
 </context>
 <context>
     <name>g_course.course_name</name>
@@ -34470,6 +34546,65 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>Chord Comparison Lessons</source>
         <translation>Lektionen: Akkordvergleich</translation>
+    </message>
+    <message>
+        <source>Ear Training: The First Month</source>
+        <translation>Gehörbildung: der erste Monat</translation>
+    </message>
+    <message>
+        <source>First Month Test</source>
+        <translation>Test zum ersten Monat</translation>
+    </message>
+</context>
+<context>
+    <name>g_course_entry.entry_title</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Week 1: Higher or Lower</source>
+        <translation>Woche 1: Höher oder tiefer</translation>
+    </message>
+    <message>
+        <source>Week 2: Naming Intervals</source>
+        <translation>Woche 2: Intervalle benennen</translation>
+    </message>
+    <message>
+        <source>Week 2: Thirds and the Perfect Fifth</source>
+        <translation>Woche 2: Terzen und die reine Quinte</translation>
+    </message>
+    <message>
+        <source>Week 2: Major and Minor Triads</source>
+        <translation>Woche 2: Dur- und Molldreiklänge</translation>
+    </message>
+    <message>
+        <source>Week 3: Same or Different Rhythms</source>
+        <translation>Woche 3: Gleiche oder verschiedene Rhythmen</translation>
+    </message>
+    <message>
+        <source>Week 4: Stepwise Melodies</source>
+        <translation>Woche 4: Schrittweise Melodien</translation>
+    </message>
+    <message>
+        <source>Week 4: Which Instrument Plays?</source>
+        <translation>Woche 4: Welches Instrument spielt?</translation>
+    </message>
+    <message>
+        <source>Higher or Lower</source>
+        <translation>Höher oder tiefer</translation>
+    </message>
+    <message>
+        <source>Name the Interval</source>
+        <translation>Das Intervall benennen</translation>
+    </message>
+    <message>
+        <source>Major or Minor</source>
+        <translation>Dur oder Moll</translation>
+    </message>
+    <message>
+        <source>Same or Different Rhythm</source>
+        <translation>Gleicher oder anderer Rhythmus</translation>
     </message>
 </context>
 <context>

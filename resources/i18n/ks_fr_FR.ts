@@ -8704,19 +8704,19 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>Semiquavers</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Sixteenth Notes</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>Semiquaver Triplets</source>
-        <translation>Triolets de double-croches</translation>
+        <translation>Triolets de doubles croches</translation>
     </message>
     <message>
         <source>Sixteenth Note Triplets</source>
-        <translation>Triolets de double-croches</translation>
+        <translation>Triolets de doubles croches</translation>
     </message>
 </context>
 <context>
@@ -8763,7 +8763,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>16th Note</source>
-        <translation>Double-croches</translation>
+        <translation>Doubles croches</translation>
     </message>
     <message>
         <source>12/8</source>
@@ -8858,7 +8858,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>semiquaver</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>semiquaver rest</source>
@@ -8866,7 +8866,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>demi-semiquaver</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>demi-semiquaver rest</source>
@@ -8874,7 +8874,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver</source>
-        <translation>quadruple-croche</translation>
+        <translation>quadruple croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquaver rest</source>
@@ -8970,11 +8970,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a semiquaver</source>
-        <translation>une double-croche</translation>
+        <translation>une double croche</translation>
     </message>
     <message>
         <source>semiquavers</source>
-        <translation>doubles-croches</translation>
+        <translation>doubles croches</translation>
     </message>
     <message>
         <source>a semiquaver rest</source>
@@ -8986,11 +8986,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a demi-semiquaver</source>
-        <translation>une triple-croche</translation>
+        <translation>une triple croche</translation>
     </message>
     <message>
         <source>demi-semiquavers</source>
-        <translation>triples-croches</translation>
+        <translation>triples croches</translation>
     </message>
     <message>
         <source>a demi-semiquaver rest</source>
@@ -9002,11 +9002,11 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source>a hemi-demi-semiquaver</source>
-        <translation>une quadruple-croche</translation>
+        <translation>une quadruple croche</translation>
     </message>
     <message>
         <source>hemi-demi-semiquavers</source>
-        <translation>quadruples-croches</translation>
+        <translation>quadruples croches</translation>
     </message>
     <message>
         <source>a hemi-demi-semiquaver rest</source>
@@ -9015,6 +9015,70 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     <message>
         <source>hemi-demi-semiquaver rests</source>
         <translation>seizièmes de soupir</translation>
+    </message>
+    <message>
+        <source>dotted breve rest</source>
+        <translation>bâton de pause pointé</translation>
+    </message>
+    <message>
+        <source>double dotted breve rest</source>
+        <translation>bâton de pause doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted semibreve rest</source>
+        <translation>pause pointée</translation>
+    </message>
+    <message>
+        <source>double dotted semibreve rest</source>
+        <translation>pause doublement pointée</translation>
+    </message>
+    <message>
+        <source>dotted minim rest</source>
+        <translation>demi-pause pointée</translation>
+    </message>
+    <message>
+        <source>double dotted minim rest</source>
+        <translation>demi-pause doublement pointée</translation>
+    </message>
+    <message>
+        <source>dotted crotchet rest</source>
+        <translation>soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted crotchet rest</source>
+        <translation>soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted quaver rest</source>
+        <translation>demi-soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted quaver rest</source>
+        <translation>demi-soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted semiquaver rest</source>
+        <translation>quart de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted semiquaver rest</source>
+        <translation>quart de soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted demi-semiquaver rest</source>
+        <translation>huitième de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted demi-semiquaver rest</source>
+        <translation>huitième de soupir doublement pointé</translation>
+    </message>
+    <message>
+        <source>dotted hemi-demi-semiquaver rest</source>
+        <translation>seizième de soupir pointé</translation>
+    </message>
+    <message>
+        <source>double dotted hemi-demi-semiquaver rest</source>
+        <translation>seizième de soupir doublement pointé</translation>
     </message>
 </context>
 <context>
@@ -10651,19 +10715,19 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers and semiquavers.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et doubles croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes and sixteenth notes.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches et doubles croches.</translation>
     </message>
     <message>
         <source>Minims, dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Half notes, dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches, blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Dotted minims and dotted crotchets.</source>
@@ -10683,11 +10747,11 @@ Vous devez choisir au moins un groupe de vocabulaire et une cadence finale pour 
     </message>
     <message>
         <source>Dotted minims, crotchets, dotted crotchets, quavers, dotted quavers and semiquavers.</source>
-        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
     <message>
         <source>Dotted half notes, quarter notes, dotted quarter notes, eighth notes, dotted eighth notes and sixteenth notes.</source>
-        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et double-croches.</translation>
+        <translation>Blanches pointées, noires, noires pointées, croches, croches pointées et doubles croches.</translation>
     </message>
 </context>
 <context>
@@ -15046,19 +15110,19 @@ détaillé</translation>
     <name>TSelectRhythmAccuracy</name>
     <message>
         <source>32nd note</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>dotted 32nd note</source>
-        <translation>triple-croche pointée</translation>
+        <translation>triple croche pointée</translation>
     </message>
     <message>
         <source>16th note</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>dotted 16th note</source>
-        <translation>double-croche pointée</translation>
+        <translation>double croche pointée</translation>
     </message>
     <message>
         <source>8th note</source>
@@ -15070,19 +15134,19 @@ détaillé</translation>
     </message>
     <message>
         <source>demi semi quaver</source>
-        <translation>triple-croche</translation>
+        <translation>triple croche</translation>
     </message>
     <message>
         <source>dotted demi semi quaver</source>
-        <translation>triple-croche pointée</translation>
+        <translation>triple croche pointée</translation>
     </message>
     <message>
         <source>semi quaver</source>
-        <translation>double-croche</translation>
+        <translation>double croche</translation>
     </message>
     <message>
         <source>dotted semi quaver</source>
-        <translation>double-croche pointée</translation>
+        <translation>double croche pointée</translation>
     </message>
     <message>
         <source>quaver</source>
@@ -33122,6 +33186,10 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <source>Default Class</source>
         <translation>Classe par défaut</translation>
     </message>
+    <message>
+        <source>School Class</source>
+        <translation>Classe de l'école</translation>
+    </message>
 </context>
 <context>
     <name>g_country.printable_country_name</name>
@@ -34296,6 +34364,14 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <source>Writing the parts of chromatic progressions in four voices.</source>
         <translation>Écrire les voix d&apos;enchaînements chromatiques à quatre voix.</translation>
     </message>
+    <message>
+        <source>Four weeks of short drills for a beginner: telling high from low, the first intervals and chords, steady rhythms, stepwise melodies and the sound of the instruments. Ten questions a drill; score 80% or more and the course moves you on.</source>
+        <translation>Quatre semaines de courts exercices pour débutants : distinguer l'aigu du grave, les premiers intervalles et accords, des rythmes réguliers, des mélodies par degrés conjoints et le son des instruments. Dix questions par exercice ; avec 80 % ou plus, le cours vous fait avancer.</translation>
+    </message>
+    <message>
+        <source>Ten questions in ten minutes on what the first month practises: higher or lower, thirds and the perfect fifth, major and minor triads, and same or different rhythms. Each question plays twice; the marks come at the end.</source>
+        <translation>Dix questions en dix minutes sur ce que travaille le premier mois : plus aigu ou plus grave, les tierces et la quinte juste, les accords parfaits majeurs et mineurs, et des rythmes identiques ou différents. Chaque question est jouée deux fois ; les notes sont données à la fin.</translation>
+    </message>
 </context>
 <context>
     <name>g_course.course_name</name>
@@ -34470,6 +34546,65 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <message>
         <source>Chord Comparison Lessons</source>
         <translation>Leçons : comparaison d&apos;accords</translation>
+    </message>
+    <message>
+        <source>Ear Training: The First Month</source>
+        <translation>Formation de l'oreille : le premier mois</translation>
+    </message>
+    <message>
+        <source>First Month Test</source>
+        <translation>Test du premier mois</translation>
+    </message>
+</context>
+<context>
+    <name>g_course_entry.entry_title</name>
+    <message>
+        <source>Welcome</source>
+        <translation>Bienvenue</translation>
+    </message>
+    <message>
+        <source>Week 1: Higher or Lower</source>
+        <translation>Semaine 1 : plus aigu ou plus grave</translation>
+    </message>
+    <message>
+        <source>Week 2: Naming Intervals</source>
+        <translation>Semaine 2 : nommer les intervalles</translation>
+    </message>
+    <message>
+        <source>Week 2: Thirds and the Perfect Fifth</source>
+        <translation>Semaine 2 : les tierces et la quinte juste</translation>
+    </message>
+    <message>
+        <source>Week 2: Major and Minor Triads</source>
+        <translation>Semaine 2 : accords parfaits majeurs et mineurs</translation>
+    </message>
+    <message>
+        <source>Week 3: Same or Different Rhythms</source>
+        <translation>Semaine 3 : rythmes identiques ou différents</translation>
+    </message>
+    <message>
+        <source>Week 4: Stepwise Melodies</source>
+        <translation>Semaine 4 : mélodies par degrés conjoints</translation>
+    </message>
+    <message>
+        <source>Week 4: Which Instrument Plays?</source>
+        <translation>Semaine 4 : quel instrument joue ?</translation>
+    </message>
+    <message>
+        <source>Higher or Lower</source>
+        <translation>Plus aigu ou plus grave</translation>
+    </message>
+    <message>
+        <source>Name the Interval</source>
+        <translation>Nommer l'intervalle</translation>
+    </message>
+    <message>
+        <source>Major or Minor</source>
+        <translation>Majeur ou mineur</translation>
+    </message>
+    <message>
+        <source>Same or Different Rhythm</source>
+        <translation>Rythme identique ou différent</translation>
     </message>
 </context>
 <context>

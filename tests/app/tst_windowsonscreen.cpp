@@ -4,7 +4,11 @@
 // window of their own, the level editor and the dialogs. Each shows a
 // title, lies whole on the screen, offers a button that ends it and closes
 // on Escape. A box it shows as it opens is centred over a window on the
-// screen. A picture of each is left in the build's screenshots.
+// screen. Each is opened again after a live switch to German and to
+// French: then its title and texts are no longer the English ones (but for
+// the words the languages share) and no label, button or combo box is cut
+// that English shows whole. A picture of each is left in the build's
+// screenshots.
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminmanager.h"
@@ -29,6 +33,7 @@
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"
 #include "app/frmabout.h"
+#include "app/programstartup.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/class.h"
@@ -53,8 +58,10 @@
 #include "support/messageboxrecorder.h"
 #include "support/recordingmidioutput.h"
 #include "support/scriptedwaveinput.h"
+#include "support/schoollanguage.h"
 #include "support/screenshot.h"
 #include "support/seededsession.h"
+#include "support/shownwhole.h"
 #include "support/sounddevicelists.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
@@ -64,6 +71,7 @@
 #include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QMainWindow>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -123,6 +131,70 @@ QString closingButtons(const QWidget *window, bool enabledOnly)
     return found.join(QLatin1Char('/'));
 }
 
+// The places among the window's buttons of those that end it in English,
+// which another language names in its own words.
+QList<int> closingButtonPlaces(const QWidget *window, bool enabledOnly)
+{
+    QList<int> places;
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (int place = 0; place < buttons.size(); ++place) {
+        if (endsTheWindow(buttons.at(place), enabledOnly))
+            places << place;
+    }
+    return places;
+}
+
+// Whether a button at one of places is shown (and usable, with
+// enabledOnly) in the window.
+bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabledOnly)
+{
+    const QList<QAbstractButton *> buttons = window->findChildren<QAbstractButton *>();
+    for (int place : places) {
+        const QAbstractButton *button = buttons.value(place);
+        if (button && button->isVisible() && (button->isEnabled() || !enabledOnly))
+            return true;
+    }
+    return false;
+}
+
+// What reads the same in the language and in English: the words the
+// languages share, technical names, and the texts the rows give the windows
+// (names, a user's stored row, the text a caller sets over a placeholder).
+// The windows known to run off the screen, and those known to show English
+// or cut text, in a language after a live switch, by screen ("1024x700")
+// and row. Each is a fault still to mend: once mended, its row passes and
+// must leave this table.
+const QMap<QString, QStringList> knownTooWide{
+    {"1024x700",
+     {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
+      "scoring settings fr_FR"}}};
+const QMap<QString, QStringList> knownFaults{
+    {"1280x800",
+     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",
+      "level editor fr_FR", "range and start note fr_FR"}},
+    {"1024x700",
+     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "level editor de_DE",
+      "level editor fr_FR", "range and start note de_DE", "range and start note fr_FR",
+      "class topics fr_FR"}}};
+
+bool readsTheSame(const QString &language, QString text)
+{
+    static const QStringList everywhere{
+        "A4", "Letter", "OK", "Audio", "MIDI", "HTTP", "Host:", "Port:", "URL:", "Tempo",
+        "Test", "Tests", "Instrument", "Velmora", "Dravenix", "ADMIN", "Violins", "PLACEHOLDER",
+        "Well done", "On to the next.", "Continue", "Repeat", "--- New Item ---", "Classes",
+        "Notation", "Hirajoshi", "In"};
+    static const QStringList german{"Name", "Name:", "Text", "Text:", "Start", "Form", "Tenor",
+                                    "Bass", "Jazz:", "Modulation"};
+    static const QStringList french{"Alto", "Volume", "Direction", "Note", "Style", "Image",
+                                    "Question", "Questions", "Messages", "Classes", "Options",
+                                    "Soprano", "Cadences", "Modulation"};
+    text.remove(QLatin1Char('&'));
+    return everywhere.contains(text) || text.startsWith(QLatin1String("Velmora "))
+        || text.startsWith(QLatin1String("Copyright "))
+        || (language == QLatin1String("de_DE") ? german : french).contains(text);
+}
+
 // Adds to captions each box the recorder answers that is not centred over
 // a window on the screen: one over a window not yet shown has nothing to
 // centre on and opens in a corner of the screen.
@@ -157,6 +229,7 @@ class TestWindowsOnScreen : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void everyWindow_data();
     void everyWindow();
     void soundSettingsTellOfAMissingOutputOverThemselves();
@@ -165,6 +238,11 @@ private slots:
     void everyPageHasACaption();
 
 private:
+    // Per window, the texts it shows in English and the names of what
+    // English already shows cut.
+    QMap<QString, QStringList> m_english;
+    QMap<QString, QStringList> m_cutInEnglish;
+    QMap<QString, QList<int>> m_closingPlaces;
     std::unique_ptr<SeededSession> m_seed;
     std::unique_ptr<TopicFixture> m_topic;
     std::unique_ptr<QMainWindow> m_main;
@@ -215,11 +293,25 @@ void TestWindowsOnScreen::initTestCase()
 
 void TestWindowsOnScreen::cleanupTestCase()
 {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+        retranslateProgramCatalogues(&m_seed->session());
+    }
     m_main.reset();
     m_topic.reset();
     m_seed.reset();
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         TProgramSettings::setInstance(m_savedSettings);
+}
+
+// The rows of everyWindow pick their language; the other cases are English.
+void TestWindowsOnScreen::init()
+{
+    if (qstrcmp(QTest::currentTestFunction(), "everyWindow") != 0
+        && TProgramSettings::instance()->LANG_CURRENT != QLatin1String("en_US")) {
+        QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+        retranslateProgramCatalogues(&m_seed->session());
+    }
 }
 
 void TestWindowsOnScreen::everyWindow_data()
@@ -228,122 +320,153 @@ void TestWindowsOnScreen::everyWindow_data()
     // The agreement is read and accepted first: its Close waits for that,
     // and Escape asks before it closes.
     QTest::addColumn<bool>("mustAccept");
+    QTest::addColumn<QString>("language");
+    struct Row
+    {
+        QString tag;
+        WindowMaker make;
+        bool mustAccept;
+    };
+    QList<Row> rows;
+    const auto add = [&rows](const QString &tag, const WindowMaker &make, bool mustAccept) {
+        rows.append({tag, make, mustAccept});
+    };
     TAppSession *session = &m_seed->session();
 
     // The registered administration forms, as the main window opens them.
     for (const TRegisteredAdmin *registration : TAdminManager::instance()->registrations()) {
         const int key = registration->adminKey;
-        QTest::addRow("form %d", key) << WindowMaker([key, session](QWidget *parent) {
+        add(QStringLiteral("form %1").arg(key), WindowMaker([key, session](QWidget *parent) {
             return createAdminForm(key, 0, 0, session, parent);
-        }) << false;
+        }), false);
     }
     // The pages the main window shows in a window of their own.
     const int classNum = session->classes()->isEmpty() ? 0 : session->classes()->at(0)->CLASS_NUM;
-    QTest::newRow("user settings") << WindowMaker([session](QWidget *parent) {
+    add(QStringLiteral("user settings"), WindowMaker([session](QWidget *parent) {
         return createUserSettingsForm(userSettingsKey, session, parent);
-    }) << false;
-    QTest::newRow("scoring settings") << WindowMaker([session](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("scoring settings"), WindowMaker([session](QWidget *parent) {
         return createScoringSettingsForm(scoringSettingsKey, session, parent);
-    }) << false;
-    QTest::newRow("class metronome") << WindowMaker([session, classNum](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("class metronome"), WindowMaker([session, classNum](QWidget *parent) {
         return createClassMetroForm(classesKey, session, parent, classNum);
-    }) << false;
-    QTest::newRow("class topics") << WindowMaker([session, classNum](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("class topics"), WindowMaker([session, classNum](QWidget *parent) {
         return createClassTopicsForm(classesKey, session, parent, classNum);
-    }) << false;
-    QTest::newRow("class professor") << WindowMaker([session, classNum](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("class professor"), WindowMaker([session, classNum](QWidget *parent) {
         return createClassProfessorForm(classesKey, session, parent, classNum);
-    }) << false;
-    QTest::newRow("course entries") << WindowMaker([session](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("course entries"), WindowMaker([session](QWidget *parent) {
         return TCourseEntriesPage::createEntriesForm(courseEntriesKey, session, parent, courseNum);
-    }) << false;
-    QTest::newRow("test entries") << WindowMaker([session](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("test entries"), WindowMaker([session](QWidget *parent) {
         return TCourseEntriesPage::createEntriesForm(testEntriesKey, session, parent, testNum);
-    }) << false;
+    }), false);
 
     // The level editor over a topic's levels.
     TopicFixture *topic = m_topic.get();
-    QTest::newRow("level editor") << WindowMaker([session, topic](QWidget *parent) {
+    add(QStringLiteral("level editor"), WindowMaker([session, topic](QWidget *parent) {
         TTaskResult result;
         if (!session->topicManager()->load(result, topic->seed.database(), 1, false))
             qWarning("%s", qPrintable(result.fullText()));
         return new TLevelEditForm(session, topic->drill.get(), true, parent);
-    }) << false;
+    }), false);
 
     // The dialogs.
     QSqlDatabase database = m_seed->main().database();
     const int userNum = session->currentUser() ? session->currentUser()->USER_NUM : 0;
-    QTest::newRow("new user") << WindowMaker([database](QWidget *parent) mutable {
+    add(QStringLiteral("new user"), WindowMaker([database](QWidget *parent) mutable {
         return new TfrmLoginNew(database, parent);
-    }) << false;
-    QTest::newRow("own details") << WindowMaker([userNum](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("own details"), WindowMaker([userNum](QWidget *parent) {
         return new TfrmChangeDetails(userNum, parent);
-    }) << false;
-    QTest::newRow("agreement") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("agreement"), WindowMaker([](QWidget *parent) {
         return new TLicenseViewer(0, parent);
-    }) << true;
-    QTest::newRow("administrator password") << WindowMaker([](QWidget *parent) {
+    }), true);
+    add(QStringLiteral("administrator password"), WindowMaker([](QWidget *parent) {
         return new TfrmAdminPassword(parent);
-    }) << false;
-    QTest::newRow("about") << WindowMaker([](QWidget *parent) { return new TfrmAbout(parent); }) << false;
-    QTest::newRow("list input") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("about"), WindowMaker([](QWidget *parent) { return new TfrmAbout(parent); }), false);
+    add(QStringLiteral("list input"), WindowMaker([](QWidget *parent) {
         return new TfrmInputList(parent, TIntTextList{TIntText(1, QStringLiteral("Violins"))},
                                  QStringLiteral("Classes"), QString(), false);
-    }) << false;
-    QTest::newRow("range") << WindowMaker([](QWidget *parent) { return new TfrmInputRange(parent); }) << false;
-    QTest::newRow("range and start note") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("range"), WindowMaker([](QWidget *parent) { return new TfrmInputRange(parent); }), false);
+    add(QStringLiteral("range and start note"), WindowMaker([](QWidget *parent) {
         return new TfrmInputRangeStartNote(parent);
-    }) << false;
-    QTest::newRow("custom date range") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("custom date range"), WindowMaker([](QWidget *parent) {
         return new TInputDateRange(parent);
-    }) << false;
-    QTest::newRow("date ranges") << WindowMaker([database](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("date ranges"), WindowMaker([database](QWidget *parent) {
         return new TDateRangesEditor(database, parent);
-    }) << false;
-    QTest::newRow("solfege syllables") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("solfege syllables"), WindowMaker([](QWidget *parent) {
         auto *form = new TSolfegeSyllablesForm(parent);
         form->setSyllables(TSolfegeSyllables());
         return form;
-    }) << false;
-    QTest::newRow("advice") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("advice"), WindowMaker([](QWidget *parent) {
         return new TfrmProfessorAdvice(true, true, parent);
-    }) << false;
-    QTest::newRow("user import options") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("user import options"), WindowMaker([](QWidget *parent) {
         return new TUserImportOptionsForm(parent);
-    }) << false;
-    QTest::newRow("drill action") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("drill action"), WindowMaker([](QWidget *parent) {
         return new TCourseDrillActionForm(QStringLiteral("Well done"), QStringLiteral("On to the next."),
                                           QStringLiteral("Continue"), QStringLiteral("Repeat"),
                                           QString(), parent);
-    }) << false;
-    QTest::newRow("timeslots") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("timeslots"), WindowMaker([](QWidget *parent) {
         return new TCourseTimeslotEditor(parent);
-    }) << false;
-    QTest::newRow("course syllabus options") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("course syllabus options"), WindowMaker([](QWidget *parent) {
         return new TCourseSyllabusOptions(parent);
-    }) << false;
-    QTest::newRow("drill percentages") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("drill percentages"), WindowMaker([](QWidget *parent) {
         return new TAdminCourseDrillPercentageForm(parent);
-    }) << false;
-    QTest::newRow("tuplet") << WindowMaker([](QWidget *parent) { return new TfrmInputTuplet(parent); }) << false;
-    QTest::newRow("microphone setup") << WindowMaker([](QWidget *parent) {
+    }), false);
+    add(QStringLiteral("tuplet"), WindowMaker([](QWidget *parent) { return new TfrmInputTuplet(parent); }), false);
+    add(QStringLiteral("microphone setup"), WindowMaker([](QWidget *parent) {
         return new TfrmMicSetup(0, parent, TPitchRange());
-    }) << false;
+    }), false);
     // The administrator's "Set the password", titled by its heading.
-    QTest::newRow("set the password") << WindowMaker([session](QWidget *parent) {
+    add(QStringLiteral("set the password"), WindowMaker([session](QWidget *parent) {
         static TUser user;
         static QSqlDatabase database;
         user.USER_NUM = 1;
         database = session->database();
         return new TfrmMustChangePassword(database, &user,
                                           TEditUser::eufAdminChangePassword, false, parent);
-    }) << false;
+    }), false);
+
+    // English first, whose texts the other languages are compared with.
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("de_DE"),
+                                    QStringLiteral("fr_FR")}) {
+        for (const Row &row : qAsConst(rows)) {
+            const QString tag = language == QLatin1String("en_US")
+                                    ? row.tag
+                                    : row.tag + QLatin1Char(' ') + language;
+            QTest::newRow(qPrintable(tag)) << row.make << row.mustAccept << language;
+        }
+    }
 }
 
 void TestWindowsOnScreen::everyWindow()
 {
     QFETCH(WindowMaker, make);
     QFETCH(bool, mustAccept);
+    QFETCH(QString, language);
+    const bool english = language == QLatin1String("en_US");
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString englishTag = english ? tag : tag.left(tag.size() - language.size() - 1);
+    if (TProgramSettings::instance()->LANG_CURRENT != language) {
+        // As the main window does at a live switch.
+        QVERIFY(switchSchoolLanguage(language));
+        retranslateProgramCatalogues(&m_seed->session());
+    }
     const StyleSheetInForce style;
     TMessageBoxRecorder boxes;
     QStringList misplacedBoxes;
@@ -364,6 +487,9 @@ void TestWindowsOnScreen::everyWindow()
                                        .arg(QString::fromLatin1(QTest::currentDataTag())
                                                 .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
+    const QString screenName = QStringLiteral("%1x%2").arg(area.width()).arg(area.height());
+    if (knownTooWide.value(screenName).contains(tag))
+        QEXPECT_FAIL(QTest::currentDataTag(), "wider than the screen in the language", Abort);
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                             .arg(QLatin1String(window->metaObject()->className()))
@@ -372,9 +498,41 @@ void TestWindowsOnScreen::everyWindow()
                             .arg(window->frameGeometry().width())
                             .arg(window->frameGeometry().height())));
     QVERIFY2(misplacedBoxes.isEmpty(), qPrintable(misplacedBoxes.join(QLatin1Char('|'))));
-    QVERIFY2(!closingButtons(window, !mustAccept).isEmpty(),
-             qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
-                        + buttonTexts(window)));
+    const QStringList texts = shownTexts(*window) << window->windowTitle();
+    QStringList cut;
+    for (const QWidget *widget : shownTextWidgets(window)) {
+        if (!widgetNotShownWhole({widget}).isEmpty())
+            cut << widget->objectName();
+    }
+    if (english) {
+        QVERIFY2(!closingButtons(window, !mustAccept).isEmpty(),
+                 qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
+                            + buttonTexts(window)));
+        m_english.insert(tag, texts);
+        m_cutInEnglish.insert(tag, cut);
+        m_closingPlaces.insert(tag, closingButtonPlaces(window, !mustAccept));
+    } else {
+        QVERIFY2(m_english.contains(englishTag), qPrintable(englishTag));
+        QVERIFY2(offersAButtonAt(window, m_closingPlaces.value(englishTag), !mustAccept),
+                 qPrintable(QLatin1String(window->metaObject()->className()) + QLatin1String(": ")
+                            + buttonTexts(window)));
+        QStringList faults;
+        for (const QString &text : texts) {
+            if (m_english.value(englishTag).contains(text) && !readsTheSame(language, text))
+                faults << QStringLiteral("in English: %1").arg(text);
+        }
+        for (const QWidget *widget : shownTextWidgets(window)) {
+            const QString clipped = widgetNotShownWhole({widget});
+            if (!clipped.isEmpty() && !m_cutInEnglish.value(englishTag).contains(widget->objectName()))
+                faults << QStringLiteral("clipped: %1").arg(clipped);
+        }
+        // One line each: a long failure message is cut short.
+        for (const QString &fault : qAsConst(faults))
+            qWarning().noquote() << fault;
+        if (knownFaults.value(screenName).contains(tag))
+            QEXPECT_FAIL(QTest::currentDataTag(), "English or cut text in the language", Abort);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
+    }
 
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());

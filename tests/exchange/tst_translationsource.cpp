@@ -28,6 +28,7 @@ private slots:
     void selectedTexts();
     void notationFolder();
     void reportLabels();
+    void exchangeFiles();
     void failures_data();
     void failures();
 };
@@ -412,6 +413,45 @@ void TestTranslationSource::reportLabels()
              QString());
     QVERIFY(writeTranslationSource(seed.database(), path, QString(), {}, {}, {}, {})
                 .startsWith(QLatin1String("Cannot read report definition 13_1: ")));
+}
+
+// The courses of an exchange file marked to be translated add their names,
+// descriptions and entry titles, each once; an unmarked course adds none,
+// and a file that does not read is a failure.
+void TestTranslationSource::exchangeFiles()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QTemporaryDir folder;
+    const QString exchange = folder.filePath(QStringLiteral("course.xml"));
+    QCOMPARE(writeFile(exchange,
+                       "<?xml version=\"1.0\" encoding=\"UTF-8\"?><KorvelCourse>"
+                       "<G_COURSE COURSE_NUM=\"7\" COURSE_NAME=\"First Month\" "
+                       "COURSE_DESC=\"Four &quot;weeks&quot;\" TRANSLATE=\"1\">"
+                       "<G_COURSE_ENTRY COURSE_NUM=\"7\" ENTRY_TITLE=\"Welcome\"/>"
+                       "<G_COURSE_ENTRY COURSE_NUM=\"7\" ENTRY_TITLE=\"Week 1\"/>"
+                       "<G_COURSE_ENTRY COURSE_NUM=\"7\" ENTRY_TITLE=\"Welcome\"/></G_COURSE>"
+                       "<G_COURSE COURSE_NUM=\"8\" COURSE_NAME=\"Our Own\" TRANSLATE=\"0\">"
+                       "<G_COURSE_ENTRY COURSE_NUM=\"8\" ENTRY_TITLE=\"Mine\"/></G_COURSE>"
+                       "</KorvelCourse>"),
+             QString());
+    const QString path = folder.filePath(QStringLiteral("databasetexts.cpp"));
+    QCOMPARE(writeTranslationSource(seed.database(), path, QString(), {}, {}, {}, {}, {exchange}),
+             QString());
+    QString error;
+    const QList<QList<SourceCall>> sections = sourceSections(path, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList lines;
+    for (const SourceCall &call : sections.last())
+        lines.append(call.context + QLatin1Char('|') + call.text);
+    QCOMPARE(lines, QStringList({"g_course.course_desc|Four \\\"weeks\\\"",
+                                 "g_course.course_name|First Month",
+                                 "g_course_entry.entry_title|Welcome",
+                                 "g_course_entry.entry_title|Week 1"}));
+
+    QCOMPARE(writeFile(exchange, "<KorvelCourse><G_COURSE TRANSLATE=\"1\">"), QString());
+    QVERIFY(writeTranslationSource(seed.database(), path, QString(), {}, {}, {}, {}, {exchange})
+                .startsWith(QStringLiteral("The exchange file")));
 }
 
 void TestTranslationSource::failures_data()

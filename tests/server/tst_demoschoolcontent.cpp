@@ -3,7 +3,8 @@
 // the files' own, both are linked to the school's class alone and open from
 // the day of the import for a year, a second init-demo adds no copy, and
 // through the running service the demo student's Home page lists both
-// while the demo teacher's courses and tests pages list one each.
+// while the demo teacher's courses and tests pages list one each, and the
+// course, the test and the school's class read in German and French.
 
 #include "admin/adminpagefactory.h"
 #include "admin/courses/admincoursespage.h"
@@ -12,7 +13,14 @@
 #include "data/db/database.h"
 #include "data/db/databaseconstants.h"
 #include "data/db/resourcesearchpaths.h"
+#include "data/courses/course.h"
+#include "data/courses/courseentry.h"
+#include "data/courses/courseentrylist.h"
+#include "data/courses/courselist.h"
+#include "data/db/sqlquery.h"
 #include "data/session/appsession.h"
+#include "data/session/class.h"
+#include "data/session/classlist.h"
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "data/topics/topicmanager.h"
@@ -30,9 +38,11 @@
 #include "widgets/treewidget.h"
 
 #include <QLocale>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -104,6 +114,8 @@ private slots:
     void demoStudentsHomePageListsBoth();
     void demoTeachersPagesListThem_data();
     void demoTeachersPagesListThem();
+    void textsInTheLanguage_data();
+    void textsInTheLanguage();
 
 private:
     // The stored course of the file's name; 0 when there is none. The
@@ -354,6 +366,60 @@ void TestDemoSchoolContent::demoTeachersPagesListThem()
     QVERIFY(list->findItem(shown, 0));
     QVERIFY(!list->findItem(other, 0));
     QCOMPARE(boxes.count(), 0);
+}
+
+void TestDemoSchoolContent::textsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("German") << "de_DE"
+                            << QStringList{"Gehörbildung: der erste Monat", "Test zum ersten Monat",
+                                           "Schulklasse", "Willkommen",
+                                           "Woche 1: Höher oder tiefer"};
+    QTest::newRow("French") << "fr_FR"
+                            << QStringList{"Formation de l'oreille : le premier mois",
+                                           "Test du premier mois", "Classe de l'école",
+                                           "Bienvenue", "Semaine 1 : plus aigu ou plus grave"};
+}
+
+// What the demo student reads of the course, the test and the class, in
+// the program's language: the course's name, the test's, the class's and
+// the course's first two entry titles.
+void TestDemoSchoolContent::textsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, texts);
+    QTranslator translator;
+    const QString file = resourcesFolder() + QStringLiteral("/i18n/ks_") + language
+                         + QStringLiteral(".qm");
+    QVERIFY2(translator.load(file), qPrintable(file));
+    QCoreApplication::installTranslator(&translator);
+    const auto removed = qScopeGuard([&translator] {
+        QCoreApplication::removeTranslator(&translator);
+    });
+    TAppSession session(true);
+    startSession(session, QStringLiteral("STUDENT"), TUser::Student);
+    const TCourse *course = session.courses()->findCourse(
+        m_numbers.value(TDemoSchoolContent::courseFile));
+    const TCourse *test = session.courses()->findCourse(
+        m_numbers.value(TDemoSchoolContent::testFile));
+    QVERIFY(course && test);
+    QStringList shown{course->COURSE_NAME, test->COURSE_NAME};
+    const TClass *schoolClass = nullptr;
+    for (const TClass *each : *session.classes()) {
+        if (each->CLASS_NUM != TClass::defaultClassNum)
+            schoolClass = each;
+    }
+    QVERIFY(schoolClass);
+    shown << schoolClass->CLASS_NAME;
+    TCourseEntryList entries;
+    TTaskResult result;
+    TSqlQuery query(session.database());
+    QVERIFY2(entries.read(result, query, course->COURSE_NUM, course->translateTexts()),
+             qPrintable(result.fullText()));
+    QVERIFY(entries.size() >= 2);
+    shown << entries.at(0)->ENTRY_TITLE << entries.at(1)->ENTRY_TITLE;
+    QCOMPARE(shown, texts);
 }
 
 KORVEL_TEST_MAIN(TestDemoSchoolContent)

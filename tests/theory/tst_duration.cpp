@@ -1,9 +1,11 @@
+#include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
 #include "support/testregistry.h"
 #include "theory/duration.h"
 #include "theory/musicconstants.h"
 
 #include <QTest>
+#include <QTranslator>
 
 // Note values: their lengths in ticks and whole notes, equality, counting,
 // names in the three terminologies and the duration markup of texts.
@@ -32,6 +34,8 @@ private slots:
 
     void durationName_data();
     void durationName();
+    void translatedDottedNames_data();
+    void translatedDottedNames();
     void markup_data();
     void markup();
     void markupOfUtf8Bytes();
@@ -305,6 +309,50 @@ void TestDuration::durationName()
     TProgramSettings::instance()->LANG_CURRENT = language;
     QCOMPARE(TDuration::durationName(code, rest, dots, style), name);
     QCOMPARE(TDuration(code, dots, rest).name(style), name);
+}
+
+void TestDuration::translatedDottedNames_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("rest");
+    QTest::addColumn<int>("dots");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("fr dotted crotchet rest") << "fr_FR" << 4 << true << 1 << "soupir pointé";
+    QTest::newRow("fr dotted quaver rest") << "fr_FR" << 8 << true << 1 << "demi-soupir pointé";
+    QTest::newRow("fr double dotted crotchet rest") << "fr_FR" << 4 << true << 2
+                                                    << "soupir doublement pointé";
+    QTest::newRow("fr dotted semiquaver rest") << "fr_FR" << 16 << true << 1
+                                               << "quart de soupir pointé";
+    QTest::newRow("fr dotted minim rest") << "fr_FR" << 2 << true << 1 << "demi-pause pointée";
+    QTest::newRow("fr dotted semibreve rest") << "fr_FR" << 1 << true << 1 << "pause pointée";
+    QTest::newRow("fr dotted crotchet") << "fr_FR" << 4 << false << 1 << "noire pointée";
+    QTest::newRow("fr dotted semiquaver") << "fr_FR" << 16 << false << 1
+                                          << "double croche pointée";
+    QTest::newRow("de dotted crotchet rest") << "de_DE" << 4 << true << 1
+                                             << "punktierte Viertelpause";
+    QTest::newRow("de double dotted minim rest") << "de_DE" << 2 << true << 2
+                                                 << "doppelt punktierte halbe Pause";
+}
+
+// The dotted values as the shipped catalogues name them: a French rest's
+// dot agrees with its gender.
+void TestDuration::translatedDottedNames()
+{
+    QFETCH(QString, language);
+    QFETCH(int, code);
+    QFETCH(bool, rest);
+    QFETCH(int, dots);
+    QFETCH(QString, name);
+    QTranslator translator;
+    const QString file = resourcesFolder() + QStringLiteral("/i18n/ks_") + language
+                         + QStringLiteral(".qm");
+    QVERIFY2(translator.load(file), qPrintable(file));
+    QCoreApplication::installTranslator(&translator);
+    TProgramSettings::instance()->LANG_CURRENT = language;
+    const QString shown = TDuration::durationName(code, rest, dots, TDuration::British);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(shown, name);
 }
 
 void TestDuration::markup_data()

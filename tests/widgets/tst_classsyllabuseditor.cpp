@@ -4,8 +4,12 @@
 #include "support/widgetpicture.h"
 #include "widgets/classsyllabuseditor.h"
 
+#include <QHeaderView>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
+#include <QVBoxLayout>
 
 using namespace NameDefaultProbe;
 
@@ -46,6 +50,7 @@ private slots:
     void refreshKeepsPartlyMarkedMemberships();
     void namesAndCurrentSyllabus();
     void pictureShowsCentredDefaultBoxesOnIncludedRows();
+    void everyWordOfANameFitsAtTheLeastWidth();
 
 private:
     States includeStates() const { return NameDefaultProbe::includeStates(*m_editor); }
@@ -165,6 +170,47 @@ void TestClassSyllabusEditor::pictureShowsCentredDefaultBoxesOnIncludedRows()
     m_editor->mergeClass(SchoolClass({2, 3}, 3));
     const WidgetPicture picture(m_editor, QStringLiteral("classsyllabuseditor"));
     QCOMPARE(defaultBoxOffsets(picture, *m_editor), (QList<int>{0, 0, 0, None}));
+}
+
+
+// Squeezed to its least width in a layout, as on the People page, the
+// editor wraps a long name between its words and cuts none of them short
+// ("Programme standard" was shown as "Program…").
+void TestClassSyllabusEditor::everyWordOfANameFitsAtTheLeastWidth()
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *editor = new TClassSyllabusEditor;
+    layout->addWidget(editor);
+    editor->setSyllabi({TIntText(15, QStringLiteral("Programme standard")),
+                        TIntText(16, QStringLiteral("Programme d'harmonie élargi"))});
+    editor->showClass(SchoolClass({15, 16}, 15));
+    page.resize(page.minimumSizeHint().width(), 240);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.width(), page.minimumSizeHint().width());
+    // The stretched name column takes the room the fixed one leaves.
+    QTRY_COMPARE(editor->horizontalHeader()->length(), editor->viewport()->width());
+    const QFontMetrics metrics(editor->font());
+    for (int row = 0; row < editor->rowCount(); ++row) {
+        const QTableWidgetItem *cell = editor->item(row, 0);
+        QStyleOptionViewItem option;
+        option.initFrom(editor->viewport());
+        option.rect = editor->visualItemRect(cell);
+        option.font = editor->font();
+        option.text = cell->text();
+        option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasCheckIndicator
+                          | QStyleOptionViewItem::WrapText;
+        option.checkState = cell->checkState();
+        const QRect text =
+            editor->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, editor);
+        for (const QString &word : cell->text().split(QLatin1Char(' ')))
+            QVERIFY2(metrics.horizontalAdvance(word) <= text.width(),
+                     qPrintable(QStringLiteral("%1 in %2 px").arg(word).arg(text.width())));
+        // Every wrapped line is in the row's height.
+        QVERIFY(metrics.boundingRect(text, Qt::TextWordWrap, cell->text()).height()
+                <= option.rect.height());
+    }
 }
 
 KORVEL_TEST_MAIN(TestClassSyllabusEditor)

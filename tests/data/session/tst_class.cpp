@@ -8,6 +8,7 @@
 #include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
+#include "support/translationfile.h"
 
 #include <QTest>
 
@@ -28,6 +29,7 @@ private slots:
     void courseCountryCode();
     void newClassLinksTheCoursesOfItsCountry();
     void defaultClassIsStoredUnderItsStoredName();
+    void schoolClassIsShownInTheLanguageWhileItKeepsItsName();
     void levelAndTopicRowsFollowTheClass();
     void classLevelOfNoLevelIsStoredAsNull();
     void missingDefaultSyllabusIsRepairedOnRead_data();
@@ -318,6 +320,45 @@ void TestClass::defaultClassIsStoredUnderItsStoredName()
                                                          "|| COALESCE(SYLLABUS_NUM, 'null') FROM "
                                                          "G_CLASS WHERE CLASS_NUM = 1")),
              QStringList{"Default Class 75 null"});
+}
+
+// The class the cloud service makes for a new school reads in the
+// program's language and is stored under its own name, until it is renamed;
+// another class's name is the teacher's and stays as written.
+void TestClass::schoolClassIsShownInTheLanguageWhileItKeepsItsName()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    QCOMPARE(seed.exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+                                      "VALUES (2, 15, 'School Class')")),
+             QString());
+    QCOMPARE(seed.exec(QStringLiteral("INSERT INTO G_CLASS (CLASS_NUM, SYLLABUS_NUM, CLASS_NAME) "
+                                      "VALUES (3, 15, 'Chor')")),
+             QString());
+    const InstalledTranslation german(QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" language=\"de\">"
+        "<context><name>g_class.class_name</name>"
+        "<message><source>School Class</source><translation>Schulklasse</translation></message>"
+        "</context></TS>"));
+    QVERIFY2(german.errorText().isEmpty(), qPrintable(german.errorText()));
+    TTaskResult result;
+    TSqlQuery query(seed.database());
+    TClass schoolClass;
+    QVERIFY2(schoolClass.readByNumber(result, query, 2), qPrintable(result.fullText()));
+    QCOMPARE(schoolClass.CLASS_NAME, QStringLiteral("Schulklasse"));
+    TClass choir;
+    QVERIFY2(choir.readByNumber(result, query, 3), qPrintable(result.fullText()));
+    QCOMPARE(choir.CLASS_NAME, QStringLiteral("Chor"));
+
+    const QString stored = QStringLiteral("SELECT CLASS_NAME FROM G_CLASS WHERE CLASS_NUM = 2");
+    schoolClass.PERC_UP = 75;
+    schoolClass.modified = true;
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QCOMPARE(queryColumn(seed.database(), stored), QStringList{"School Class"});
+    schoolClass.CLASS_NAME = QStringLiteral("Klasse 5b");
+    schoolClass.modified = true;
+    QVERIFY2(saveClass(result, seed.database(), schoolClass), qPrintable(result.fullText()));
+    QCOMPARE(queryColumn(seed.database(), stored), QStringList{"Klasse 5b"});
 }
 
 void TestClass::levelAndTopicRowsFollowTheClass()

@@ -2,6 +2,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/content/contentquestionlist.h"
+#include "data/content/lesson.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
 #include "data/session/appsession.h"
@@ -110,6 +111,8 @@ private slots:
     void lessonFeedbackMarksTheEntryDone();
     void displayPages_data();
     void displayPages();
+    void titles_data();
+    void titles();
 
 private:
     // A drill entry of the given type asking questions, with assessment.
@@ -693,6 +696,46 @@ void TestCourseRunnerEntry::displayPages()
     QCOMPARE(path.endsWith(QStringLiteral("html-display/") + description), page);
     QCOMPARE(path.isEmpty(), !page);
     QCOMPARE(runnerEntry.displayTitle(0), QString("Before you start"));
+}
+
+void TestCourseRunnerEntry::titles_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("drill titled for its topic in English")
+        << int(LevelDrillEntry) << "Interval Comparison" << true << "Comparaison d'intervalles";
+    QTest::newRow("drill without a title")
+        << int(LevelDrillEntry) << "" << false << "Comparaison d'intervalles";
+    QTest::newRow("drill its author titled")
+        << int(LevelDrillEntry) << "Week 1: Higher or Lower" << false
+        << "Comparaison d'intervalles";
+    QTest::newRow("lesson") << int(LessonEntry) << "Lesson: Naming Intervals" << false
+                            << "Nommer les intervalles";
+    QTest::newRow("text") << int(DisplayEntry) << "Bienvenue" << false << "Bienvenue";
+}
+
+// One title an entry, from what is loaded in the program's language: the
+// navigator and the entry's window show the same.
+void TestCourseRunnerEntry::titles()
+{
+    QFETCH(int, type);
+    QFETCH(QString, title);
+    QFETCH(bool, automatic);
+    QFETCH(QString, shown);
+
+    auto entry = std::make_unique<TCourseEntry>();
+    entry->setEntryType(type);
+    entry->ENTRY_TITLE = title;
+    entry->ENTRY_TITLE_IS_AUTO = automatic;
+    TLesson lesson;
+    lesson.name = QStringLiteral("Nommer les intervalles");
+    TCourseRunnerEntry runnerEntry(entry.get());
+    runnerEntry.lesson = &lesson;
+    runnerEntry.topic = QSharedPointer<TTopic>::create();
+    runnerEntry.topic->topicName = QStringLiteral(" Comparaison d'intervalles ");
+    QCOMPARE(runnerEntry.displayTitle(0), shown);
 }
 
 KORVEL_TEST_MAIN(TestCourseRunnerEntry)

@@ -1,4 +1,5 @@
 #include "core/base/taskresult.h"
+#include "data/content/lesson.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
 #include "data/db/dbtransaction.h"
@@ -6,6 +7,7 @@
 #include "data/session/appsession.h"
 #include "data/session/ltitask.h"
 #include "data/session/user.h"
+#include "data/topics/topic.h"
 #include "drill/runners/courserunnerbase.h"
 #include "drill/runners/courserunnerentry.h"
 #include "drill/runners/courserunnerstate.h"
@@ -750,6 +752,19 @@ void TestCourseRunnerState::entryTreeItems()
     state->entryTreeItem(1, text, icon);
     QCOMPARE(text, QString("Entry 2"));
     QCOMPARE(state->progressText(), QString("0 / 2"));
+    // A drill is its topic's, in the language the topic was loaded in.
+    state->entryAt(1)->topic = QSharedPointer<TTopic>::create();
+    state->entryAt(1)->topic->topicName = QStringLiteral("Vergleich von Intervallen");
+    state->entryTreeItem(0, text, icon);
+    QCOMPARE(text, QString("Vergleich von Intervallen"));
+    QCOMPARE(text, state->entryAt(1)->displayTitle(0));
+    // A lesson is its lesson's, as its window is titled, not the entry's.
+    TLesson lesson;
+    lesson.name = QStringLiteral("Intervalle benennen");
+    state->entryAt(2)->lesson = &lesson;
+    state->entryTreeItem(1, text, icon);
+    QCOMPARE(text, QString("Intervalle benennen"));
+    state->entryAt(2)->lesson = nullptr;
 }
 
 KORVEL_TEST_MAIN(TestCourseRunnerState)
