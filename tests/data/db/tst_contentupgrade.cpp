@@ -38,8 +38,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // drill options their owners name, the one whose delete rules and check
 // keep every entry number, the one that brings what a session learns of
 // other users, the one that brings the level descriptions that say what
-// their questions do and the one that brings the German tips in the
-// program's form of address.
+// their questions do, the one that brings the German tips in the
+// program's form of address and the one that keeps each cloud session's
+// last transaction.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -55,6 +56,7 @@ constexpr int entryNumbersContent = 11413;
 constexpr int readerRightsContent = 11414;
 constexpr int levelDescriptionsContent = 11415;
 constexpr int germanTipsContent = 11416;
+constexpr int sessionTransactionsContent = 11417;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -158,6 +160,7 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
+    void installedDatabaseTakesTheSessionTransactions();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -184,6 +187,9 @@ private:
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
     static QStringList germanTipRows(const QSqlDatabase &database);
+    // The classes, rights and objects with the columns of the sessions'
+    // transactions.
+    static QStringList sessionTransactionObjects(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1384,4 +1390,43 @@ void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
     const QRegularExpression informal(QStringLiteral("\\b(du|dein\\w*|dir|achte)\\b"));
     for (const QString &row : seedRows)
         QVERIFY2(!row.contains(informal), qPrintable(row));
+}
+
+QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
+{
+    return queryRows(database, tableClasses) + queryRows(database, grantedRights)
+        + schemaObjects(database)
+        + queryRows(database, QStringLiteral(
+              "SELECT TRIM(r.RDB$FIELD_NAME), r.RDB$FIELD_POSITION, f.RDB$FIELD_TYPE, "
+              "COALESCE(f.RDB$FIELD_SUB_TYPE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
+              "COALESCE(f.RDB$CHARACTER_SET_ID, 0), COALESCE(r.RDB$NULL_FLAG, 0) "
+              "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = "
+              "r.RDB$FIELD_SOURCE WHERE r.RDB$RELATION_NAME = 'G_SESSION_TRANSACTION' ORDER BY 2"));
+}
+
+// A school installed before each cloud session's last transaction was kept
+// takes its table, class and procedure, also when the package runs again;
+// every role runs the procedure and none reads the table.
+void TestContentUpgrade::installedDatabaseTakesTheSessionTransactions()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = sessionTransactionObjects(installed.database());
+    for (const char *sql :
+         {"DROP PROCEDURE REMEMBER_SESSION_TRANSACTION", "DROP TABLE G_SESSION_TRANSACTION",
+          "DELETE FROM G_TABLE_CLASS WHERE TABLE_NAME = 'G_SESSION_TRANSACTION'"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QVERIFY(sessionTransactionObjects(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, sessionTransactionsContent - 1, seedRows,
+                        sessionTransactionObjects);
+    for (const char *role : {"VELMORA_STUDENT", "VELMORA_TEACHER", "VELMORA_ADMIN"}) {
+        QCOMPARE(execAsRole(installed, QLatin1String(role),
+                            QStringLiteral("EXECUTE PROCEDURE REMEMBER_SESSION_TRANSACTION("
+                                           "'digest', '000001', x'3C612F3E')")),
+                 QString());
+        const QString read = execAsRole(installed, QLatin1String(role),
+                                        QStringLiteral("SELECT COUNT(*) FROM "
+                                                       "G_SESSION_TRANSACTION"));
+        QVERIFY2(read.contains(QLatin1String("no permission for SELECT")), qPrintable(read));
+    }
 }
