@@ -87,6 +87,7 @@ private slots:
     void sessionMovesBetweenServices();
     void servicesCountWrongPasswordsTogether();
     void repeatedTransactionRunsOnceAcrossServices();
+    void schoolUserServesWithoutAdministration();
     void serviceUsersHoldLeastRights();
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
@@ -310,6 +311,54 @@ void TestServerSchool::repeatedTransactionRunsOnceAcrossServices()
         QVERIFY2(service.start(port), qPrintable(service.errorText()));
         QCOMPARE(first.post(increment).body, answer);
         QCOMPARE(counter(), QStringLiteral("1"));
+    } catch (const TFbError &error) {
+        QFAIL(qPrintable(error.text()));
+    }
+}
+
+// The school's user serves in the service's role: none of the service's
+// attachments is the database's administrator, and the user, in that role
+// or none, reads no stored password and makes no table; it reads one
+// user's password through the check's procedure. (It served as RDB$ADMIN,
+// reading and making anything.) Logins, password changes, backups and the
+// upgrade, which alone attaches as the administrator, have their tests.
+void TestServerSchool::schoolUserServesWithoutAdministration()
+{
+    QVERIFY(m_school.login(QStringLiteral("anna"), RoleSchool::studentPassword).userNum > 0);
+    const QString schoolUser = m_connection.schoolUser;
+    const QString schoolPassword = m_connection.passwords.value(schoolUser);
+    try {
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        const QString attachments =
+            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$USER = '%1' AND "
+                           "MON$ROLE %2 '%3'")
+                .arg(schoolUser);
+        QVERIFY(firstValue(admin, attachments.arg(QStringLiteral("="),
+                                                  TSchoolConnection::serviceRole))
+                    .toInt()
+                > 0);
+        QCOMPARE(firstValue(admin, attachments.arg(QStringLiteral("<>"),
+                                                   TSchoolConnection::serviceRole)),
+                 QStringLiteral("0"));
+
+        for (const QString &role : {TSchoolConnection::serviceRole, QString()}) {
+            TFbDatabase served(m_server->host(), m_connection.database, schoolUser,
+                               schoolPassword, role);
+            served.connect();
+            QVERIFY_EXCEPTION_THROWN(
+                firstValue(served, QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD")),
+                TFbError);
+            QVERIFY_EXCEPTION_THROWN(
+                executeAndCommit(served, QStringLiteral("CREATE TABLE INTRUDER (N INTEGER)")),
+                TFbError);
+        }
+        TFbDatabase served(m_server->host(), m_connection.database, schoolUser, schoolPassword,
+                           TSchoolConnection::serviceRole);
+        served.connect();
+        QVERIFY(firstValue(served, QStringLiteral("SELECT PASS_WORD FROM STORED_PASSWORD(%1)")
+                                       .arg(m_school.student.userNum))
+                    .startsWith(QLatin1String("$argon2i$")));
     } catch (const TFbError &error) {
         QFAIL(qPrintable(error.text()));
     }

@@ -40,7 +40,7 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // other users, the one that brings the level descriptions that say what
 // their questions do, the one that brings the German tips in the
 // program's form of address and the one that keeps each cloud session's
-// last transaction.
+// last transaction and brings the service's role.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -160,7 +160,7 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
-    void installedDatabaseTakesTheSessionTransactions();
+    void installedDatabaseTakesTheServicesObjects();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -187,8 +187,8 @@ private:
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
     static QStringList germanTipRows(const QSqlDatabase &database);
-    // The classes, rights and objects with the columns of the sessions'
-    // transactions.
+    // The classes, roles, rights and objects with the columns of the
+    // sessions' transactions.
     static QStringList sessionTransactionObjects(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
@@ -1395,6 +1395,7 @@ void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
 QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
 {
     return queryRows(database, tableClasses) + queryRows(database, grantedRights)
+        + queryRows(database, QStringLiteral("SELECT TRIM(RDB$ROLE_NAME) FROM RDB$ROLES ORDER BY 1"))
         + schemaObjects(database)
         + queryRows(database, QStringLiteral(
               "SELECT TRIM(r.RDB$FIELD_NAME), r.RDB$FIELD_POSITION, f.RDB$FIELD_TYPE, "
@@ -1405,16 +1406,20 @@ QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &da
 }
 
 // A school installed before each cloud session's last transaction was kept
-// takes its table, class and procedure, also when the package runs again;
-// every role runs the procedure and none reads the table.
-void TestContentUpgrade::installedDatabaseTakesTheSessionTransactions()
+// and before the service's role takes the table, class and procedure, and
+// the role with the procedure of the password check, also when the package
+// runs again. Every session's role runs the transactions' procedure and
+// neither reads the table nor runs the check; the service's role runs the
+// check and reads neither the passwords nor makes a table.
+void TestContentUpgrade::installedDatabaseTakesTheServicesObjects()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     const QStringList seedRows = sessionTransactionObjects(installed.database());
     for (const char *sql :
          {"DROP PROCEDURE REMEMBER_SESSION_TRANSACTION", "DROP TABLE G_SESSION_TRANSACTION",
-          "DELETE FROM G_TABLE_CLASS WHERE TABLE_NAME = 'G_SESSION_TRANSACTION'"})
+          "DELETE FROM G_TABLE_CLASS WHERE TABLE_NAME = 'G_SESSION_TRANSACTION'",
+          "DROP PROCEDURE STORED_PASSWORD", "DROP ROLE VELMORA_SERVICE"})
         QCOMPARE(installed.exec(QLatin1String(sql)), QString());
     QVERIFY(sessionTransactionObjects(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, sessionTransactionsContent - 1, seedRows,
@@ -1428,5 +1433,18 @@ void TestContentUpgrade::installedDatabaseTakesTheSessionTransactions()
                                         QStringLiteral("SELECT COUNT(*) FROM "
                                                        "G_SESSION_TRANSACTION"));
         QVERIFY2(read.contains(QLatin1String("no permission for SELECT")), qPrintable(read));
+        const QString check = execAsRole(installed, QLatin1String(role),
+                                         QStringLiteral("SELECT * FROM STORED_PASSWORD(1)"));
+        QVERIFY2(check.contains(QLatin1String("no permission for EXECUTE")), qPrintable(check));
     }
+    // The embedded engine takes a role its user was granted.
+    const QString service = QStringLiteral("VELMORA_SERVICE");
+    QCOMPARE(installed.exec(QStringLiteral("GRANT VELMORA_SERVICE TO USER VELMORA_SERVICE_SESSION")),
+             QString());
+    QCOMPARE(execAsRole(installed, service, QStringLiteral("SELECT * FROM STORED_PASSWORD(1)")),
+             QString());
+    QCOMPARE(execAsRole(installed, service, QStringLiteral("UPDATE G_SETTINGS SET APP_NUM = APP_NUM")),
+             QString());
+    for (const char *sql : {"SELECT COUNT(*) FROM G_USER_PASSWORD", "CREATE TABLE INTRUDER (N INTEGER)"})
+        QVERIFY(!execAsRole(installed, service, QLatin1String(sql)).isEmpty());
 }
