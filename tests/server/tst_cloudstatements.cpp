@@ -267,6 +267,12 @@ void TestCloudStatements::answers_data()
         binds += QStringLiteral(" <bind name=\":%1\" type=\"int\" v=\"1\"/>\n").arg(i);
     QTest::newRow("10 001 binds") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION", binds, 10001)
                                   << error.arg(6) << "10000";
+    // The service keeps a committed transaction's identifier with it.
+    QTest::newRow("transaction identifier of 65 characters")
+        << "student"
+        << QStringLiteral("<transaction HEADER transId=\"%1\"/>\n")
+               .arg(QString(65, QLatin1Char('7')))
+        << error.arg(6) << "at most 64 characters";
     QTest::newRow("answer above 64 MiB")
         << "admin"
         << sqlRequest("SELECT CAST(LPAD('', 8000, 'x') AS VARCHAR(8000)) FROM RDB$FIELDS A, "
