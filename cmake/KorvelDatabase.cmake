@@ -388,6 +388,14 @@ set(reader_rights_package_folder "content_11414/upgrade_content/11414")
 string(APPEND package_entries
   "    <file alias=\"${reader_rights_package_folder}/reader_rights.sql\">${database_sources}/39_reader_rights.sql</file>\n")
 
+# Content 11417 brings the procedure that keeps a session's last
+# transaction, after the package's own table, and the role the service
+# serves a school on a server with: the seed's scripts, which may run again.
+set(service_role_package_folder "content_11417/upgrade_content/11417")
+string(APPEND package_entries
+  "    <file alias=\"${service_role_package_folder}/remember.sql\">${database_sources}/39_session_transactions_remember.sql</file>\n"
+  "    <file alias=\"${service_role_package_folder}/service_role.sql\">${database_sources}/99_session_service_role.sql</file>\n")
+
 # Content 11418 brings the delete rules that keep a library item that
 # questions use, and the check that knows a drill entry without its drill
 # row with the removal of what names nothing.

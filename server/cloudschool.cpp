@@ -10,10 +10,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-TCloudSchool::TCloudSchool(const QString &code, const QString &connectionTag)
+TCloudSchool::TCloudSchool(const QString &code, const QString &connectionTag,
+                           bool administrator)
     : m_code(code)
     , m_connectionTag(connectionTag)
     , m_connectionName(QStringLiteral("cloud-school-") + code + connectionTag)
+    , m_administrator(administrator)
 {
 }
 
@@ -33,7 +35,7 @@ bool TCloudSchool::open(TTaskResult &result)
         return result.setDatabaseError(
             QStringLiteral("School %1 has no database.").arg(m_code), QString());
     QSqlDatabase db;
-    m_connection.addSchoolConnection(db, m_connectionName, m_code);
+    m_connection.addSchoolConnection(db, m_connectionName, m_code, m_administrator);
     if (db.open())
         return true;
     if (TDatabase::isHeldByAnotherProgram(db))

@@ -10,14 +10,16 @@ class TTaskResult;
 
 // One school's database, open on a connection of its own for as long as the
 // object lives: embedded, where the engine locks the file to this process,
-// or to the school's Firebird server. Each thread that reads a school has
-// its own, named apart by the tag.
+// or to the school's Firebird server, there in the service's role or, for
+// the school's upgrade, as the database's administrator. Each thread that
+// reads a school has its own, named apart by the tag.
 class TCloudSchool
 {
     Q_DISABLE_COPY(TCloudSchool)
 
 public:
-    explicit TCloudSchool(const QString &code, const QString &connectionTag = QString());
+    explicit TCloudSchool(const QString &code, const QString &connectionTag = QString(),
+                          bool administrator = false);
     ~TCloudSchool();
 
     // Opens the school's database; false with the engine's error, without
@@ -39,6 +41,7 @@ private:
     QString m_connectionTag;
     TSchoolConnection m_connection;
     QString m_connectionName;
+    bool m_administrator;
 };
 
 #endif // SERVER_CLOUDSCHOOL_H

@@ -99,6 +99,11 @@ TCloudSessionFile::TCloudSessionFile(const QString &server, const QString &datab
 
 TCloudSessionFile::~TCloudSessionFile() = default;
 
+QStringList TCloudSessionFile::tableNames()
+{
+    return {sessionTable, failureTable};
+}
+
 bool TCloudSessionFile::open(TTaskResult &result)
 {
     try {

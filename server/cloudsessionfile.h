@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -48,6 +49,9 @@ public:
     TCloudSessionFile(const QString &server, const QString &database, const QString &user,
                       const QString &password, const QString &role);
     ~TCloudSessionFile();
+
+    // The tables of the sessions and of the failed password checks.
+    static QStringList tableNames();
 
     bool open(TTaskResult &result);
     // Removes the rows last used before idleBefore and gives the others.

@@ -94,6 +94,9 @@ public:
                             const QDateTime &since, int &count);
     bool addLoginFailure(const QString &school, const QString &loginName, const QDateTime &at,
                          const QDateTime &forgetBefore);
+    // The hexadecimal SHA-256 by which the files know a session's
+    // identifier or media key.
+    static QByteArray digest(const QString &text);
 
 private:
     struct Entry
@@ -123,7 +126,6 @@ private:
     Entries::iterator current(const QByteArray &idDigest, const QString &school);
     Entries::iterator takeRow(const TCloudSessionFile::Row &row);
     static QString newId();
-    static QByteArray digest(const QString &text);
     bool isIdle(const Entry &entry, const QDateTime &current) const;
     // Removes the session from memory and file.
     void end(Entries::iterator entry);

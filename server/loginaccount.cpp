@@ -4,14 +4,18 @@
 #include "data/db/sqlquery.h"
 
 bool TLoginAccount::read(TTaskResult &result, const QSqlDatabase &database,
-                         const QString &loginName)
+                         const QString &loginName, bool withPassword)
 {
     TSqlQuery query(database);
     if (!query.prepare(result,
-                       QStringLiteral("SELECT u.USER_NUM, u.USER_ACCESS, p.PASS_WORD, "
-                                      "u.DISABLE_LOGIN, u.DISABLE_LOGIN_CRM FROM G_USER u "
-                                      "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
-                                      "WHERE UPPER(u.LOGIN_NAME) = :name")))
+                       QStringLiteral("SELECT u.USER_NUM, u.USER_ACCESS, %1, u.DISABLE_LOGIN, "
+                                      "u.DISABLE_LOGIN_CRM FROM G_USER u %2"
+                                      "WHERE UPPER(u.LOGIN_NAME) = :name")
+                           .arg(withPassword ? QStringLiteral("p.PASS_WORD")
+                                             : QStringLiteral("CAST(NULL AS VARCHAR(255))"),
+                                withPassword ? QStringLiteral("LEFT JOIN STORED_PASSWORD("
+                                                              "u.USER_NUM) p ON 1 = 1 ")
+                                             : QString())))
         return false;
     query.bindString(QStringLiteral(":name"), loginName.toUpper());
     if (!query.exec(result))

@@ -7,7 +7,8 @@ class QSqlDatabase;
 class TTaskResult;
 
 // The stored user a login names, read from the school's database as the
-// login reads it: by the login name in any case, with its stored password.
+// login reads it: by the login name in any case, with its stored password
+// (through STORED_PASSWORD, which the service's role runs and no other).
 struct TLoginAccount
 {
     bool found = false;
@@ -19,7 +20,10 @@ struct TLoginAccount
 
     // Reads the account; false with the error in the result when the
     // database does not answer, found false when no user has the name.
-    bool read(TTaskResult &result, const QSqlDatabase &database, const QString &loginName);
+    // Without the password, it reads also a copy of an earlier release's
+    // school, before the upgrade brings STORED_PASSWORD.
+    bool read(TTaskResult &result, const QSqlDatabase &database, const QString &loginName,
+              bool withPassword = true);
 };
 
 #endif // SERVER_LOGINACCOUNT_H

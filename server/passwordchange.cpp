@@ -40,8 +40,8 @@ bool TPasswordChange::apply(TTaskResult &result, const TSessionConnection &conne
     // the new one is written on the session's connection, in its
     // transaction and under its rights.
     QSqlQuery query(connection.schoolDatabase());
-    query.prepare(QStringLiteral("SELECT u.USER_ACCESS, p.PASS_WORD, u.LOGIN_NAME FROM G_USER u "
-                                 "LEFT JOIN G_USER_PASSWORD p ON p.USER_NUM = u.USER_NUM "
+    query.prepare(QStringLiteral("SELECT u.USER_ACCESS, (SELECT PASS_WORD FROM "
+                                 "STORED_PASSWORD(u.USER_NUM)), u.LOGIN_NAME FROM G_USER u "
                                  "WHERE u.USER_NUM = ?"));
     query.addBindValue(userNum);
     if (!query.exec())

@@ -263,7 +263,9 @@ bool TSchoolBackup::restoreOnServer(TTaskResult &result, const QString &code,
                                    administratorPassword);
     if (!setup.grantRights(result, connection))
         return false;
-    // The users' numbers may name other users now.
+    // The users' numbers may name other users now. As the database's
+    // administrator: the backup may be of an earlier release, without the
+    // service's role until its upgrade.
     TCloudSessionFile sessions(connection.host, connection.database, connection.schoolUser,
                                connection.passwords.value(connection.schoolUser),
                                TSchoolConnection::databaseAdministratorRole);
@@ -325,7 +327,7 @@ bool TSchoolBackup::checkLogins(TTaskResult &result, const QSqlDatabase &databas
     while (query.next()) {
         const QString loginName = query.valueStringAt(0);
         TLoginAccount account;
-        if (!account.read(result, database, loginName))
+        if (!account.read(result, database, loginName, false))
             return false;
         if (!account.found)
             return result.setError(QStringLiteral("The restored school does not find the "

@@ -22,6 +22,7 @@ const QString roleOption = QStringLiteral("; ISC_DPB_SQL_ROLE_NAME=");
 } // namespace
 
 const QString TSchoolConnection::databaseAdministratorRole = QStringLiteral("RDB$ADMIN");
+const QString TSchoolConnection::serviceRole = QStringLiteral("VELMORA_SERVICE");
 const QString TSchoolConnection::studentRole = QStringLiteral("VELMORA_STUDENT");
 const QString TSchoolConnection::teacherRole = QStringLiteral("VELMORA_TEACHER");
 const QString TSchoolConnection::administratorRole = QStringLiteral("VELMORA_ADMIN");
@@ -88,7 +89,7 @@ QString TSchoolConnection::sessionUser(const QString &role) const
 }
 
 void TSchoolConnection::addSchoolConnection(QSqlDatabase &out, const QString &name,
-                                            const QString &code) const
+                                            const QString &code, bool administrator) const
 {
     if (!isOnServer()) {
         TDatabase::addLocalConnection(out, name, QString(), TServicePaths::schoolDatabase(code),
@@ -97,7 +98,8 @@ void TSchoolConnection::addSchoolConnection(QSqlDatabase &out, const QString &na
     }
     TDatabase::addLocalConnection(out, name, host, database, schoolUser,
                                   passwords.value(schoolUser));
-    out.setConnectOptions(out.connectOptions() + roleOption + databaseAdministratorRole);
+    out.setConnectOptions(out.connectOptions() + roleOption
+                          + (administrator ? databaseAdministratorRole : serviceRole));
 }
 
 void TSchoolConnection::addSessionConnection(QSqlDatabase &out, const QString &name,

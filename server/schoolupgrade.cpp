@@ -8,6 +8,7 @@
 #include "server/cloudschool.h"
 #include "server/schoolconfig.h"
 #include "server/schoolconnection.h"
+#include "server/serverschoolsetup.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
 
@@ -44,7 +45,9 @@ int compareWithService(int schema, int content)
 bool TSchoolUpgrade::readVersions(TTaskResult &result, const QString &code,
                                   const QString &connectionTag, int &schema, int &content)
 {
-    TCloudSchool school(code, connectionTag);
+    // As the database's administrator: a school of an earlier release may
+    // not have the service's role yet.
+    TCloudSchool school(code, connectionTag, true);
     return school.open(result) && TDatabase::readVersions(result, school.database(), schema, content);
 }
 
@@ -107,7 +110,7 @@ bool TSchoolUpgrade::upgrade(TTaskResult &result, const QString &code,
     if (!QFile::exists(TServicePaths::schoolUpgradeCopy(code))
         && !copyBeforeUpgrade(result, code, connection))
         return false;
-    TCloudSchool school(code, upgradeConnectionTag);
+    TCloudSchool school(code, upgradeConnectionTag, true);
     if (!school.open(result))
         return false;
     const QString report = TDatabase::upgradeLocalDatabase(school.database(), schema,
@@ -125,6 +128,13 @@ bool TSchoolUpgrade::upgrade(TTaskResult &result, const QString &code,
             QStringLiteral("The packages brought school %1 to %2, not %3.")
                 .arg(code, versionsText(schema, content), serviceVersionsText()),
             QString());
+    // The packages bring the service's role, which the school's user then
+    // serves with.
+    if (connection.isOnServer()
+        && !TServerSchoolSetup::grantServiceRole(result, connection, connection.schoolUser,
+                                                 connection.passwords.value(connection.schoolUser),
+                                                 TSchoolConnection::databaseAdministratorRole))
+        return false;
     upgraded = true;
     return writeSeedDigest(result, code, programSeedDigest);
 }

@@ -6,6 +6,7 @@
 #include "data/db/fbservice.h"
 #include "data/db/fbstatement.h"
 #include "data/db/fbtransaction.h"
+#include "server/cloudsessionfile.h"
 #include "server/servicelog.h"
 
 #include <QRandomGenerator>
@@ -112,6 +113,44 @@ bool TServerSchoolSetup::grantRights(TTaskResult &result, const TSchoolConnectio
             statement.executeImmediate(
                 QStringLiteral("GRANT %1 TO USER %2").arg(role, school.sessionUser(role)));
         }
+        transaction.commit();
+    } catch (const TFbError &error) {
+        return result.setDatabaseError(TServiceLog::withoutFilePaths(error.text()), QString());
+    }
+    return grantServiceRole(result, school, m_administrator, m_administratorPassword, QString());
+}
+
+bool TServerSchoolSetup::grantServiceRole(TTaskResult &result, const TSchoolConnection &school,
+                                          const QString &user, const QString &password,
+                                          const QString &role)
+{
+    TCloudSessionFile sessions(school.host, school.database, user, password, role);
+    if (!sessions.open(result))
+        return false;
+    try {
+        TFbDatabase database(school.host, school.database, user, password, role);
+        database.connect();
+        TFbTransaction transaction(database);
+        transaction.start();
+        bool roleExists = false;
+        {
+            TFbStatement count(database, transaction);
+            count.prepare(QStringLiteral("SELECT COUNT(*) FROM RDB$ROLES WHERE RDB$ROLE_NAME = ?"));
+            count.setString(1, TSchoolConnection::serviceRole);
+            count.execute();
+            roleExists = count.fetch() && count.valueInt(1) > 0;
+        }
+        // A restored backup of an earlier release takes the role with its
+        // upgrade, which grants it then.
+        if (!roleExists)
+            return true;
+        TFbStatement statement(database, transaction);
+        statement.executeImmediate(QStringLiteral("GRANT %1 TO USER %2")
+                                       .arg(TSchoolConnection::serviceRole, school.schoolUser));
+        for (const QString &table : TCloudSessionFile::tableNames())
+            statement.executeImmediate(
+                QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON %1 TO ROLE %2")
+                    .arg(table, TSchoolConnection::serviceRole));
         transaction.commit();
         return true;
     } catch (const TFbError &error) {

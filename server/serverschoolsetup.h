@@ -12,9 +12,10 @@ class TTaskResult;
 // administrator: the service's users there, each with a name and password
 // of its own (the school's user and one per session role), the seed's
 // backup restored into the server's database, the school's user made
-// administrator of that database alone and each session user given its
-// role alone (the seed grants the roles to the embedded engine's names,
-// which are taken back). A failure takes the users it made away again.
+// administrator of that database alone and given the service's role, and
+// each session user given its role alone (the seed grants the roles to
+// the embedded engine's names, which are taken back). A failure takes the
+// users it made away again.
 class TServerSchoolSetup
 {
 public:
@@ -27,6 +28,14 @@ public:
     // Gives the school's users their rights in its database on the server,
     // as make does; a restored backup may hold the embedded engine's grants.
     bool grantRights(TTaskResult &result, const TSchoolConnection &school) const;
+    // Gives the school's user the service's role, and the role the
+    // sessions' tables, made where they are missing; attached as the user
+    // and role given: the server's administrator, or, after an upgrade,
+    // the school's user as the database's administrator. A school of an
+    // earlier release, which has no such role, is left to its upgrade.
+    static bool grantServiceRole(TTaskResult &result, const TSchoolConnection &school,
+                                 const QString &user, const QString &password,
+                                 const QString &role);
 
 private:
     bool restoreAndGrant(TTaskResult &result, QIODevice &seedBackup,

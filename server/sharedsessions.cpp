@@ -28,7 +28,7 @@ TCloudSessionFile *TSharedSessions::forSchool(TTaskResult &result, const QString
         file = std::make_unique<TCloudSessionFile>(
             connection.host, connection.database, connection.schoolUser,
             connection.passwords.value(connection.schoolUser),
-            TSchoolConnection::databaseAdministratorRole);
+            TSchoolConnection::serviceRole);
         // Tried again at the next use when the server does not answer.
         if (!file->open(result))
             return nullptr;

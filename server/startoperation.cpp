@@ -14,6 +14,7 @@
 #include "server/schoolregistry.h"
 #include "server/servicelog.h"
 #include "server/servicepaths.h"
+#include "server/transactionoperation.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ TCloudAnswer TStartOperation::run(TSchoolRegistry &schools, const QDomElement &r
         log(QStringLiteral("start %1 %2: login time not kept: %3")
                 .arg(TServiceLog::value(code), TServiceLog::value(loginName),
                      TServiceLog::withoutFilePaths(loginRecord.message())));
+    // Logins are few: each one clears what no session will repeat.
+    TTaskResult forgotten;
+    if (!TTransactionOperation::forgetIdle(forgotten, school->database()))
+        log(QStringLiteral("start %1: old transactions not forgotten: %2")
+                .arg(TServiceLog::value(code), forgotten.message()));
     return accept(code, loginName, account.userNum, config, token.launchText);
 }
 

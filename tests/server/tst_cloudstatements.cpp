@@ -101,6 +101,7 @@ private slots:
     void failingSelectRollsBackItsTransaction_data();
     void failingSelectRollsBackItsTransaction();
     void repeatedTransactionRunsOnce();
+    void repeatAfterARestartIsAnswered();
     void passwordChanges();
     void topicLevelsAnswerAsTheLocalBatch();
     void topicLevelsOfThreeThousandLevels();
@@ -266,6 +267,12 @@ void TestCloudStatements::answers_data()
         binds += QStringLiteral(" <bind name=\":%1\" type=\"int\" v=\"1\"/>\n").arg(i);
     QTest::newRow("10 001 binds") << "admin" << sqlRequest("SELECT 1 FROM G_VERSION", binds, 10001)
                                   << error.arg(6) << "10000";
+    // The service keeps a committed transaction's identifier with it.
+    QTest::newRow("transaction identifier of 65 characters")
+        << "student"
+        << QStringLiteral("<transaction HEADER transId=\"%1\"/>\n")
+               .arg(QString(65, QLatin1Char('7')))
+        << error.arg(6) << "at most 64 characters";
     QTest::newRow("answer above 64 MiB")
         << "admin"
         << sqlRequest("SELECT CAST(LPAD('', 8000, 'x') AS VARCHAR(8000)) FROM RDB$FIELDS A, "
@@ -506,6 +513,45 @@ void TestCloudStatements::repeatedTransactionRunsOnce()
     const QDomElement again = rootOf(post(next, m_school.student));
     QCOMPARE(again.tagName(), QStringLiteral("error"));
     QCOMPARE(again.attribute(QStringLiteral("type")), QStringLiteral("19"));
+}
+
+// The program repeats a commit whose answer it did not receive, on the
+// session a restart of the service kept: the repeat gets the first answer
+// and the counter moves once; the next transaction runs. (The service kept
+// the last transaction in its memory alone, and ran the repeat again.)
+void TestCloudStatements::repeatAfterARestartIsAnswered()
+{
+    const int userNum = m_school.student.userNum;
+    const QString counted =
+        QStringLiteral("SELECT PRAC_ATTEMPTED FROM G_STATS WHERE STATS_DATE = '2026-03-05'");
+    const QString insert = QStringLiteral(
+        "<transaction HEADER transId=\"000004\">\n"
+        " <sql bindcount=\"0\"><query>INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, STATS_DATE, "
+        "PRAC_ATTEMPTED) VALUES (20103, %1, '2026-03-05', 0)</query></sql>\n"
+        "</transaction>\n")
+                               .arg(userNum);
+    QCOMPARE(rootOf(post(insert, m_school.student)).tagName(),
+             QStringLiteral("transactionResponse"));
+    const QString increment = QStringLiteral(
+        "<transaction HEADER transId=\"%1\">\n"
+        " <sql bindcount=\"0\"><query>UPDATE V_STATS SET PRAC_ATTEMPTED = PRAC_ATTEMPTED + 1 "
+        "WHERE STATS_DATE = '2026-03-05' AND USER_NUM = %2</query></sql>\n"
+        "</transaction>\n");
+    const QString once = increment.arg(QStringLiteral("000005")).arg(userNum);
+    const QByteArray first = post(once, m_school.student);
+    QCOMPARE(rootOf(first).tagName(), QStringLiteral("transactionResponse"));
+    QCOMPARE(count(counted), 1);
+
+    CloudServiceProcess &service = m_school.service();
+    const int port = service.port();
+    QVERIFY(service.stop());
+    QVERIFY2(service.start(port), qPrintable(service.errorText()));
+    QCOMPARE(post(once, m_school.student), first);
+    QCOMPARE(count(counted), 1);
+    QCOMPARE(rootOf(post(increment.arg(QStringLiteral("000006")).arg(userNum), m_school.student))
+                 .tagName(),
+             QStringLiteral("transactionResponse"));
+    QCOMPARE(count(counted), 2);
 }
 
 void TestCloudStatements::passwordChanges()

@@ -9,6 +9,7 @@
 #include "server/schoolconfig.h"
 #include "server/servicepaths.h"
 #include "support/cloudschoolfile.h"
+#include "support/cloudtestclient.h"
 #include "support/roleschool.h"
 #include "support/tablerightswalk.h"
 #include "support/testregistry.h"
@@ -133,12 +134,30 @@ void TestSchoolUpgrade::fixtureIsServed()
     const QStringList differences = walk.differences();
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 
+    // A transaction of anna's counts once, also when the program repeats it
+    // after the next start: the upgraded school keeps it with its commit.
+    const QByteArray increment =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                       "transId=\"000201\">\n <sql bindcount=\"0\"><query>UPDATE V_STATS SET "
+                       "PRAC_ATTEMPTED = PRAC_ATTEMPTED + 1 WHERE LEVEL_DEF_NUM = 20101 AND "
+                       "USER_NUM = %2</query></sql>\n</transaction>\n")
+            .arg(RoleSchool::requestAttributes(school.student, school.student.userNum))
+            .arg(school.student.userNum)
+            .toUtf8();
+    const QByteArray answer = CloudTestClient(school.port()).post(increment).body;
+    QVERIFY2(answer.contains("<transactionResponse"), answer.constData());
+
     // The copy from before the upgrade stays until the next start.
     QVERIFY(school.stop());
     QCOMPARE(QFile::exists(copy), upgrade);
     QVERIFY2(school.service().start(), qPrintable(school.service().errorText()));
     QVERIFY(!QFile::exists(copy));
     QVERIFY(school.login(QStringLiteral("anna"), RoleSchool::studentPassword).userNum > 0);
+    QCOMPARE(CloudTestClient(school.port()).post(increment).body, answer);
+    QCOMPARE(rows(school, QStringLiteral("SELECT s.PRAC_ATTEMPTED FROM G_STATS s JOIN G_USER u ON "
+                                         "u.USER_NUM = s.USER_NUM WHERE u.LOGIN_NAME = 'anna' "
+                                         "AND s.LEVEL_DEF_NUM = 20101")),
+             QStringList{QStringLiteral("11")});
 }
 
 void TestSchoolUpgrade::schoolNotUpgradedSaysWhatToRun_data()

@@ -91,6 +91,8 @@ private slots:
     void sessionMovesBetweenServices();
     void servicesCountWrongPasswordsTogether();
     void twoServicesLogAClassInSideBySide();
+    void repeatedTransactionRunsOnceAcrossServices();
+    void schoolUserServesWithoutAdministration();
     void serviceUsersHoldLeastRights();
     void backupComesThroughTheServer();
     void refusedWithoutLeftovers_data();
@@ -292,6 +294,113 @@ void TestServerSchool::twoServicesLogAClassInSideBySide()
     }
     QCOMPARE(ids.size(), classSize);
     QVERIFY(second.stop());
+}
+
+// The program repeats a commit whose answer it did not receive: through a
+// second service of the school, then through the first after its restart.
+// Each repeat gets the first answer and the counter moves once. (The
+// service that ran it kept it in its memory alone: the others ran it
+// again.)
+void TestServerSchool::repeatedTransactionRunsOnceAcrossServices()
+{
+    const RoleSchool::Session &session = m_school.student;
+    const auto transaction = [&session](const QString &transId, const QString &statement) {
+        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<transaction %1 "
+                              "transId=\"%2\">\n <sql bindcount=\"0\"><query>%3</query></sql>\n"
+                              "</transaction>\n")
+            .arg(RoleSchool::requestAttributes(session, session.userNum), transId, statement)
+            .toUtf8();
+    };
+    const QString counted = QStringLiteral(
+        "SELECT PRAC_ATTEMPTED FROM G_STATS WHERE STATS_DATE = '2026-04-07' AND USER_NUM = %1")
+                                .arg(session.userNum);
+    const auto counter = [this, &counted]() {
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        return firstValue(admin, counted);
+    };
+    const CloudTestClient first(m_school.port());
+    QCOMPARE(answerName(first
+                            .post(transaction(
+                                QStringLiteral("000101"),
+                                QStringLiteral("INSERT INTO V_STATS (LEVEL_DEF_NUM, USER_NUM, "
+                                               "STATS_DATE, PRAC_ATTEMPTED) VALUES (20103, %1, "
+                                               "'2026-04-07', 0)")
+                                    .arg(session.userNum)))
+                            .body),
+             QStringLiteral("transactionResponse"));
+    const QByteArray increment = transaction(
+        QStringLiteral("000102"),
+        QStringLiteral("UPDATE V_STATS SET PRAC_ATTEMPTED = PRAC_ATTEMPTED + 1 WHERE STATS_DATE = "
+                       "'2026-04-07' AND USER_NUM = %1")
+            .arg(session.userNum));
+    const QByteArray answer = first.post(increment).body;
+    QCOMPARE(answerName(answer), QStringLiteral("transactionResponse"));
+    try {
+        QCOMPARE(counter(), QStringLiteral("1"));
+        CloudServiceProcess second;
+        QVERIFY2(second.start(), qPrintable(second.errorText()));
+        QCOMPARE(CloudTestClient(second.port()).post(increment).body, answer);
+        QVERIFY(second.stop());
+        QCOMPARE(counter(), QStringLiteral("1"));
+
+        CloudServiceProcess &service = m_school.service();
+        const int port = service.port();
+        QVERIFY(service.stop());
+        QVERIFY2(service.start(port), qPrintable(service.errorText()));
+        QCOMPARE(first.post(increment).body, answer);
+        QCOMPARE(counter(), QStringLiteral("1"));
+    } catch (const TFbError &error) {
+        QFAIL(qPrintable(error.text()));
+    }
+}
+
+// The school's user serves in the service's role: none of the service's
+// attachments is the database's administrator, and the user, in that role
+// or none, reads no stored password and makes no table; it reads one
+// user's password through the check's procedure. (It served as RDB$ADMIN,
+// reading and making anything.) Logins, password changes, backups and the
+// upgrade, which alone attaches as the administrator, have their tests.
+void TestServerSchool::schoolUserServesWithoutAdministration()
+{
+    QVERIFY(m_school.login(QStringLiteral("anna"), RoleSchool::studentPassword).userNum > 0);
+    const QString schoolUser = m_connection.schoolUser;
+    const QString schoolPassword = m_connection.passwords.value(schoolUser);
+    try {
+        TFbDatabase admin = asAdministrator();
+        admin.connect();
+        const QString attachments =
+            QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$USER = '%1' AND "
+                           "MON$ROLE %2 '%3'")
+                .arg(schoolUser);
+        QVERIFY(firstValue(admin, attachments.arg(QStringLiteral("="),
+                                                  TSchoolConnection::serviceRole))
+                    .toInt()
+                > 0);
+        QCOMPARE(firstValue(admin, attachments.arg(QStringLiteral("<>"),
+                                                   TSchoolConnection::serviceRole)),
+                 QStringLiteral("0"));
+
+        for (const QString &role : {TSchoolConnection::serviceRole, QString()}) {
+            TFbDatabase served(m_server->host(), m_connection.database, schoolUser,
+                               schoolPassword, role);
+            served.connect();
+            QVERIFY_EXCEPTION_THROWN(
+                firstValue(served, QStringLiteral("SELECT COUNT(*) FROM G_USER_PASSWORD")),
+                TFbError);
+            QVERIFY_EXCEPTION_THROWN(
+                executeAndCommit(served, QStringLiteral("CREATE TABLE INTRUDER (N INTEGER)")),
+                TFbError);
+        }
+        TFbDatabase served(m_server->host(), m_connection.database, schoolUser, schoolPassword,
+                           TSchoolConnection::serviceRole);
+        served.connect();
+        QVERIFY(firstValue(served, QStringLiteral("SELECT PASS_WORD FROM STORED_PASSWORD(%1)")
+                                       .arg(m_school.student.userNum))
+                    .startsWith(QLatin1String("$argon2i$")));
+    } catch (const TFbError &error) {
+        QFAIL(qPrintable(error.text()));
+    }
 }
 
 void TestServerSchool::serviceUsersHoldLeastRights()

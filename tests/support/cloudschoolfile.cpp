@@ -26,7 +26,9 @@ QString withCloudSchool(const QString &code, const std::function<QString(QSqlDat
         if (!connection.read(result, code))
             return result.message();
         QSqlDatabase db;
-        connection.addSchoolConnection(db, cloudSchoolConnection, code);
+        // On a server as the database's administrator, which also makes
+        // objects, as a school's upgrade does.
+        connection.addSchoolConnection(db, cloudSchoolConnection, code, true);
         if (db.open()) {
             error = work(db);
             db.close();

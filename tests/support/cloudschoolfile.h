@@ -5,10 +5,10 @@
 #include <QStringList>
 
 // The database of one school of the cloud service, opened by the test
-// itself as the service's school connection opens it (the embedded file,
-// while the service is stopped, or the school's Firebird server): to set a
-// school up beyond what the service's commands do, and to read back what
-// the program stored through the service.
+// itself as the service's upgrade opens it (the embedded file, while the
+// service is stopped, or the school's Firebird server as the database's
+// administrator): to set a school up beyond what the service's commands
+// do, and to read back what the program stored through the service.
 class CloudSchoolFile
 {
 public:

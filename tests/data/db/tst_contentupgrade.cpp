@@ -39,8 +39,9 @@ const QString statsIndex = QStringLiteral("IX_G_STATS_USER_DATE");
 // keep every entry number, the one that brings what a session learns of
 // other users, the one that brings the level descriptions that say what
 // their questions do, the one that brings the German tips in the
-// program's form of address and the one that keeps a library item that
-// questions use.
+// program's form of address, the one that keeps each cloud session's
+// last transaction and brings the service's role, and the one that keeps a
+// library item that questions use.
 constexpr int libraryContent = 11402;
 constexpr int deleteRulesContent = 11404;
 constexpr int regradedLevelsContent = 11406;
@@ -56,6 +57,7 @@ constexpr int entryNumbersContent = 11413;
 constexpr int readerRightsContent = 11414;
 constexpr int levelDescriptionsContent = 11415;
 constexpr int germanTipsContent = 11416;
+constexpr int sessionTransactionsContent = 11417;
 constexpr int itemsInUseContent = 11418;
 
 // The classes of the relations, every right on a relation or routine of
@@ -160,6 +162,7 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
+    void installedDatabaseTakesTheServicesObjects();
     void installedDatabaseKeepsTheItemsQuestionsUse();
     void drillEntryOfNoDrillIsRemovedAndLogged();
 
@@ -188,6 +191,9 @@ private:
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
     static QStringList germanTipRows(const QSqlDatabase &database);
+    // The classes, roles, rights and objects with the columns of the
+    // sessions' transactions.
+    static QStringList sessionTransactionObjects(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1493,4 +1499,59 @@ void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
              QStringList{"3"});
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
+QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
+{
+    return queryRows(database, tableClasses) + queryRows(database, grantedRights)
+        + queryRows(database, QStringLiteral("SELECT TRIM(RDB$ROLE_NAME) FROM RDB$ROLES ORDER BY 1"))
+        + schemaObjects(database)
+        + queryRows(database, QStringLiteral(
+              "SELECT TRIM(r.RDB$FIELD_NAME), r.RDB$FIELD_POSITION, f.RDB$FIELD_TYPE, "
+              "COALESCE(f.RDB$FIELD_SUB_TYPE, 0), COALESCE(f.RDB$CHARACTER_LENGTH, 0), "
+              "COALESCE(f.RDB$CHARACTER_SET_ID, 0), COALESCE(r.RDB$NULL_FLAG, 0) "
+              "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = "
+              "r.RDB$FIELD_SOURCE WHERE r.RDB$RELATION_NAME = 'G_SESSION_TRANSACTION' ORDER BY 2"));
+}
+
+// A school installed before each cloud session's last transaction was kept
+// and before the service's role takes the table, class and procedure, and
+// the role with the procedure of the password check, also when the package
+// runs again. Every session's role runs the transactions' procedure and
+// neither reads the table nor runs the check; the service's role runs the
+// check and reads neither the passwords nor makes a table.
+void TestContentUpgrade::installedDatabaseTakesTheServicesObjects()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = sessionTransactionObjects(installed.database());
+    for (const char *sql :
+         {"DROP PROCEDURE REMEMBER_SESSION_TRANSACTION", "DROP TABLE G_SESSION_TRANSACTION",
+          "DELETE FROM G_TABLE_CLASS WHERE TABLE_NAME = 'G_SESSION_TRANSACTION'",
+          "DROP PROCEDURE STORED_PASSWORD", "DROP ROLE VELMORA_SERVICE"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QVERIFY(sessionTransactionObjects(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, sessionTransactionsContent - 1, seedRows,
+                        sessionTransactionObjects);
+    for (const char *role : {"VELMORA_STUDENT", "VELMORA_TEACHER", "VELMORA_ADMIN"}) {
+        QCOMPARE(execAsRole(installed, QLatin1String(role),
+                            QStringLiteral("EXECUTE PROCEDURE REMEMBER_SESSION_TRANSACTION("
+                                           "'digest', '000001', x'3C612F3E')")),
+                 QString());
+        const QString read = execAsRole(installed, QLatin1String(role),
+                                        QStringLiteral("SELECT COUNT(*) FROM "
+                                                       "G_SESSION_TRANSACTION"));
+        QVERIFY2(read.contains(QLatin1String("no permission for SELECT")), qPrintable(read));
+        const QString check = execAsRole(installed, QLatin1String(role),
+                                         QStringLiteral("SELECT * FROM STORED_PASSWORD(1)"));
+        QVERIFY2(check.contains(QLatin1String("no permission for EXECUTE")), qPrintable(check));
+    }
+    // The embedded engine takes a role its user was granted.
+    const QString service = QStringLiteral("VELMORA_SERVICE");
+    QCOMPARE(installed.exec(QStringLiteral("GRANT VELMORA_SERVICE TO USER VELMORA_SERVICE_SESSION")),
+             QString());
+    QCOMPARE(execAsRole(installed, service, QStringLiteral("SELECT * FROM STORED_PASSWORD(1)")),
+             QString());
+    QCOMPARE(execAsRole(installed, service, QStringLiteral("UPDATE G_SETTINGS SET APP_NUM = APP_NUM")),
+             QString());
+    for (const char *sql : {"SELECT COUNT(*) FROM G_USER_PASSWORD", "CREATE TABLE INTRUDER (N INTEGER)"})
+        QVERIFY(!execAsRole(installed, service, QLatin1String(sql)).isEmpty());
 }

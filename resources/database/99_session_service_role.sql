@@ -1,0 +1,59 @@
+/* The role of the cloud service's own connections to a school on a
+   Firebird server: the school's user serves with it, and attaches as
+   RDB$ADMIN, which it also holds, only to upgrade the school and to back
+   it up. The role reads and writes every table and view and runs every
+   routine, as the service's logins, sessions' store and commands do, and
+   like every role draws keys only through the key sources; it reads no
+   stored password but one user's at a time through STORED_PASSWORD, for
+   the login's and the password change's check, and makes no object. (The
+   embedded engine's school connections are the file owner's.) Runs after
+   the session rights, so that the grants cover every object; each
+   statement may run again (content 11417 runs it). */
+
+SET TERM ^ ;
+
+EXECUTE BLOCK AS
+BEGIN
+  IF (NOT EXISTS (SELECT 1 FROM RDB$ROLES WHERE RDB$ROLE_NAME = 'VELMORA_SERVICE')) THEN
+    EXECUTE STATEMENT 'CREATE ROLE VELMORA_SERVICE' WITH AUTONOMOUS TRANSACTION;
+END^
+
+COMMIT WORK^
+
+CREATE OR ALTER PROCEDURE STORED_PASSWORD (USER_NUMBER INTEGER)
+  RETURNS (PASS_WORD VARCHAR(255)) AS
+BEGIN
+  PASS_WORD = NULL;
+  SELECT PASS_WORD FROM G_USER_PASSWORD WHERE USER_NUM = :USER_NUMBER INTO :PASS_WORD;
+  SUSPEND;
+END^
+
+COMMIT WORK^
+
+EXECUTE BLOCK AS
+  DECLARE VARIABLE OBJECT_NAME VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$RELATION_NAME <> 'G_USER_PASSWORD'
+      INTO :OBJECT_NAME DO
+    EXECUTE STATEMENT 'GRANT SELECT, INSERT, UPDATE, DELETE ON ' || OBJECT_NAME
+      || ' TO ROLE VELMORA_SERVICE' WITH AUTONOMOUS TRANSACTION;
+  FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :OBJECT_NAME DO
+    EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE ' || OBJECT_NAME || ' TO ROLE VELMORA_SERVICE'
+      WITH AUTONOMOUS TRANSACTION;
+  FOR SELECT TRIM(RDB$FUNCTION_NAME) FROM RDB$FUNCTIONS
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :OBJECT_NAME DO
+    EXECUTE STATEMENT 'GRANT EXECUTE ON FUNCTION ' || OBJECT_NAME || ' TO ROLE VELMORA_SERVICE'
+      WITH AUTONOMOUS TRANSACTION;
+  FOR SELECT TRIM(RDB$EXCEPTION_NAME) FROM RDB$EXCEPTIONS
+      WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :OBJECT_NAME DO
+    EXECUTE STATEMENT 'GRANT USAGE ON EXCEPTION ' || OBJECT_NAME || ' TO ROLE VELMORA_SERVICE'
+      WITH AUTONOMOUS TRANSACTION;
+END^
+
+SET TERM ; ^
+
+GRANT SELECT ON G_USER_PASSWORD TO PROCEDURE STORED_PASSWORD;
+
+COMMIT WORK;

@@ -1,0 +1,7 @@
+/* Content 11417: the sessions' roles run the procedure that keeps their
+   last transaction. */
+
+GRANT EXECUTE ON PROCEDURE REMEMBER_SESSION_TRANSACTION TO ROLE VELMORA_STUDENT,
+  ROLE VELMORA_TEACHER, ROLE VELMORA_ADMIN;
+
+COMMIT WORK;
