@@ -4,7 +4,13 @@
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
 #include "drill/kit/rhythmquestiondrill.h"
+#include "theory/interval.h"
 #include "topics/harmony/choprodrill.h"
+#include "topics/intervals/vintcomdrill.h"
+#include "topics/intervals/vintcomlevel.h"
+#include "topics/intervals/vintimidrill.h"
+#include "topics/intervals/vintrecdrill.h"
+#include "topics/intervals/vintsindrill.h"
 #include "topics/melody/vmelcomdrill.h"
 #include "topics/melody/vmeldicdrill.h"
 #include "topics/melody/vsigsindrill.h"
@@ -16,8 +22,10 @@
 #include "topics/rhythm/vrhyimidrill.h"
 
 #include <QMap>
+#include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <map>
@@ -396,6 +404,201 @@ struct Tally
     }
 };
 
+// What a question asks, as kind and value ("semitones=4",
+// "direction=down"): the things a level names, read from the question the
+// drill made.
+using SubjectReader = std::function<QStringList(const TDrill &)>;
+
+QString subject(const char *kind, const QString &value)
+{
+    return QLatin1String(kind) + QLatin1Char('=') + value;
+}
+
+QString subject(const char *kind, int value)
+{
+    return subject(kind, QString::number(value));
+}
+
+QString directionSubject(bool harmonic, bool descending)
+{
+    return subject("direction", harmonic     ? QStringLiteral("together")
+                                : descending ? QStringLiteral("down")
+                                             : QStringLiteral("up"));
+}
+
+// An interval by its size, so that the tritone is one whether it is
+// written as a fourth or a fifth.
+QString intervalSubject(TIntervalNameClass::Type interval)
+{
+    return subject("semitones", intervalSemitones(interval));
+}
+
+bool firstNoteHeldWithNext(const QList<TMidiPlayNote> &notes)
+{
+    const auto first = std::find_if(notes.begin(), notes.end(),
+                                    [](const TMidiPlayNote &note) { return note.isPitched(); });
+    return first != notes.end() && first->duration == 0;
+}
+
+const std::map<int, SubjectReader> &subjectReaders()
+{
+    static const std::map<int, SubjectReader> readers{
+        {201,
+         [](const TDrill &drill) {
+             const auto &made = static_cast<const TVIntComDrill &>(drill);
+             const bool harmonic = firstNoteHeldWithNext(made.notesBoth);
+             const int apart = qAbs(made.startNote2.midiNumber() - made.startNote1.midiNumber());
+             return QStringList{intervalSubject(made.interval1), intervalSubject(made.interval2),
+                                directionSubject(harmonic, made.direction1 == TDirectionClass::dirDown),
+                                directionSubject(harmonic, made.direction2 == TDirectionClass::dirDown),
+                                subject("starts apart", apart)};
+         }},
+        {202,
+         [](const TDrill &drill) {
+             const auto &made = static_cast<const TVIntRecDrill &>(drill);
+             static const QStringList contexts{QStringLiteral("alone"), QStringLiteral("melody start"),
+                                               QStringLiteral("melody end")};
+             return QStringList{intervalSubject(made.questionInterval),
+                                directionSubject(!made.questionPlayMelodic,
+                                                 made.questionDirection == TDirectionClass::dirDown),
+                                subject("context", contexts.value(made.questionContext))};
+         }},
+        {203,
+         [](const TDrill &drill) {
+             const auto &made = static_cast<const TVIntSinDrill &>(drill);
+             return QStringList{intervalSubject(made.interval), directionSubject(false, made.descending)};
+         }},
+        {208,
+         [](const TDrill &drill) {
+             const auto &made = static_cast<const TVIntImiDrill &>(drill);
+             return QStringList{intervalSubject(made.interval),
+                                directionSubject(!made.melodic, made.descending)};
+         }},
+    };
+    return readers;
+}
+
+// Of one kind of what a question asks: either every value of that kind in
+// every question is one of these, or at least the share of the questions
+// holds one of them.
+struct SubjectPromise
+{
+    QString kind;
+    QStringList values;
+    int percent;
+    bool onlyThese = false;
+
+    bool keptBy(const QStringList &subjects) const
+    {
+        bool holds = false;
+        bool other = false;
+        for (const QString &asked : subjects) {
+            const int equals = asked.indexOf(QLatin1Char('='));
+            if (asked.left(equals) != kind)
+                continue;
+            const bool named = values.contains(asked.mid(equals + 1));
+            holds = holds || named;
+            other = other || !named;
+        }
+        return onlyThese ? holds && !other : holds;
+    }
+
+    QString text() const
+    {
+        return QStringLiteral("%1 %2 %3").arg(onlyThese ? QStringLiteral("only") : QString(), kind,
+                                             values.join(QLatin1Char('/')));
+    }
+};
+
+QStringList numbers(std::initializer_list<int> values)
+{
+    QStringList texts;
+    for (int value : values)
+        texts << QString::number(value);
+    return texts;
+}
+
+// Every question asks values of the kind among these alone (an exact
+// promise: a level of thirds asks no fourth), and each comes in at least
+// a third of its even share, so that none of them is left out.
+QList<SubjectPromise> eachOf(const char *kind, const QStringList &values)
+{
+    QList<SubjectPromise> promises{{QLatin1String(kind), values, 100, true}};
+    for (const QString &value : values)
+        promises.append({QLatin1String(kind), {value}, 100 / 3 / int(values.size())});
+    return promises;
+}
+
+QList<SubjectPromise> only(const char *kind, const QStringList &values)
+{
+    return {{QLatin1String(kind), values, 100, true}};
+}
+
+struct SubjectRow
+{
+    SubjectRow(int levelNum, std::initializer_list<QList<SubjectPromise>> parts) : level(levelNum)
+    {
+        for (const QList<SubjectPromise> &part : parts)
+            promises += part;
+    }
+
+    int level;
+    QList<SubjectPromise> promises;
+};
+
+const QStringList up{QStringLiteral("up")};
+const QStringList down{QStringLiteral("down")};
+const QStringList upOrDown{QStringLiteral("up"), QStringLiteral("down")};
+const QStringList together{QStringLiteral("together")};
+const QStringList upOrTogether{QStringLiteral("up"), QStringLiteral("together")};
+// Every interval of the octave by its size, the tritone included.
+const QStringList octaveIntervals = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+
+// One row per level of the interval, scale and chord topics of the default
+// syllabus: what its name and description say each question asks.
+const QList<SubjectRow> kSubjectPromises{
+    // Interval comparison: both intervals of a question, from the same note
+    // but for 20104.
+    {20101, {eachOf("semitones", numbers({2, 7, 12})), only("direction", up),
+             only("starts apart", {QStringLiteral("0")})}},
+    {20102, {eachOf("semitones", numbers({3, 4, 5, 7})), only("direction", up),
+             only("starts apart", {QStringLiteral("0")})}},
+    {20103, {eachOf("semitones", octaveIntervals), only("direction", up),
+             only("starts apart", {QStringLiteral("0")})}},
+    {20104, {eachOf("semitones", octaveIntervals), only("direction", up),
+             only("starts apart", numbers({1, 2, 3, 4, 5, 6, 7}))}},
+    {20105, {eachOf("semitones", numbers({3, 4, 5, 7, 9, 12})), eachOf("direction", upOrDown),
+             only("starts apart", {QStringLiteral("0")})}},
+    {20106, {eachOf("semitones", numbers({3, 4, 5, 7, 8, 9, 12})), only("direction", together),
+             only("starts apart", {QStringLiteral("0")})}},
+    // Interval recognition.
+    {20201, {eachOf("semitones", numbers({3, 4, 7})), only("direction", up)}},
+    {20202, {eachOf("semitones", numbers({1, 2, 3, 4})), only("direction", up)}},
+    {20203, {eachOf("semitones", numbers({5, 7, 12})), only("direction", up)}},
+    {20204, {eachOf("semitones", numbers({8, 9, 10, 11})), only("direction", up)}},
+    {20205, {eachOf("semitones", octaveIntervals), only("direction", up)}},
+    {20206, {eachOf("semitones", numbers({3, 4, 5, 7})), only("direction", down)}},
+    {20207, {eachOf("semitones", octaveIntervals), eachOf("direction", upOrDown)}},
+    {20208, {eachOf("semitones", numbers({3, 4, 5, 7, 8, 9, 12})), only("direction", together)}},
+    {20209, {eachOf("semitones", octaveIntervals), only("direction", together)}},
+    {20210, {eachOf("semitones", numbers({1, 2, 3, 4, 5, 7})), eachOf("direction", upOrDown),
+             eachOf("context", {QStringLiteral("melody start"), QStringLiteral("melody end")})}},
+    {20211, {eachOf("semitones", numbers({14, 15, 16, 17, 19})), eachOf("direction", upOrTogether)}},
+    // Interval singing: above or below the given note.
+    {20301, {eachOf("semitones", numbers({4, 7})), only("direction", up)}},
+    {20302, {eachOf("semitones", numbers({3, 4, 5, 7})), only("direction", up)}},
+    {20303, {eachOf("semitones", numbers({1, 2, 3, 4})), eachOf("direction", upOrDown)}},
+    {20304, {eachOf("semitones", numbers({7, 8, 9, 12})), only("direction", up)}},
+    {20305, {eachOf("semitones", numbers({5, 7, 12})), only("direction", down)}},
+    {20306, {eachOf("semitones", octaveIntervals), eachOf("direction", upOrDown)}},
+    // Interval imitation.
+    {20801, {eachOf("semitones", numbers({4, 7})), only("direction", up)}},
+    {20802, {eachOf("semitones", numbers({3, 4, 5, 7})), eachOf("direction", upOrDown)}},
+    {20803, {eachOf("semitones", numbers({3, 4, 7})), only("direction", together)}},
+    {20804, {eachOf("semitones", octaveIntervals), eachOf("direction", upOrDown)}},
+    {20805, {eachOf("semitones", octaveIntervals), only("direction", together)}},
+};
+
 } // namespace
 
 // Every level of the rhythm, melody and chord-progression topics of the
@@ -413,6 +616,9 @@ private slots:
     void cleanupTestCase();
     void levelKeepsItsPromise_data();
     void levelKeepsItsPromise();
+    void levelAsksWhatItNames_data();
+    void levelAsksWhatItNames();
+    void everyLevelOfTheTopicsHasAPromise();
 
 private:
     TopicFixture *fixture(int topic);
@@ -518,6 +724,73 @@ void TestLevelPromises::levelKeepsItsPromise()
         broken << tuplets.failure(QStringLiteral("a tuplet"), promise.tupletPercent);
     broken.removeAll(QString());
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+}
+
+void TestLevelPromises::levelAsksWhatItNames_data()
+{
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < kSubjectPromises.size(); ++row)
+        QTest::addRow("%d", kSubjectPromises.at(row).level) << row;
+}
+
+// Over a level's questions each of its promises of what is asked holds in
+// its share of them.
+void TestLevelPromises::levelAsksWhatItNames()
+{
+    QFETCH(int, row);
+    const SubjectRow &promise = kSubjectPromises.at(row);
+    const int topic = promise.level / 100;
+    QVERIFY(subjectReaders().count(topic) == 1);
+    TopicFixture *topicFixture = fixture(topic);
+    QVERIFY(topicFixture);
+    TDrill &drill = *topicFixture->drill;
+    QVERIFY2(drill.hasLevel(promise.level), "the table names a level the syllabus lacks");
+    drill.setCurrentLevel(promise.level);
+    seedRandom(quint32(promise.level));
+
+    std::vector<Tally> tallies(size_t(promise.promises.size()));
+    for (int i = 0; i < kQuestionsPerLevel; ++i) {
+        const QString error = drill.generateQuestion();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QStringList subjects = subjectReaders().at(topic)(drill);
+        for (int p = 0; p < promise.promises.size(); ++p) {
+            ++tallies[size_t(p)].asked;
+            tallies[size_t(p)].holding += promise.promises.at(p).keptBy(subjects) ? 1 : 0;
+        }
+    }
+    QStringList broken;
+    for (int p = 0; p < promise.promises.size(); ++p)
+        broken << tallies.at(size_t(p)).failure(promise.promises.at(p).text(),
+                                                promise.promises.at(p).percent);
+    broken.removeAll(QString());
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+}
+
+// The tables leave out no seeded level of a topic they read.
+void TestLevelPromises::everyLevelOfTheTopicsHasAPromise()
+{
+    QSet<int> rows;
+    for (const LevelPromise &promise : kPromises)
+        rows.insert(promise.level);
+    for (const SubjectRow &promise : kSubjectPromises)
+        rows.insert(promise.level);
+    QSet<int> topics;
+    for (const auto &entry : questionReaders())
+        topics.insert(entry.first);
+    for (const auto &entry : subjectReaders())
+        topics.insert(entry.first);
+    QStringList missing;
+    for (int topic : qAsConst(topics)) {
+        TopicFixture *topicFixture = fixture(topic);
+        QVERIFY(topicFixture);
+        for (int i = 0; i < topicFixture->seededLevels.count(); ++i) {
+            const int level = topicFixture->seededLevels.at(i)->levelDefNum;
+            if (level / 100 == topic && !rows.contains(level))
+                missing << QString::number(level);
+        }
+    }
+    std::sort(missing.begin(), missing.end());
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
 }
 
 KORVEL_TEST_MAIN(TestLevelPromises)
