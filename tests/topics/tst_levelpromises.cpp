@@ -11,7 +11,10 @@
 #include "topics/intervals/vintimidrill.h"
 #include "topics/intervals/vintrecdrill.h"
 #include "topics/intervals/vintsindrill.h"
+#include "theory/catalogues/scale.h"
 #include "topics/melody/vmelcomdrill.h"
+#include "topics/melody/vscadrill.h"
+#include "topics/melody/vscasindrill.h"
 #include "topics/melody/vmeldicdrill.h"
 #include "topics/melody/vsigsindrill.h"
 #include "topics/pitch/vpitdicdrill.h"
@@ -440,6 +443,58 @@ bool firstNoteHeldWithNext(const QList<TMidiPlayNote> &notes)
     return first != notes.end() && first->duration == 0;
 }
 
+// Which way the pitched notes move: "up", "down", "up and down" (up to
+// one turn), else "other".
+QString contourSubject(const QList<TMidiPlayNote> &notes)
+{
+    QList<int> steps;
+    int previous = -1;
+    for (const TMidiPlayNote &note : notes) {
+        if (!note.isPitched())
+            continue;
+        if (previous >= 0)
+            steps << note.noteNum - previous;
+        previous = note.noteNum;
+    }
+    const auto rising = std::find_if(steps.begin(), steps.end(), [](int step) { return step <= 0; });
+    const bool fallsAfter = std::all_of(rising, steps.end(), [](int step) { return step < 0; });
+    QString way = QStringLiteral("other");
+    if (!steps.isEmpty() && rising == steps.end())
+        way = QStringLiteral("up");
+    else if (!steps.isEmpty() && rising == steps.begin() && fallsAfter)
+        way = QStringLiteral("down");
+    else if (fallsAfter)
+        way = QStringLiteral("up and down");
+    return subject("direction", way);
+}
+
+int pitchedCount(const QList<TMidiPlayNote> &notes)
+{
+    return int(std::count_if(notes.begin(), notes.end(),
+                             [](const TMidiPlayNote &note) { return note.isPitched(); }));
+}
+
+QStringList scaleSubjects(const TScale *scale, const QList<TMidiPlayNote> &notes)
+{
+    const QString name = scale ? scale->nameOfKind(TScale::StoredName) : QString();
+    const QString way = contourSubject(notes);
+    return {subject("scale", name), way, subject("asked", name + QLatin1Char(' ') + way.mid(way.indexOf(QLatin1Char('=')) + 1)),
+            subject("notes", pitchedCount(notes))};
+}
+
+QStringList scaleRecognitionSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVScaDrill &>(drill);
+    return scaleSubjects(made.scale, made.questionNotes)
+           << subject("choices", int(made.choices.count()));
+}
+
+QStringList scaleSingingSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVScaSinDrill &>(drill);
+    return scaleSubjects(made.scale, made.questionNotes);
+}
+
 const std::map<int, SubjectReader> &subjectReaders()
 {
     static const std::map<int, SubjectReader> readers{
@@ -474,6 +529,10 @@ const std::map<int, SubjectReader> &subjectReaders()
              return QStringList{intervalSubject(made.interval),
                                 directionSubject(!made.melodic, made.descending)};
          }},
+        {204, &scaleRecognitionSubjects},
+        {206, &scaleRecognitionSubjects},
+        {205, &scaleSingingSubjects},
+        {207, &scaleSingingSubjects},
     };
     return readers;
 }
@@ -487,7 +546,9 @@ struct SubjectPromise
     QStringList values;
     int percent;
     bool onlyThese = false;
+    bool noneOfThese = false;
 
+    // A question that asks nothing of the kind keeps an "only these".
     bool keptBy(const QStringList &subjects) const
     {
         bool holds = false;
@@ -500,12 +561,17 @@ struct SubjectPromise
             holds = holds || named;
             other = other || !named;
         }
-        return onlyThese ? holds && !other : holds;
+        if (noneOfThese)
+            return !holds;
+        return onlyThese ? !other : holds;
     }
 
     QString text() const
     {
-        return QStringLiteral("%1 %2 %3").arg(onlyThese ? QStringLiteral("only") : QString(), kind,
+        return QStringLiteral("%1 %2 %3").arg(onlyThese     ? QStringLiteral("only")
+                                              : noneOfThese ? QStringLiteral("no")
+                                                            : QString(),
+                                              kind,
                                              values.join(QLatin1Char('/')));
     }
 };
@@ -534,6 +600,12 @@ QList<SubjectPromise> only(const char *kind, const QStringList &values)
     return {{QLatin1String(kind), values, 100, true}};
 }
 
+// No question asks any of these values of the kind.
+QList<SubjectPromise> never(const char *kind, const QStringList &values)
+{
+    return {{QLatin1String(kind), values, 100, false, true}};
+}
+
 struct SubjectRow
 {
     SubjectRow(int levelNum, std::initializer_list<QList<SubjectPromise>> parts) : level(levelNum)
@@ -551,6 +623,19 @@ const QStringList down{QStringLiteral("down")};
 const QStringList upOrDown{QStringLiteral("up"), QStringLiteral("down")};
 const QStringList together{QStringLiteral("together")};
 const QStringList upOrTogether{QStringLiteral("up"), QStringLiteral("together")};
+const QStringList upAndDown{QStringLiteral("up and down")};
+const QStringList majorModes{QStringLiteral("Ionian"),     QStringLiteral("Dorian"),
+                             QStringLiteral("Phrygian"),   QStringLiteral("Lydian"),
+                             QStringLiteral("Mixolydian"), QStringLiteral("Aeolian"),
+                             QStringLiteral("Locrian")};
+const QStringList melodicMinorModes{QStringLiteral("Lydian Dominant"), QStringLiteral("Altered"),
+                                    QStringLiteral("Locrian Natural 2"),
+                                    QStringLiteral("Lydian Augmented")};
+const QStringList symmetricScales{QStringLiteral("Whole Tone"),
+                                  QStringLiteral("Diminished (Whole-Half)"),
+                                  QStringLiteral("Diminished (Half-Whole)")};
+const QStringList bebopAndBlues{QStringLiteral("Bebop Dominant"), QStringLiteral("Bebop Major"),
+                                QStringLiteral("Minor Blues"), QStringLiteral("Major Blues")};
 // Every interval of the octave by its size, the tritone included.
 const QStringList octaveIntervals = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
@@ -597,6 +682,54 @@ const QList<SubjectRow> kSubjectPromises{
     {20803, {eachOf("semitones", numbers({3, 4, 7})), only("direction", together)}},
     {20804, {eachOf("semitones", octaveIntervals), eachOf("direction", upOrDown)}},
     {20805, {eachOf("semitones", octaveIntervals), only("direction", together)}},
+    // Scale recognition.
+    {20401, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor")}),
+             only("direction", up)}},
+    {20404, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor"),
+                              QStringLiteral("Harmonic Minor")}),
+             only("direction", up)}},
+    // The melodic minor is asked ascending only.
+    {20402, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor"),
+                              QStringLiteral("Harmonic Minor"), QStringLiteral("Melodic Minor")}),
+             eachOf("direction", {QStringLiteral("up"), QStringLiteral("down")}),
+             never("asked", {QStringLiteral("Melodic Minor down")})}},
+    {20405, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor"),
+                              QStringLiteral("Harmonic Minor"), QStringLiteral("Melodic Minor")}),
+             only("direction", upAndDown)}},
+    {20406, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor"),
+                              QStringLiteral("Dorian"), QStringLiteral("Mixolydian")}),
+             only("direction", up)}},
+    {20403, {eachOf("scale", majorModes), only("direction", up)}},
+    {20407, {eachOf("scale", {QStringLiteral("Major Pentatonic"), QStringLiteral("Minor Pentatonic"),
+                              QStringLiteral("Whole Tone"), QStringLiteral("Chromatic")}),
+             only("direction", up)}},
+    // Scale singing.
+    {20501, {eachOf("scale", {QStringLiteral("Major")}), only("direction", up)}},
+    {20502, {eachOf("scale", {QStringLiteral("Major")}), only("direction", upAndDown)}},
+    {20504, {eachOf("scale", {QStringLiteral("Natural Minor")}), only("direction", up)}},
+    {20505, {eachOf("scale", {QStringLiteral("Harmonic Minor")}), only("direction", upAndDown)}},
+    {20506, {eachOf("scale", {QStringLiteral("Melodic Minor")}), only("direction", upAndDown)}},
+    {20507, {eachOf("scale", {QStringLiteral("Dorian"), QStringLiteral("Mixolydian")}),
+             only("direction", up)}},
+    {20503, {eachOf("scale", majorModes), only("direction", up)}},
+    {20508, {eachOf("scale", {QStringLiteral("Chromatic")}), only("direction", upAndDown),
+             only("notes", {QStringLiteral("25")})}},
+    // Jazz scale recognition.
+    {20601, {eachOf("scale", majorModes)}},
+    {20602, {eachOf("scale", melodicMinorModes)}},
+    {20603, {eachOf("scale", symmetricScales)}},
+    {20604, {eachOf("scale", bebopAndBlues)}},
+    {20605, {eachOf("scale", majorModes + melodicMinorModes + symmetricScales + bebopAndBlues),
+             only("choices", {QStringLiteral("16")})}},
+    // Jazz scale singing.
+    {20701, {eachOf("scale", {QStringLiteral("Dorian"), QStringLiteral("Mixolydian")}),
+             only("direction", up)}},
+    {20702, {eachOf("scale", majorModes)}},
+    {20703, {eachOf("scale", {QStringLiteral("Lydian Dominant"), QStringLiteral("Altered")}),
+             only("direction", up)}},
+    {20704, {eachOf("scale", {QStringLiteral("Major Pentatonic"), QStringLiteral("Minor Pentatonic"),
+                              QStringLiteral("Minor Blues")}),
+             only("direction", up)}},
 };
 
 } // namespace
