@@ -4,7 +4,16 @@
 #include "theory/grouping.h"
 #include "theory/timesigdata.h"
 #include "drill/kit/rhythmquestiondrill.h"
+#include "theory/catalogues/chord.h"
+#include "theory/catalogues/chordcontext.h"
 #include "theory/interval.h"
+#include "topics/chords/vchocomdrill.h"
+#include "topics/chords/vchocomlevel.h"
+#include "topics/chords/vchoimidrill.h"
+#include "topics/chords/vchorecdrill.h"
+#include "topics/chords/vchoreclevel.h"
+#include "topics/chords/vchosindrill.h"
+#include "topics/chords/vcluchodrill.h"
 #include "topics/harmony/choprodrill.h"
 #include "topics/intervals/vintcomdrill.h"
 #include "topics/intervals/vintcomlevel.h"
@@ -495,6 +504,91 @@ QStringList scaleSingingSubjects(const TDrill &drill)
     return scaleSubjects(made.scale, made.questionNotes);
 }
 
+QString chordSubject(const TChord *chord)
+{
+    return subject("chord", chord ? chord->untranslatedName : QString());
+}
+
+// The key a chord is placed in: its tonality and signature's size.
+QStringList keySubjects(const TKey &key)
+{
+    return {subject("tonality", key.getKeyTonality() == TTonalityClass::tonMajor
+                                    ? QStringLiteral("major")
+                                    : QStringLiteral("minor")),
+            subject("key accidentals", key.getKeySignature().getAccidentals())};
+}
+
+QStringList chordRecognitionSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVChoRecDrill &>(drill);
+    static const QStringList styles{QStringLiteral("block"),
+                                    QStringLiteral("arpeggio"),
+                                    QStringLiteral("arpeggio then chord"),
+                                    QStringLiteral("chord then arpeggio"),
+                                    QStringLiteral("chord, arpeggio, chord"),
+                                    QStringLiteral("arpeggio, chord, arpeggio")};
+    QStringList subjects{chordSubject(made.questionChord), subject("style", styles.value(made.playStyle)),
+                         subject("voiced", made.useVoicing ? 1 : 0)};
+    if (made.playStyle != TVChoRecLevel::BlockChord)
+        subjects << subject("arpeggio", made.arpeggioUp ? QStringLiteral("up") : QStringLiteral("down"));
+    if (made.keyMode)
+        subjects << keySubjects(made.questionKey);
+    return subjects;
+}
+
+QStringList chordSingingSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVChoSinDrill &>(drill);
+    QStringList subjects{chordSubject(made.questionChord), directionSubject(false, !made.ascending)};
+    if (made.questionContext) {
+        subjects << subject("degree", made.questionContext->degreeText())
+                 << keySubjects(made.questionKey);
+    }
+    return subjects;
+}
+
+QStringList chordImitationSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVChoImiDrill &>(drill);
+    return {chordSubject(made.questionChord), directionSubject(!made.melodic, !made.ascending),
+            subject("named", made.showChordName ? 1 : 0)};
+}
+
+// The notes of the second chord that the first lacks, by their pitch.
+int changedNotes(const QList<TMidiPlayNote> &first, const QList<TMidiPlayNote> &second)
+{
+    QList<int> left;
+    for (const TMidiPlayNote &note : first) {
+        if (note.isPitched())
+            left << note.noteNum;
+    }
+    int changed = 0;
+    for (const TMidiPlayNote &note : second) {
+        if (note.isPitched() && !left.removeOne(note.noteNum))
+            ++changed;
+    }
+    return changed;
+}
+
+QStringList chordComparisonSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVChoComDrill &>(drill);
+    return {chordSubject(made.firstChord), directionSubject(!made.melodic, false),
+            subject("changed notes", changedNotes(made.firstNotes, made.secondNotes)),
+            subject("question", made.questionType == TVChoComLevel::EnterChord
+                                    ? QStringLiteral("write")
+                                    : QStringLiteral("same or different"))};
+}
+
+QStringList clusterSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVCluChoDrill &>(drill);
+    QStringList sizes;
+    for (int bar = 1; bar <= made.chordCount; ++bar)
+        sizes << QString::number(made.expectedChord(bar).size());
+    return {subject("chords", made.chordCount), subject("sizes", sizes.join(QLatin1Char(',')))};
+}
+
 const std::map<int, SubjectReader> &subjectReaders()
 {
     static const std::map<int, SubjectReader> readers{
@@ -533,6 +627,14 @@ const std::map<int, SubjectReader> &subjectReaders()
         {206, &scaleRecognitionSubjects},
         {205, &scaleSingingSubjects},
         {207, &scaleSingingSubjects},
+        {211, &chordRecognitionSubjects},
+        {215, &chordRecognitionSubjects},
+        {212, &chordSingingSubjects},
+        {216, &chordSingingSubjects},
+        {220, &chordImitationSubjects},
+        {240, &chordImitationSubjects},
+        {241, &chordComparisonSubjects},
+        {214, &clusterSubjects},
     };
     return readers;
 }
@@ -636,6 +738,23 @@ const QStringList symmetricScales{QStringLiteral("Whole Tone"),
                                   QStringLiteral("Diminished (Half-Whole)")};
 const QStringList bebopAndBlues{QStringLiteral("Bebop Dominant"), QStringLiteral("Bebop Major"),
                                 QStringLiteral("Minor Blues"), QStringLiteral("Major Blues")};
+const QStringList majorMinor{QStringLiteral("Major"), QStringLiteral("Minor")};
+const QStringList fourTriads{QStringLiteral("Major"), QStringLiteral("Minor"),
+                             QStringLiteral("Augmented"), QStringLiteral("Diminished")};
+const QStringList triadInversions{QStringLiteral("Major"), QStringLiteral("Major 1st Inversion"),
+                                  QStringLiteral("Major 2nd Inversion"), QStringLiteral("Minor"),
+                                  QStringLiteral("Minor 1st Inversion"),
+                                  QStringLiteral("Minor 2nd Inversion")};
+const QStringList basicSevenths{QStringLiteral("Major 7th"), QStringLiteral("Minor 7th"),
+                                QStringLiteral("Dominant 7th")};
+const QStringList fiveSevenths = basicSevenths
+                                 + QStringList{QStringLiteral("Half Diminished"),
+                                               QStringLiteral("Diminished 7th")};
+const QStringList block{QStringLiteral("block")};
+const QStringList arpeggioThenChord{QStringLiteral("arpeggio then chord")};
+const QStringList voiced{QStringLiteral("1")};
+// Keys of up to two sharps or flats.
+const QStringList upToTwo = numbers({0, 1, 2});
 // Every interval of the octave by its size, the tritone included.
 const QStringList octaveIntervals = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
@@ -682,6 +801,92 @@ const QList<SubjectRow> kSubjectPromises{
     {20803, {eachOf("semitones", numbers({3, 4, 7})), only("direction", together)}},
     {20804, {eachOf("semitones", octaveIntervals), eachOf("direction", upOrDown)}},
     {20805, {eachOf("semitones", octaveIntervals), only("direction", together)}},
+    // Chord comparison.
+    {24101, {eachOf("chord", majorMinor), only("direction", together),
+             eachOf("changed notes", numbers({0, 1})), only("question", {QStringLiteral("same or different")})}},
+    {24102, {eachOf("chord", triadInversions), only("direction", together),
+             eachOf("changed notes", numbers({0, 1})), only("question", {QStringLiteral("same or different")})}},
+    {24105, {eachOf("chord", triadInversions + QStringList{QStringLiteral("Augmented"), QStringLiteral("Diminished")}),
+             eachOf("direction", {QStringLiteral("up"), QStringLiteral("together")}),
+             eachOf("changed notes", numbers({0, 1})), only("question", {QStringLiteral("same or different")})}},
+    {24104, {eachOf("chord", triadInversions + QStringList{QStringLiteral("Augmented"), QStringLiteral("Diminished"), QStringLiteral("Dominant 7th")}),
+             eachOf("direction", {QStringLiteral("up"), QStringLiteral("together")}),
+             eachOf("changed notes", numbers({0, 2})), only("question", {QStringLiteral("same or different")})}},
+    {24106, {eachOf("chord", majorMinor), only("direction", together),
+             eachOf("changed notes", numbers({0, 1})), only("question", {QStringLiteral("write")})}},
+    {24103, {eachOf("chord", triadInversions + QStringList{QStringLiteral("Augmented"), QStringLiteral("Diminished")}),
+             only("direction", together), eachOf("changed notes", numbers({0, 1})),
+             only("question", {QStringLiteral("write")})}},
+    {24107, {eachOf("chord", triadInversions + QStringList{QStringLiteral("Augmented"), QStringLiteral("Diminished"), QStringLiteral("Dominant 7th")}),
+             eachOf("direction", {QStringLiteral("up"), QStringLiteral("together")}),
+             eachOf("changed notes", numbers({0, 2})), only("question", {QStringLiteral("write")})}},
+    // Chord recognition.
+    {21101, {eachOf("chord", majorMinor), only("style", block)}},
+    {21102, {eachOf("chord", majorMinor), only("style", {QStringLiteral("arpeggio")}), only("arpeggio", up)}},
+    {21103, {eachOf("chord", fourTriads), only("style", block)}},
+    {21104, {eachOf("chord", triadInversions), only("style", arpeggioThenChord)}},
+    {21106, {eachOf("chord", fourTriads + QStringList{QStringLiteral("Dominant 7th")}), only("style", block)}},
+    {21105, {eachOf("chord", fiveSevenths)}},
+    {21107, {eachOf("chord", {QStringLiteral("Dominant 7th"), QStringLiteral("Dominant 7th 1st Inversion"),
+                              QStringLiteral("Dominant 7th 2nd Inversion"), QStringLiteral("Dominant 7th 3rd Inversion")}),
+             only("style", arpeggioThenChord)}},
+    {21108, {eachOf("chord", {QStringLiteral("Major"), QStringLiteral("Minor"), QStringLiteral("Diminished"),
+                              QStringLiteral("Dominant 7th")}),
+             only("tonality", {QStringLiteral("major")}), only("key accidentals", upToTwo)}},
+    {21109, {eachOf("chord", {QStringLiteral("Major"), QStringLiteral("Minor"), QStringLiteral("Dominant 7th")}),
+             only("style", arpeggioThenChord)}},
+    // Jazz chord recognition.
+    {21501, {eachOf("chord", basicSevenths), only("style", block)}},
+    {21502, {eachOf("chord", fiveSevenths)}},
+    {21504, {eachOf("chord", {QStringLiteral("Major 6th"), QStringLiteral("Minor 6th"), QStringLiteral("Minor Major 7th")}),
+             only("style", block)}},
+    {21505, {eachOf("chord", fiveSevenths + QStringList{QStringLiteral("Minor Major 7th"), QStringLiteral("Major 7th Sharp 5")}),
+             only("voiced", voiced)}},
+    {21503, {eachOf("chord", {QStringLiteral("Major 9th"), QStringLiteral("Minor 9th"), QStringLiteral("Dominant 9th")}),
+             only("voiced", voiced)}},
+    {21506, {eachOf("chord", {QStringLiteral("Dominant 7th Flat 9"), QStringLiteral("Dominant 7th Sharp 9"),
+                              QStringLiteral("Dominant 7th Sharp 5"), QStringLiteral("Altered Dominant")}),
+             only("voiced", voiced)}},
+    {21507, {eachOf("chord", {QStringLiteral("Dominant 11th"), QStringLiteral("Minor 11th"),
+                              QStringLiteral("Major 7th Sharp 11"), QStringLiteral("Dominant 7th Sharp 11"),
+                              QStringLiteral("Dominant 13th"), QStringLiteral("Dominant 13th Flat 9")}),
+             only("voiced", voiced)}},
+    // Chord singing.
+    {21205, {eachOf("chord", {QStringLiteral("Major")}), only("direction", up)}},
+    {21201, {eachOf("chord", majorMinor), only("direction", up)}},
+    {21202, {eachOf("chord", majorMinor), eachOf("direction", upOrDown)}},
+    {21203, {eachOf("chord", fourTriads), only("direction", up)}},
+    {21206, {eachOf("chord", {QStringLiteral("Major 1st Inversion"), QStringLiteral("Major 2nd Inversion"),
+                              QStringLiteral("Minor 1st Inversion"), QStringLiteral("Minor 2nd Inversion")}),
+             only("direction", up)}},
+    {21204, {eachOf("chord", {QStringLiteral("Dominant 7th"), QStringLiteral("Diminished 7th")}),
+             only("direction", up)}},
+    {21207, {eachOf("degree", {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5")}),
+             only("chord", {QStringLiteral("Major")}), only("tonality", {QStringLiteral("major")}),
+             only("key accidentals", upToTwo), eachOf("direction", upOrDown)}},
+    // Jazz chord singing.
+    {21601, {eachOf("chord", basicSevenths), only("direction", up)}},
+    {21603, {eachOf("chord", fiveSevenths), only("direction", up)}},
+    {21602, {eachOf("chord", fiveSevenths), eachOf("direction", upOrDown)}},
+    {21604, {eachOf("chord", {QStringLiteral("Major 6th"), QStringLiteral("Minor 6th")}), only("direction", up)}},
+    // Chord imitation: "as a block chord" is sung from the bottom up.
+    {22001, {eachOf("chord", majorMinor), only("direction", up), only("named", {QStringLiteral("1")})}},
+    {22004, {eachOf("chord", majorMinor), eachOf("direction", upOrDown)}},
+    {22002, {eachOf("chord", majorMinor), only("direction", together)}},
+    {22003, {eachOf("chord", fourTriads), eachOf("direction", upOrDown)}},
+    {22005, {eachOf("chord", fourTriads), only("direction", together)}},
+    {22006, {eachOf("chord", {QStringLiteral("Dominant 7th")}),
+             eachOf("direction", {QStringLiteral("up"), QStringLiteral("down"), QStringLiteral("together")}),
+             only("named", {QStringLiteral("0")})}},
+    // Jazz chord imitation.
+    {24001, {eachOf("chord", basicSevenths), only("direction", up)}},
+    {24002, {eachOf("chord", basicSevenths), only("direction", together)}},
+    {24003, {eachOf("chord", fiveSevenths), only("direction", together)}},
+    // Cluster chords: the chords after the starting note and their sizes.
+    {21401, {only("chords", {QStringLiteral("1")}), only("sizes", {QStringLiteral("2")})}},
+    {21402, {only("chords", {QStringLiteral("2")}), only("sizes", {QStringLiteral("2,3")})}},
+    {21404, {only("chords", {QStringLiteral("3")}), only("sizes", {QStringLiteral("2,3,4")})}},
+    {21403, {only("chords", {QStringLiteral("4")}), only("sizes", {QStringLiteral("2,3,4,4")})}},
     // Scale recognition.
     {20401, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor")}),
              only("direction", up)}},
