@@ -6,7 +6,26 @@
 #include "drill/kit/rhythmquestiondrill.h"
 #include "theory/catalogues/chord.h"
 #include "theory/catalogues/chordcontext.h"
+#include "theory/catalogues/modulation.h"
+#include "theory/catalogues/rhythmstyledata.h"
+#include "theory/catalogues/songform.h"
 #include "theory/interval.h"
+#include "theory/musicconstants.h"
+#include "topics/cadence/vcaddrill.h"
+#include "topics/form/vfordrill.h"
+#include "topics/jazz/vjazchoprodrill.h"
+#include "topics/jazz/vjazfordrill.h"
+#include "topics/melody/vcousindrill.h"
+#include "topics/melody/vcousinlevel.h"
+#include "topics/modulation/vmoddrill.h"
+#include "topics/pitch/vabspitdrill.h"
+#include "topics/pitch/vnotrecdrill.h"
+#include "topics/pitch/vpitcomdrill.h"
+#include "topics/pitch/vpitimidrill.h"
+#include "topics/pitch/vtundrill.h"
+#include "topics/rhythm/vrhyeledicdrill.h"
+#include "topics/rhythm/vrhyeledrill.h"
+#include "topics/rhythm/vrhystydrill.h"
 #include "topics/chords/vchocomdrill.h"
 #include "topics/chords/vchocomlevel.h"
 #include "topics/chords/vchoimidrill.h"
@@ -34,6 +53,7 @@
 #include "topics/rhythm/vrhyimidrill.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -515,7 +535,8 @@ QStringList keySubjects(const TKey &key)
     return {subject("tonality", key.getKeyTonality() == TTonalityClass::tonMajor
                                     ? QStringLiteral("major")
                                     : QStringLiteral("minor")),
-            subject("key accidentals", key.getKeySignature().getAccidentals())};
+            subject("key accidentals", key.getKeySignature().getAccidentals()),
+            subject("key", key.getKeySignature().signedAccidentals())};
 }
 
 QStringList chordRecognitionSubjects(const TDrill &drill)
@@ -589,6 +610,213 @@ QStringList clusterSubjects(const TDrill &drill)
     return {subject("chords", made.chordCount), subject("sizes", sizes.join(QLatin1Char(',')))};
 }
 
+QStringList cadenceSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVCadDrill &>(drill);
+    static const QStringList modes{QStringLiteral("alone"), QStringLiteral("after a phrase"),
+                                   QStringLiteral("two in a melody")};
+    const QString cadence = made.firstChoices.value(made.firstCorrect).text;
+    const bool major = made.key.getKeyTonality() == TTonalityClass::tonMajor;
+    QStringList subjects{subject("cadence", cadence), subject("played", modes.value(made.playMode)),
+                         subject("cadence in", cadence + (major ? QStringLiteral(" major")
+                                                                : QStringLiteral(" minor")))};
+    if (made.secondCorrect >= 0)
+        subjects << subject("final", made.secondChoices.value(made.secondCorrect).text);
+    return subjects << keySubjects(made.key);
+}
+
+QStringList modulationSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVModDrill &>(drill);
+    return QStringList{subject("modulation", QLatin1String(made.modulation ? made.modulation->name : "")),
+                       subject("asked", made.questionKind == TDrillModulation::askFinalKey
+                                            ? QStringLiteral("key reached")
+                                            : QStringLiteral("modulation"))}
+           << keySubjects(made.startKey);
+}
+
+// The sizes above the lowest note of the pitched notes, lowest first:
+// "0,4,7" for a major triad in root position.
+QString shapeOf(const QList<TMidiPlayNote> &notes)
+{
+    QList<int> pitches;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            pitches << note.noteNum;
+    }
+    std::sort(pitches.begin(), pitches.end());
+    QStringList shape;
+    for (int pitch : qAsConst(pitches))
+        shape << QString::number(pitch - pitches.first());
+    return shape.join(QLatin1Char(','));
+}
+
+bool isWhiteKey(int midi)
+{
+    static const QSet<int> white{0, 2, 4, 5, 7, 9, 11};
+    return white.contains(midi % Music::SemitonesPerOctave);
+}
+
+QString pitchClassSubject(int midi)
+{
+    static const QStringList names{QStringLiteral("C"),  QStringLiteral("C#"), QStringLiteral("D"),
+                                   QStringLiteral("D#"), QStringLiteral("E"),  QStringLiteral("F"),
+                                   QStringLiteral("F#"), QStringLiteral("G"),  QStringLiteral("G#"),
+                                   QStringLiteral("A"),  QStringLiteral("A#"), QStringLiteral("B")};
+    return subject("note", names.at(midi % Music::SemitonesPerOctave));
+}
+
+QList<int> pitchesOf(const QList<TMidiPlayNote> &notes)
+{
+    QList<int> pitches;
+    for (const TMidiPlayNote &note : notes) {
+        if (note.isPitched())
+            pitches << note.noteNum;
+    }
+    return pitches;
+}
+
+QStringList pitchComparisonSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVPitComDrill &>(drill);
+    const QList<int> pitches = pitchesOf(made.questionNotes);
+    static const QStringList answers{QStringLiteral("same"), QStringLiteral("higher"),
+                                     QStringLiteral("lower")};
+    QStringList subjects{subject("answer", answers.value(made.correctAnswer)),
+                         subject("instruments", made.instrument1 == made.instrument2 ? 1 : 2),
+                         subject("bars", made.bars)};
+    if (!pitches.isEmpty()) {
+        subjects << subject("apart", qAbs(pitches.last() - pitches.first()))
+                 << pitchClassSubject(pitches.first()) << pitchClassSubject(pitches.last());
+        for (int pitch : pitches)
+            subjects << subject("white", isWhiteKey(pitch) ? 1 : 0);
+    }
+    return subjects;
+}
+
+QStringList pitchImitationSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVPitImiDrill &>(drill);
+    return {pitchClassSubject(made.midiNote), subject("white", isWhiteKey(made.midiNote) ? 1 : 0)};
+}
+
+// Which of the chord's notes, lowest first, is asked, and whether it is
+// the root of the major or minor triad in any position.
+QStringList noteRecognitionSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVNotRecDrill &>(drill);
+    QList<int> pitches = pitchesOf(made.questionNotes);
+    std::sort(pitches.begin(), pitches.end());
+    const QString shape = shapeOf(made.questionNotes);
+    static const QMap<QString, int> roots{{QStringLiteral("0,4,7"), 0}, {QStringLiteral("0,3,7"), 0},
+                                          {QStringLiteral("0,3,8"), 2}, {QStringLiteral("0,4,9"), 2},
+                                          {QStringLiteral("0,5,9"), 1}, {QStringLiteral("0,5,8"), 1}};
+    const int target = int(pitches.indexOf(made.targetNote.noteNum));
+    const QString place = target == 0                          ? QStringLiteral("bottom")
+                          : target == int(pitches.size()) - 1 ? QStringLiteral("top")
+                                                              : QStringLiteral("middle");
+    QStringList subjects{subject("notes", int(pitches.size())), subject("shape", shape),
+                         subject("target", place)};
+    subjects << subject("tonic asked", roots.contains(shape) && roots.value(shape) == target ? 1 : 0);
+    return subjects;
+}
+
+QStringList absolutePitchSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVAbsPitDrill &>(drill);
+    static const QStringList types{QStringLiteral("one note"), QStringLiteral("two notes"),
+                                   QStringLiteral("chord"), QStringLiteral("recall")};
+    const QList<int> pitches = pitchesOf(made.questionNotes);
+    QStringList subjects{subject("question", types.value(made.questionType)),
+                         subject("sine", made.useSineWave ? 1 : 0)};
+    for (int pitch : pitches) {
+        subjects << pitchClassSubject(pitch) << subject("white", isWhiteKey(pitch) ? 1 : 0)
+                 << subject("octave", pitch / Music::SemitonesPerOctave) << subject("midi", pitch);
+    }
+    if (pitches.size() > 1) {
+        subjects << subject("shape", shapeOf(made.questionNotes))
+                 << subject("apart", qAbs(pitches.last() - pitches.first()));
+    }
+    return subjects;
+}
+
+QStringList tuningSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVTunDrill &>(drill);
+    static const QStringList intervals{QStringLiteral("unison"), QStringLiteral("fourth"),
+                                       QStringLiteral("fifth"), QStringLiteral("octave")};
+    return {subject("cents", qAbs(made.mistuneCents)),
+            subject("interval", intervals.value(made.intervalIndex)),
+            subject("question", made.questionType == 0 ? QStringLiteral("sharp or flat")
+                                                       : QStringLiteral("tune")),
+            subject("shape", shapeOf(made.questionNotes))};
+}
+
+QStringList twoPartSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVCouSinDrill &>(drill);
+    return {subject("line", made.singLine == TVCouSinLevel::TopLine ? QStringLiteral("top")
+                                                                     : QStringLiteral("bottom")),
+            subject("chords", pitchedCount(made.expectedNotes))};
+}
+
+QStringList formSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVForDrill &>(drill);
+    QSet<int> instruments;
+    for (int instrument : made.partInstruments)
+        instruments.insert(instrument);
+    const TSongForm *form = made.formChoices.value(made.correctChoice);
+    return {subject("form", form ? form->name() : QString()),
+            subject("choices", int(made.formChoices.size())),
+            subject("one sound", instruments.size() == 1 ? 1 : 0)};
+}
+
+QStringList jazzFormSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVJazForDrill &>(drill);
+    const TSongForm *form = made.choices.value(made.correct);
+    return {subject("form", form ? form->name() : QString()),
+            subject("choices", int(made.choices.size()))};
+}
+
+QStringList jazzProgressionSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVJazChoProDrill &>(drill);
+    // The recording's name without its number: jazz_251_major_2.mid is
+    // one of the major II - V - I.
+    QString family = made.question.name;
+    family.remove(QRegularExpression(QStringLiteral("(_\\d+)?\\.mid$")));
+    return QStringList{subject("progression", family),
+                       subject("question", made.questionType == TVJazChoProDrill::EnterChords
+                                               ? QStringLiteral("enter")
+                                               : QStringLiteral("choose")),
+                       subject("slash", made.question.hasSlash ? 1 : 0)}
+           << keySubjects(made.question.key);
+}
+
+QStringList styleSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVRhyStyDrill &>(drill);
+    return {subject("style", rhythmStyles().styleName(made.questionStyle))};
+}
+
+QStringList elementSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVRhyEleDrill &>(drill);
+    return {subject("element", made.questionElement)};
+}
+
+QStringList elementDictationSubjects(const TDrill &drill)
+{
+    const auto &made = static_cast<const TVRhyEleDicDrill &>(drill);
+    QStringList subjects{subject("metre", TTimeSigData::timeSigText(made.timeSig)),
+                         subject("bars", made.barCount)};
+    for (int element : made.questionElements)
+        subjects << subject("element", element);
+    return subjects;
+}
+
 const std::map<int, SubjectReader> &subjectReaders()
 {
     static const std::map<int, SubjectReader> readers{
@@ -635,6 +863,20 @@ const std::map<int, SubjectReader> &subjectReaders()
         {240, &chordImitationSubjects},
         {241, &chordComparisonSubjects},
         {214, &clusterSubjects},
+        {218, &cadenceSubjects},
+        {237, &modulationSubjects},
+        {236, &pitchComparisonSubjects},
+        {235, &pitchImitationSubjects},
+        {233, &noteRecognitionSubjects},
+        {242, &absolutePitchSubjects},
+        {232, &tuningSubjects},
+        {231, &twoPartSubjects},
+        {239, &formSubjects},
+        {238, &jazzFormSubjects},
+        {217, &jazzProgressionSubjects},
+        {224, &styleSubjects},
+        {225, &elementSubjects},
+        {226, &elementDictationSubjects},
     };
     return readers;
 }
@@ -686,6 +928,23 @@ QStringList numbers(std::initializer_list<int> values)
     return texts;
 }
 
+// The numbers from first to last, as values.
+QStringList numbersFrom(int first, int last)
+{
+    QStringList texts;
+    for (int value = first; value <= last; ++value)
+        texts << QString::number(value);
+    return texts;
+}
+
+QStringList texts(std::initializer_list<const char *> values)
+{
+    QStringList list;
+    for (const char *value : values)
+        list << QLatin1String(value);
+    return list;
+}
+
 // Every question asks values of the kind among these alone (an exact
 // promise: a level of thirds asks no fourth), and each comes in at least
 // a third of its even share, so that none of them is left out.
@@ -700,6 +959,12 @@ QList<SubjectPromise> eachOf(const char *kind, const QStringList &values)
 QList<SubjectPromise> only(const char *kind, const QStringList &values)
 {
     return {{QLatin1String(kind), values, 100, true}};
+}
+
+// At least the share of the questions asks one of these values.
+QList<SubjectPromise> some(const char *kind, const QStringList &values, int percent)
+{
+    return {{QLatin1String(kind), values, percent}};
 }
 
 // No question asks any of these values of the kind.
@@ -755,6 +1020,36 @@ const QStringList arpeggioThenChord{QStringLiteral("arpeggio then chord")};
 const QStringList voiced{QStringLiteral("1")};
 // Keys of up to two sharps or flats.
 const QStringList upToTwo = numbers({0, 1, 2});
+const QStringList fourCadences = texts({"Perfect", "Plagal", "Imperfect", "Interrupted"});
+const QStringList majorOrMinor = texts({"major", "minor"});
+const QStringList aloneOrAfterAPhrase = texts({"alone", "after a phrase"});
+const QStringList whiteNotes = texts({"C", "D", "E", "F", "G", "A", "B"});
+const QStringList twelveNotes = texts({"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"});
+const QStringList higherOrLower = texts({"higher", "lower"});
+const QStringList higherLowerOrSame = texts({"higher", "lower", "same"});
+const QStringList majorModulations = texts({"Major Tonic to Major Dominant", "Major Tonic to Major Subdominant",
+                                            "Major Tonic to Relative Minor", "Major Tonic to Minor Supertonic"});
+const QStringList minorModulations = texts({"Minor Tonic to Minor Dominant", "Minor Tonic to Minor Subdominant",
+                                            "Minor Tonic to Major Tonic", "Minor Tonic to Relative Major",
+                                            "Minor Tonic to Relative Major of the Dominant"});
+const QStringList fourIntervals = texts({"unison", "fourth", "fifth", "octave"});
+const QStringList octaveOrFifth = texts({"octave", "fifth"});
+const QStringList fiveForms = texts({"Binary (AB)", "Ternary (ABA)", "Rondo (ABACA)", "AABA",
+                                     "Theme and Variations"});
+const QStringList twoFiveOnes = texts({"Major II - V - I", "Minor II - V - I", "Major Turnaround",
+                                       "Minor Turnaround"});
+const QStringList blueses = texts({"Basic Blues", "Jazz Blues", "Minor Blues", "Parker Blues", "Coltrane Blues"});
+const QStringList rhythmChanges = texts({"Basic Rhythm Changes (A)", "Jazz Rhythm Changes (A)",
+                                         "Rhythm Changes (B)"});
+// The rhythm elements: 0-9 crotchet beats (7 the triplet), 10-25
+// dotted-crotchet beats (10 three quavers, 11 crotchet and quaver, 18
+// quaver and crotchet), 26-33 and 34-50 the same beats beginning with a
+// rest.
+const QStringList simpleBeats = numbersFrom(0, 7) + numbersFrom(26, 33);
+const QStringList tripletsAndRests = QStringList{QStringLiteral("7")} + numbersFrom(26, 33);
+const QStringList compoundBeats = numbersFrom(10, 25);
+const QStringList compoundDottedAndSemiquavers = numbersFrom(12, 17) + numbersFrom(19, 25);
+const QStringList compoundRests = numbersFrom(34, 50);
 // Every interval of the octave by its size, the tritone included.
 const QStringList octaveIntervals = numbers({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
 
@@ -887,6 +1182,168 @@ const QList<SubjectRow> kSubjectPromises{
     {21402, {only("chords", {QStringLiteral("2")}), only("sizes", {QStringLiteral("2,3")})}},
     {21404, {only("chords", {QStringLiteral("3")}), only("sizes", {QStringLiteral("2,3,4")})}},
     {21403, {only("chords", {QStringLiteral("4")}), only("sizes", {QStringLiteral("2,3,4,4")})}},
+    // Cadences.
+    {21801, {eachOf("cadence", texts({"Perfect", "Plagal"})), only("tonality", {QStringLiteral("major")}),
+             only("played", {QStringLiteral("alone")})}},
+    {21802, {eachOf("cadence", texts({"Perfect", "Plagal", "Imperfect"})), eachOf("tonality", majorOrMinor),
+             only("played", {QStringLiteral("alone")})}},
+    {21803, {eachOf("cadence", fourCadences), eachOf("tonality", majorOrMinor),
+             only("played", {QStringLiteral("alone")})}},
+    {21805, {eachOf("cadence", fourCadences), only("played", {QStringLiteral("after a phrase")})}},
+    {21806, {eachOf("cadence", fourCadences), eachOf("final", texts({"Perfect", "Plagal"})),
+             only("played", {QStringLiteral("two in a melody")})}},
+    {21808, {eachOf("cadence", texts({"Perfect", "Imperfect", "Interrupted"})), eachOf("tonality", majorOrMinor),
+             eachOf("played", aloneOrAfterAPhrase)}},
+    {21807, {eachOf("cadence", fourCadences), eachOf("tonality", majorOrMinor),
+             eachOf("played", aloneOrAfterAPhrase)}},
+    {21804, {eachOf("cadence", texts({"V - I", "IV - I", "V - VI", "I - V"})), eachOf("played", aloneOrAfterAPhrase)}},
+    {21809, {eachOf("cadence", texts({"V - I", "IV - I", "V - VI", "I - V", "II - V", "IV - V", "VI - V", "IV6 - V"})),
+             eachOf("final", texts({"V - I", "IV - I"})), only("played", {QStringLiteral("two in a melody")}),
+             never("cadence in", {QStringLiteral("IV6 - V major")})}},
+    // Modulation: the starting key's signature.
+    {23701, {eachOf("modulation", texts({"Major Tonic to Major Dominant", "Major Tonic to Relative Minor"})),
+             only("tonality", {QStringLiteral("major")}), only("key accidentals", numbers({0, 1})),
+             only("asked", {QStringLiteral("modulation")})}},
+    {23702, {eachOf("modulation", majorModulations), only("tonality", {QStringLiteral("major")}),
+             only("key accidentals", upToTwo), only("asked", {QStringLiteral("modulation")})}},
+    {23704, {eachOf("modulation", minorModulations), only("tonality", {QStringLiteral("minor")}),
+             only("key accidentals", upToTwo), only("asked", {QStringLiteral("modulation")})}},
+    {23703, {eachOf("modulation", majorModulations + minorModulations), eachOf("tonality", majorOrMinor),
+             only("key accidentals", numbersFrom(0, 3)), only("asked", {QStringLiteral("modulation")})}},
+    {23705, {eachOf("modulation", majorModulations + minorModulations), only("key accidentals", numbersFrom(0, 4)),
+             only("asked", {QStringLiteral("key reached")})}},
+    // Pitch comparison: the notes compared and how far apart they are.
+    {23601, {only("white", {QStringLiteral("1")}), only("apart", numbersFrom(7, 12)),
+             eachOf("answer", higherOrLower), only("instruments", {QStringLiteral("1")})}},
+    {23605, {only("white", {QStringLiteral("1")}), only("apart", numbersFrom(3, 9)),
+             eachOf("answer", higherOrLower), only("instruments", {QStringLiteral("1")})}},
+    {23606, {eachOf("note", texts({"C", "D", "E", "G", "A"})),
+             only("apart", QStringList{QStringLiteral("0")} + numbersFrom(2, 12)), eachOf("answer", higherLowerOrSame)}},
+    {23602, {eachOf("note", twelveNotes), eachOf("apart", numbersFrom(0, 12)), eachOf("answer", higherLowerOrSame)}},
+    {23607, {only("apart", numbersFrom(3, 12)), eachOf("answer", higherOrLower),
+             only("instruments", {QStringLiteral("2")})}},
+    {23603, {eachOf("apart", numbersFrom(0, 5)), eachOf("answer", higherLowerOrSame),
+             only("instruments", {QStringLiteral("2")})}},
+    {23604, {eachOf("note", texts({"C", "D", "E", "G", "A"})), only("bars", {QStringLiteral("2")}),
+             eachOf("answer", higherLowerOrSame)}},
+    {23608, {only("bars", {QStringLiteral("4")}), eachOf("apart", numbersFrom(0, 12)),
+             eachOf("answer", higherLowerOrSame)}},
+    // Pitch imitation.
+    {23504, {eachOf("note", texts({"C", "E", "G"}))}},
+    {23501, {eachOf("note", whiteNotes)}},
+    {23505, {eachOf("note", whiteNotes)}},
+    {23506, {eachOf("note", twelveNotes)}},
+    {23502, {eachOf("note", twelveNotes)}},
+    {23503, {eachOf("note", twelveNotes)}},
+    {23507, {eachOf("note", twelveNotes)}},
+    // Note recognition: which note of two or of a triad is sung.
+    {23304, {only("notes", {QStringLiteral("2")}), only("target", {QStringLiteral("top")})}},
+    {23301, {only("notes", {QStringLiteral("2")}), eachOf("target", texts({"top", "bottom"}))}},
+    {23305, {only("shape", {QStringLiteral("0,4,7")}), eachOf("target", texts({"top", "bottom"}))}},
+    {23302, {only("shape", {QStringLiteral("0,4,7")}), eachOf("target", texts({"top", "middle", "bottom"}))}},
+    {23306, {eachOf("shape", texts({"0,4,7", "0,3,7"})), eachOf("target", texts({"top", "middle", "bottom"}))}},
+    {23303, {eachOf("shape", texts({"0,4,7", "0,3,7", "0,3,8", "0,4,9", "0,5,9", "0,5,8"})),
+             only("tonic asked", {QStringLiteral("1")})}},
+    // Absolute pitch.
+    {24205, {eachOf("note", texts({"C", "G"})), only("question", {QStringLiteral("one note")})}},
+    {24206, {eachOf("note", texts({"C", "E", "G", "A"})), only("question", {QStringLiteral("one note")})}},
+    {24201, {eachOf("note", whiteNotes), only("question", {QStringLiteral("one note")}),
+             // Three octaves from the C below middle C, up to the C above them.
+             only("midi", numbersFrom(48, 84)), some("octave", {QStringLiteral("4")}, 16),
+             some("octave", {QStringLiteral("5")}, 16), some("octave", {QStringLiteral("6")}, 16)}},
+    {24202, {eachOf("note", twelveNotes), only("question", {QStringLiteral("one note")})}},
+    {24207, {only("white", {QStringLiteral("1")}), only("question", {QStringLiteral("two notes")}),
+             only("apart", numbersFrom(7, 12))}},
+    {24203, {eachOf("note", twelveNotes), only("question", {QStringLiteral("two notes")}),
+             only("apart", numbersFrom(7, 12))}},
+    {24204, {eachOf("shape", texts({"0,4,7", "0,3,7"})), only("question", {QStringLiteral("chord")})}},
+    {24208, {eachOf("shape", texts({"0,4,7", "0,3,7", "0,4,8", "0,3,6", "0,4,7,10"})),
+             only("question", {QStringLiteral("chord")})}},
+    {24209, {eachOf("note", twelveNotes), only("sine", {QStringLiteral("1")})}},
+    {24210, {eachOf("note", texts({"C", "G", "A"})), only("question", {QStringLiteral("recall")})}},
+    // Tuning: how far out of tune, and which interval.
+    {23201, {only("cents", {QStringLiteral("40")}), only("interval", {QStringLiteral("unison")}),
+             only("question", {QStringLiteral("sharp or flat")})}},
+    {23205, {only("cents", {QStringLiteral("25")}), only("interval", {QStringLiteral("unison")}),
+             only("question", {QStringLiteral("sharp or flat")})}},
+    {23206, {only("cents", {QStringLiteral("25")}), eachOf("interval", octaveOrFifth),
+             only("question", {QStringLiteral("sharp or flat")})}},
+    {23202, {only("cents", {QStringLiteral("15")}), eachOf("interval", fourIntervals),
+             only("question", {QStringLiteral("sharp or flat")})}},
+    {23203, {only("cents", {QStringLiteral("30")}), only("interval", {QStringLiteral("unison")}),
+             only("question", {QStringLiteral("tune")})}},
+    {23207, {only("cents", {QStringLiteral("25")}), eachOf("interval", octaveOrFifth),
+             only("question", {QStringLiteral("tune")})}},
+    {23204, {only("cents", {QStringLiteral("10")}), eachOf("interval", fourIntervals),
+             eachOf("question", texts({"sharp or flat", "tune"}))}},
+    // Two-part singing: the line sung, a note a chord.
+    {23101, {only("line", {QStringLiteral("top")}), only("chords", {QStringLiteral("3")})}},
+    {23102, {only("line", {QStringLiteral("bottom")}), only("chords", {QStringLiteral("3")})}},
+    {23105, {only("line", {QStringLiteral("top")}), only("chords", {QStringLiteral("5")})}},
+    {23106, {only("line", {QStringLiteral("bottom")}), only("chords", {QStringLiteral("5")})}},
+    {23103, {eachOf("line", texts({"top", "bottom"})), only("chords", {QStringLiteral("5")})}},
+    {23104, {eachOf("line", texts({"top", "bottom"})), only("chords", {QStringLiteral("8")})}},
+    // Form.
+    {23901, {eachOf("form", fiveForms.mid(0, 2)), only("one sound", {QStringLiteral("0")})}},
+    {23904, {eachOf("form", fiveForms.mid(0, 3)), only("one sound", {QStringLiteral("0")})}},
+    {23902, {eachOf("form", fiveForms.mid(0, 4)), only("one sound", {QStringLiteral("0")})}},
+    {23903, {eachOf("form", fiveForms), only("one sound", {QStringLiteral("0")})}},
+    {23905, {eachOf("form", fiveForms), only("one sound", {QStringLiteral("1")})}},
+    // Jazz form.
+    {23801, {eachOf("form", twoFiveOnes)}},
+    {23802, {eachOf("form", blueses)}},
+    {23804, {eachOf("form", rhythmChanges)}},
+    {23803, {eachOf("form", twoFiveOnes + blueses + rhythmChanges)}},
+    // Jazz chord progressions: the recordings by what they hold, and the
+    // key they are moved to.
+    {21701, {only("progression", {QStringLiteral("jazz_251_major")}), only("key", numbers({0, -1, -2})),
+             only("question", {QStringLiteral("enter")})}},
+    {21705, {only("progression", {QStringLiteral("jazz_251_major")}), eachOf("key", numbersFrom(-6, 6))}},
+    {21702, {only("progression", {QStringLiteral("jazz_251_minor")}), only("tonality", {QStringLiteral("minor")})}},
+    {21706, {eachOf("progression", texts({"jazz_251_tritone", "jazz_251_tritone_minor", "jazz_251_backdoor"})),
+             eachOf("tonality", majorOrMinor), eachOf("question", texts({"enter", "choose"}))}},
+    {21703, {eachOf("progression", texts({"jazz_turn_1625", "jazz_turn_3625", "jazz_turn_minor"}))}},
+    {21707, {only("progression", {QStringLiteral("jazz_rhythm_a")}), eachOf("key", numbers({0, -1, -2, -3}))}},
+    {21704, {eachOf("progression", texts({"jazz_blues_basic", "jazz_blues_jazz", "jazz_blues_minor", "jazz_blues_parker"}))}},
+    {21708, {eachOf("progression", texts({"jazz_coltrane", "jazz_extract_bassline", "jazz_extract_cycle_minor",
+                                          "jazz_extract_descending", "jazz_extract_minor_line",
+                                          "jazz_extract_subdominant"})),
+             some("slash", {QStringLiteral("1")}, 10), eachOf("question", texts({"enter", "choose"}))}},
+    // Rhythm styles.
+    {22401, {eachOf("style", texts({"Rock (even 8ths)", "Waltz", "Swing"}))}},
+    {22402, {eachOf("style", texts({"Rock (ballad 12/8)", "Rock (shuffle)", "Disco / Dance", "Reggae", "Rap / Hiphop"}))}},
+    {22403, {eachOf("style", texts({"Swing", "Early Jazz", "Jazz Waltz"}))}},
+    {22405, {eachOf("style", texts({"Bossa Nova", "Samba", "Tango", "Cha-Cha"}))}},
+    {22406, {eachOf("style", texts({"Bossa Nova", "Samba", "Cha-Cha", "Rhumba", "Mambo", "Carribbean"}))}},
+    {22404, {eachOf("style", texts({"Rock (even 8ths)", "Waltz", "Swing", "Rock (ballad 12/8)", "Rock (shuffle)",
+                                    "Disco / Dance", "Reggae", "Rap / Hiphop", "Early Jazz", "Jazz Waltz",
+                                    "Bossa Nova", "Samba", "Tango", "Cha-Cha", "Rhumba", "Mambo", "Carribbean"}))}},
+    // Rhythm elements: the beat asked.
+    {22505, {eachOf("element", numbers({0, 3}))}},
+    {22501, {eachOf("element", numbersFrom(0, 3))}},
+    {22502, {eachOf("element", numbersFrom(0, 6))}},
+    {22503, {only("element", simpleBeats), some("element", tripletsAndRests, kNamed),
+             some("element", {QStringLiteral("7")}, 2)}},
+    {22504, {eachOf("element", numbers({10, 11, 18}))}},
+    {22506, {only("element", compoundBeats), some("element", compoundDottedAndSemiquavers, kNamed)}},
+    {22507, {only("element", compoundBeats + compoundRests), some("element", compoundRests, 25)}},
+    {22508, {only("element", numbersFrom(0, 50)), some("element", numbersFrom(0, 9) + numbersFrom(26, 33), 25),
+             some("element", compoundBeats + compoundRests, 25), some("element", numbersFrom(26, 50), 25)}},
+    // Rhythm element dictation: the metre, the bars and the beats in them.
+    {22601, {only("metre", {QStringLiteral("2/4")}), only("bars", {QStringLiteral("1")}),
+             eachOf("element", numbers({0, 3}))}},
+    {22604, {eachOf("metre", texts({"2/4", "3/4"})), only("bars", {QStringLiteral("2")}),
+             only("element", numbersFrom(0, 3)), some("element", numbers({1, 2}), kNamed)}},
+    {22602, {only("metre", {QStringLiteral("4/4")}), only("bars", {QStringLiteral("2")}),
+             only("element", numbersFrom(0, 6)), some("element", numbersFrom(4, 6), kNamed)}},
+    {22605, {eachOf("metre", texts({"2/4", "3/4", "4/4"})), only("bars", {QStringLiteral("2")}),
+             only("element", simpleBeats), some("element", tripletsAndRests, kNamed)}},
+    {22603, {only("metre", {QStringLiteral("6/8")}), only("bars", {QStringLiteral("2")}),
+             eachOf("element", numbers({10, 11, 18}))}},
+    {22606, {eachOf("metre", texts({"6/8", "9/8"})), only("bars", {QStringLiteral("2")}),
+             only("element", compoundBeats), some("element", compoundDottedAndSemiquavers, kNamed)}},
+    {22607, {eachOf("metre", texts({"2/4", "3/4", "4/4", "6/8", "9/8"})), only("bars", {QStringLiteral("4")}),
+             only("element", numbersFrom(0, 50)), some("element", compoundRests, 25)}},
     // Scale recognition.
     {20401, {eachOf("scale", {QStringLiteral("Major"), QStringLiteral("Natural Minor")}),
              only("direction", up)}},
