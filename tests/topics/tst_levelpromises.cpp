@@ -124,6 +124,8 @@ const std::map<int, QuestionReader> &questionReaders()
         {243, reader(&TVPulTapDrill::questionNotes, &TVPulTapDrill::timeSig)},
         {213, &progression},
         {249, &progression},
+        {219, &progression},
+        {248, &progression},
         {246,
          [](const TDrill &drill) {
              const auto &made = static_cast<const TVRhyComDrill &>(drill);
@@ -189,6 +191,36 @@ const QList<TTimeSigClass::Type> simple{TS::ts24, TS::ts34, TS::ts44};
 const QList<TTimeSigClass::Type> compound{TS::ts68, TS::ts98, TS::ts128};
 // A minim rest fills a bar of 2/4, and a bar of rests is never asked.
 const QList<TTimeSigClass::Type> holdMinimRests{TS::ts34, TS::ts44};
+
+// The chromatic chords by kind, by their numbers: the Neapolitan sixths,
+// the augmented sixths (Italian, French, German in minor, then in major),
+// the leading-note sevenths (half-diminished, then diminished in major and
+// in minor) and the chords borrowed from the minor in a major key.
+const QList<QList<int>> neapolitan{{58}, {61}};
+const QList<QList<int>> augmentedSixths{{63}, {64}, {65}, {66}, {67}, {68}};
+const QList<QList<int>> halfDiminishedSevenths{{34}, {35}, {36}};
+const QList<QList<int>> diminishedSevenths{{96}, {97}, {98}, {100}, {101}, {102}, {103}};
+const QList<QList<int>> leadingNoteSevenths = halfDiminishedSevenths + diminishedSevenths;
+const QList<QList<int>> borrowed{{73}, {74}, {76}, {77}, {79}, {80}, {82}, {83},
+                                 {85}, {86}, {88}, {89}, {90}, {92}, {93}, {94}};
+// The tonic, dominant and subtonic of a minor key.
+const QList<QList<int>> inMinor{{38}, {39}, {41}, {44}};
+// A chord moving on to the dominant, or to the six-four before it.
+QList<QList<int>> beforeTheDominant(const QList<QList<int>> &chords)
+{
+    QList<QList<int>> runs;
+    for (const QList<int> &chord : chords) {
+        for (int dominant : {3, 13, 14, 30})
+            runs.append({chord.first(), dominant});
+    }
+    return runs;
+}
+// A chord of one of the kinds a mixed level names comes in one question
+// in ten at least.
+constexpr int kMixed = 10;
+// A level "in major and minor" asks a minor key in a quarter of its
+// questions at least.
+constexpr int kMinorKeys = 25;
 
 // One row per level of the rhythm, melody and chord-progression topics of
 // the default syllabus.
@@ -266,6 +298,47 @@ const QList<LevelPromise> kPromises{
       {"the interrupted cadence", {{13, 16}, {30, 16}}, kEvery}}},
     {21307, {}, {}},
     {21308, {}, {}},
+    // Advanced chord progressions: every question holds the chromatic
+    // chords the level is named after.
+    {21901,
+     {},
+     {{"a borrowed chord", borrowed, kEvery}, {"iv", {{79}, {80}}, kMixed},
+      {"iib", {{77}}, kMixed}, {"bVI", {{82}}, kMixed}}},
+    {21903,
+     {},
+     {{"a leading-note seventh", leadingNoteSevenths, kEvery},
+      {"a half-diminished seventh", halfDiminishedSevenths, kMixed},
+      {"a diminished seventh", diminishedSevenths, kMixed}, {"a minor key", inMinor, kMinorKeys}}},
+    {21904,
+     {},
+     {{"the Neapolitan", neapolitan, kEvery},
+      {"the Neapolitan to the dominant", beforeTheDominant(neapolitan), kEvery},
+      {"a minor key", inMinor, kMinorKeys}}},
+    {21905,
+     {},
+     {{"an augmented sixth", augmentedSixths, kEvery},
+      {"an augmented sixth to the dominant", beforeTheDominant(augmentedSixths), kEvery},
+      {"an Italian sixth", {{63}, {66}}, kMixed}, {"a French sixth", {{64}, {67}}, kMixed},
+      {"a German sixth", {{65}, {68}}, kMixed}, {"a minor key", inMinor, kMinorKeys}}},
+    {21902,
+     {},
+     {{"a chromatic chord", borrowed + leadingNoteSevenths + neapolitan + augmentedSixths, kEvery},
+      {"a borrowed chord", borrowed, kMixed}, {"a leading-note seventh", leadingNoteSevenths, kMixed},
+      {"the Neapolitan", neapolitan, kMixed}, {"an augmented sixth", augmentedSixths, kMixed}}},
+    // Advanced part dictation.
+    {24801, {}, {{"a borrowed chord", borrowed, kEvery}}},
+    {24803,
+     {},
+     {{"a diminished seventh", diminishedSevenths, kNamed}, {"the Neapolitan", neapolitan, kNamed},
+      {"a minor key", inMinor, kMinorKeys}}},
+    {24802,
+     {},
+     {{"a borrowed chord", borrowed, kMixed}, {"a leading-note seventh", leadingNoteSevenths, kMixed},
+      {"the Neapolitan", neapolitan, kMixed}}},
+    {24804,
+     {},
+     {{"a borrowed chord", borrowed, kMixed}, {"a leading-note seventh", leadingNoteSevenths, kMixed},
+      {"the Neapolitan", neapolitan, kMixed}, {"an augmented sixth", augmentedSixths, kMixed}}},
     // Part dictation.
     {24904, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
     {24901, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},

@@ -55,6 +55,7 @@ constexpr int entryNumbersContent = 11413;
 constexpr int readerRightsContent = 11414;
 constexpr int levelDescriptionsContent = 11415;
 constexpr int germanTipsContent = 11416;
+constexpr int namedLevelsContent = 11419;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -158,6 +159,7 @@ private slots:
     void installedDatabaseTakesTheCadenceSteps_data();
     void installedDatabaseTakesTheCadenceSteps();
     void installedDatabaseTakesTheGermanTips();
+    void installedDatabaseTakesTheNamedLevels();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -184,6 +186,8 @@ private:
     // upgrade twice, checking each time that rows() reads what the seed
     // holds.
     static QStringList germanTipRows(const QSqlDatabase &database);
+    // The level rows that content 11419 rewords.
+    static QStringList namedLevelRows(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1284,8 +1288,6 @@ void TestContentUpgrade::installedDatabaseTakesTheCadenceSteps()
              (QStringList{"1|1|1|0|1|1|0", "1|1|1|0|1|1|0"}));
 }
 
-KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
-#include "tst_contentupgrade.moc"
 
 QStringList TestContentUpgrade::cadencePieceRows(const QSqlDatabase &database)
 {
@@ -1385,3 +1387,30 @@ void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
     for (const QString &row : seedRows)
         QVERIFY2(!row.contains(informal), qPrintable(row));
 }
+
+QStringList TestContentUpgrade::namedLevelRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
+                                              "(24804) ORDER BY 1"));
+}
+
+// A school installed with the descriptions that named more than their
+// levels' questions hold takes those that name what they hold, and the
+// package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheNamedLevels()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = namedLevelRows(installed.database());
+    QVERIFY(seedRows.join(QString()).contains(QLatin1String("borrowed chords, leading-note")));
+    QCOMPARE(installed.exec(QStringLiteral(
+                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Write all four voices and name the chords of "
+                 "progressions with the chromatic chords and augmented sixths.' WHERE "
+                 "LEVEL_DEF_NUM = 24804")),
+             QString());
+    QVERIFY(namedLevelRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, namedLevelsContent - 1, seedRows, namedLevelRows);
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
+#include "tst_contentupgrade.moc"
