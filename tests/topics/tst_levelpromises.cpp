@@ -226,7 +226,7 @@ constexpr int kMinorKeys = 25;
 // the default syllabus.
 const QList<LevelPromise> kPromises{
     // Rhythmic dictation.
-    // A semibreve fills a bar of its own.
+    // A semibreve fills a bar of its own: it comes "in some of them".
     {22101,
      {{semibreve, {TS::ts44}, 25}, {minim, {TS::ts44}, kNamed}, {crotchet, {TS::ts44}, kNamed}},
      {}},
@@ -274,6 +274,7 @@ const QList<LevelPromise> kPromises{
     {24306, {}, {}, kNamed},
     {24307, {{minim, simple, 25}, {dottedCrotchet, compound, kNamed}}, {}},
     // Rhythm comparison.
+    // Minims "in some of them".
     {24601,
      {{quaver, {TS::ts44}, kNamed}, {minim, {TS::ts44}, 25}, {crotchet, {TS::ts44}, kNamed}},
      {}},
@@ -868,6 +869,16 @@ QStringList jazzProgressionSubjects(const TDrill &drill)
            << keySubjects(made.question.key);
 }
 
+// Whether a melody skips: two neighbouring notes a third or more apart.
+QStringList melodicDictationSubjects(const TDrill &drill)
+{
+    const QList<int> pitches = pitchesOf(static_cast<const TVMelDicDrill &>(drill).notes);
+    bool skips = false;
+    for (int i = 1; i < pitches.size(); ++i)
+        skips = skips || qAbs(pitches.at(i) - pitches.at(i - 1)) >= 3;
+    return {subject("skip", skips ? 1 : 0)};
+}
+
 QStringList styleSubjects(const TDrill &drill)
 {
     const auto &made = static_cast<const TVRhyStyDrill &>(drill);
@@ -950,6 +961,7 @@ const std::map<int, SubjectReader> &subjectReaders()
         {224, &styleSubjects},
         {225, &elementSubjects},
         {226, &elementDictationSubjects},
+        {234, &melodicDictationSubjects},
     };
     return readers;
 }
@@ -1382,6 +1394,8 @@ const QList<SubjectRow> kSubjectPromises{
                                           "jazz_extract_descending", "jazz_extract_minor_line",
                                           "jazz_extract_subdominant"})),
              some("slash", {QStringLiteral("1")}, 10), eachOf("question", texts({"enter", "choose"}))}},
+    // Melodic dictation: the skips named.
+    {23402, {some("skip", {QStringLiteral("1")}, kNamed)}},
     // Rhythm styles.
     {22401, {eachOf("style", texts({"Rock (even 8ths)", "Waltz", "Swing"}))}},
     {22402, {eachOf("style", texts({"Rock (ballad 12/8)", "Rock (shuffle)", "Disco / Dance", "Reggae", "Rap / Hiphop"}))}},

@@ -1391,7 +1391,7 @@ void TestContentUpgrade::installedDatabaseTakesTheGermanTips()
 QStringList TestContentUpgrade::namedLevelRows(const QSqlDatabase &database)
 {
     return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
-                                              "(24804) ORDER BY 1"));
+                                              "(22101, 23402, 24601, 24804) ORDER BY 1"));
 }
 
 // A school installed with the descriptions that named more than their
@@ -1403,11 +1403,18 @@ void TestContentUpgrade::installedDatabaseTakesTheNamedLevels()
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
     const QStringList seedRows = namedLevelRows(installed.database());
     QVERIFY(seedRows.join(QString()).contains(QLatin1String("borrowed chords, leading-note")));
-    QCOMPARE(installed.exec(QStringLiteral(
-                 "UPDATE G_LEVEL SET LEVEL_DESC = 'Write all four voices and name the chords of "
-                 "progressions with the chromatic chords and augmented sixths.' WHERE "
-                 "LEVEL_DEF_NUM = 24804")),
-             QString());
+    for (const char *sql :
+         {"UPDATE G_LEVEL SET LEVEL_DESC = 'Write two bars of crotchets, minims and semibreves "
+          "in 4/4, played on a drum.' WHERE LEVEL_DEF_NUM = 22101",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Four bars in 4/4 on the whole major scale, with "
+          "skips between the notes of the tonic triad, in C, G or F major.' WHERE "
+          "LEVEL_DEF_NUM = 23402",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Two bars in 4/4 on a drum: are the two rhythms the "
+          "same?' WHERE LEVEL_DEF_NUM = 24601",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Write all four voices and name the chords of "
+          "progressions with the chromatic chords and augmented sixths.' WHERE "
+          "LEVEL_DEF_NUM = 24804"})
+        QCOMPARE(installed.exec(QString::fromUtf8(sql)), QString());
     QVERIFY(namedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, namedLevelsContent - 1, seedRows, namedLevelRows);
 }
