@@ -35796,8 +35796,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Vier Takte im 3/4-, 4/4- oder 6/8-Takt, als Melodie gespielt, zwei Takte verändert: gleich oder verschieden, Änderung markieren oder notieren.</translation>
     </message>
     <message>
-        <source>Four bars in 4/4 on the whole major scale, with skips between the notes of the tonic triad, in C, G or F major.</source>
-        <translation>Vier Takte im 4/4-Takt auf der ganzen Durtonleiter, mit Sprüngen zwischen den Tönen des Tonikadreiklangs, in C-, G- oder F-Dur.</translation>
+        <source>Four bars in 4/4 on the whole major scale, moving by step and by skips of up to a fifth, in C, G or F major.</source>
+        <translation>Vier Takte im 4/4-Takt auf der ganzen Durtonleiter, in Schritten und Sprüngen bis zur Quinte, in C-, G- oder F-Dur.</translation>
     </message>
     <message>
         <source>Four bars in 6/8 in major keys of up to two sharps or flats.</source>
@@ -36620,8 +36620,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Zwei Takte im 4/4-Takt aus Vierteln und halben Noten, schrittweise auf den ersten drei Tönen von C-Dur.</translation>
     </message>
     <message>
-        <source>Two bars in 4/4 on a drum: are the two rhythms the same?</source>
-        <translation>Zwei Takte im 4/4-Takt auf einer Trommel: sind die beiden Rhythmen gleich?</translation>
+        <source>Two bars in 4/4 of crotchets and quavers, minims in some of them, on a drum: are the two rhythms the same?</source>
+        <translation>Zwei Takte im 4/4-Takt aus Vierteln und Achteln, in manchen auch halbe Noten, auf einer Trommel: sind die beiden Rhythmen gleich?</translation>
     </message>
     <message>
         <source>Two bars in 6/8 on a drum, one bar altered: say whether they differ or highlight the change.</source>
@@ -36696,8 +36696,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Primen, Quarten, Quinten und Oktaven, um 15 Cent verstimmt.</translation>
     </message>
     <message>
-        <source>Write all four voices and name the chords of progressions with the chromatic chords and augmented sixths.</source>
-        <translation>Notieren Sie alle vier Stimmen und benennen Sie die Akkorde von Akkordfolgen mit den chromatischen Akkorden und übermäßigen Sextakkorden.</translation>
+        <source>Write all four voices and name the chords of progressions with borrowed chords, leading-note sevenths, the Neapolitan and augmented sixths.</source>
+        <translation>Notieren Sie alle vier Stimmen und benennen Sie die Akkorde von Akkordfolgen mit entlehnten Akkorden, Leittonseptakkorden, dem Neapolitaner und übermäßigen Sextakkorden.</translation>
     </message>
     <message>
         <source>Write all four voices of progressions with borrowed chords, leading-note sevenths and the Neapolitan.</source>
@@ -36744,8 +36744,8 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
         <translation>Notieren Sie drei Töne aus den ersten drei Tonleiterstufen von C-Dur, nach dem Tonikaakkord.</translation>
     </message>
     <message>
-        <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
-        <translation>Notieren Sie zwei Takte aus Vierteln, halben und ganzen Noten im 4/4-Takt, auf einer Trommel gespielt.</translation>
+        <source>Write two bars of crotchets and minims in 4/4, a semibreve filling a bar in some of them, played on a drum.</source>
+        <translation>Notieren Sie zwei Takte aus Vierteln und halben Noten im 4/4-Takt, in manchen füllt eine ganze Note einen Takt, auf einer Trommel gespielt.</translation>
     </message>
     <message>
         <source>Write two chords, of two and three notes, each made from the one before.</source>

@@ -35796,8 +35796,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Quatre mesures à 3/4, 4/4 ou 6/8 jouées en mélodie, deux mesures modifiées : identiques ou différentes, repérer ou noter le changement.</translation>
     </message>
     <message>
-        <source>Four bars in 4/4 on the whole major scale, with skips between the notes of the tonic triad, in C, G or F major.</source>
-        <translation>Quatre mesures à 4/4 sur toute la gamme majeure, avec des sauts entre les notes de l&apos;accord de tonique, en do, sol ou fa majeur.</translation>
+        <source>Four bars in 4/4 on the whole major scale, moving by step and by skips of up to a fifth, in C, G or F major.</source>
+        <translation>Quatre mesures à 4/4 sur toute la gamme majeure, par mouvements conjoints et par sauts jusqu&apos;à la quinte, en do, sol ou fa majeur.</translation>
     </message>
     <message>
         <source>Four bars in 6/8 in major keys of up to two sharps or flats.</source>
@@ -36628,8 +36628,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Deux mesures à 4/4 de noires et de blanches en mouvement conjoint sur les trois premières notes de do majeur.</translation>
     </message>
     <message>
-        <source>Two bars in 4/4 on a drum: are the two rhythms the same?</source>
-        <translation>Deux mesures à 4/4 sur un tambour : les deux rythmes sont-ils identiques ?</translation>
+        <source>Two bars in 4/4 of crotchets and quavers, minims in some of them, on a drum: are the two rhythms the same?</source>
+        <translation>Deux mesures à 4/4 de noires et de croches, avec des blanches dans certaines, sur un tambour : les deux rythmes sont-ils identiques ?</translation>
     </message>
     <message>
         <source>Two bars in 6/8 on a drum, one bar altered: say whether they differ or highlight the change.</source>
@@ -36704,8 +36704,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Unissons, quartes, quintes et octaves, faux de 15 cents.</translation>
     </message>
     <message>
-        <source>Write all four voices and name the chords of progressions with the chromatic chords and augmented sixths.</source>
-        <translation>Écrire les quatre voix et nommer les accords d&apos;enchaînements avec accords chromatiques et sixtes augmentées.</translation>
+        <source>Write all four voices and name the chords of progressions with borrowed chords, leading-note sevenths, the Neapolitan and augmented sixths.</source>
+        <translation>Écrire les quatre voix et nommer les accords d&apos;enchaînements avec accords d&apos;emprunt, septièmes de sensible, sixte napolitaine et sixtes augmentées.</translation>
     </message>
     <message>
         <source>Write all four voices of progressions with borrowed chords, leading-note sevenths and the Neapolitan.</source>
@@ -36752,8 +36752,8 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
         <translation>Écrire trois hauteurs prises parmi les trois premiers degrés de do majeur, après l&apos;accord de tonique.</translation>
     </message>
     <message>
-        <source>Write two bars of crotchets, minims and semibreves in 4/4, played on a drum.</source>
-        <translation>Écrire deux mesures de noires, blanches et rondes à 4/4, jouées sur un tambour.</translation>
+        <source>Write two bars of crotchets and minims in 4/4, a semibreve filling a bar in some of them, played on a drum.</source>
+        <translation>Écrire deux mesures de noires et de blanches à 4/4, une ronde remplissant une mesure dans certaines, jouées sur un tambour.</translation>
     </message>
     <message>
         <source>Write two chords, of two and three notes, each made from the one before.</source>

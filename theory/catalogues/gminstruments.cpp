@@ -15,3 +15,10 @@ int randomGmInstrument()
     const QList<int> programs = gmInstrumentPrograms();
     return programs.at(randomInt(programs.count()));
 }
+
+int otherGmInstrument(int besides)
+{
+    QList<int> programs = gmInstrumentPrograms();
+    programs.removeAll(besides);
+    return programs.at(randomInt(programs.count()));
+}

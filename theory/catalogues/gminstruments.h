@@ -8,5 +8,8 @@
 QList<int> gmInstrumentPrograms();
 // One of them, each with equal chance.
 int randomGmInstrument();
+// One of them other than the program given, each with equal chance: a
+// second note "on another instrument" never sounds on the first's.
+int otherGmInstrument(int besides);
 
 #endif // THEORY_CATALOGUES_GMINSTRUMENTS_H

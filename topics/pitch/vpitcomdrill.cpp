@@ -112,9 +112,9 @@ void TVPitComDrill::writeTwoNotes(const TVPitComLevel &level, int first, int sec
                                   bool useSharps)
 {
     if (!level.sameInstrument)
-        instrument2 = randomGmInstrument();
+        instrument2 = otherGmInstrument(instrument1);
     else if (level.differentInstrument)
-        instrument2 = randomBool() ? instrument1 : randomGmInstrument();
+        instrument2 = randomBool() ? instrument1 : otherGmInstrument(instrument1);
     else
         instrument2 = instrument1;
 

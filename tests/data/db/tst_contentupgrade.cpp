@@ -59,6 +59,7 @@ constexpr int levelDescriptionsContent = 11415;
 constexpr int germanTipsContent = 11416;
 constexpr int sessionTransactionsContent = 11417;
 constexpr int itemsInUseContent = 11418;
+constexpr int namedLevelsContent = 11419;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -165,6 +166,7 @@ private slots:
     void installedDatabaseTakesTheServicesObjects();
     void installedDatabaseKeepsTheItemsQuestionsUse();
     void drillEntryOfNoDrillIsRemovedAndLogged();
+    void installedDatabaseTakesTheNamedLevels();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -194,6 +196,8 @@ private:
     // The classes, roles, rights and objects with the columns of the
     // sessions' transactions.
     static QStringList sessionTransactionObjects(const QSqlDatabase &database);
+    // The level rows that content 11419 rewords.
+    static QStringList namedLevelRows(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1294,8 +1298,6 @@ void TestContentUpgrade::installedDatabaseTakesTheCadenceSteps()
              (QStringList{"1|1|1|0|1|1|0", "1|1|1|0|1|1|0"}));
 }
 
-KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
-#include "tst_contentupgrade.moc"
 
 QStringList TestContentUpgrade::cadencePieceRows(const QSqlDatabase &database)
 {
@@ -1499,6 +1501,8 @@ void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
              QStringList{"3"});
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
+}
+
 QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
 {
     return queryRows(database, tableClasses) + queryRows(database, grantedRights)
@@ -1555,3 +1559,37 @@ void TestContentUpgrade::installedDatabaseTakesTheServicesObjects()
     for (const char *sql : {"SELECT COUNT(*) FROM G_USER_PASSWORD", "CREATE TABLE INTRUDER (N INTEGER)"})
         QVERIFY(!execAsRole(installed, service, QLatin1String(sql)).isEmpty());
 }
+
+QStringList TestContentUpgrade::namedLevelRows(const QSqlDatabase &database)
+{
+    return queryRows(database, QStringLiteral("SELECT * FROM G_LEVEL WHERE LEVEL_DEF_NUM IN "
+                                              "(22101, 23402, 24601, 24804) ORDER BY 1"));
+}
+
+// A school installed with the descriptions that named more than their
+// levels' questions hold takes those that name what they hold, and the
+// package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheNamedLevels()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = namedLevelRows(installed.database());
+    QVERIFY(seedRows.join(QString()).contains(QLatin1String("borrowed chords, leading-note")));
+    for (const char *sql :
+         {"UPDATE G_LEVEL SET LEVEL_DESC = 'Write two bars of crotchets, minims and semibreves "
+          "in 4/4, played on a drum.' WHERE LEVEL_DEF_NUM = 22101",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Four bars in 4/4 on the whole major scale, with "
+          "skips between the notes of the tonic triad, in C, G or F major.' WHERE "
+          "LEVEL_DEF_NUM = 23402",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Two bars in 4/4 on a drum: are the two rhythms the "
+          "same?' WHERE LEVEL_DEF_NUM = 24601",
+          "UPDATE G_LEVEL SET LEVEL_DESC = 'Write all four voices and name the chords of "
+          "progressions with the chromatic chords and augmented sixths.' WHERE "
+          "LEVEL_DEF_NUM = 24804"})
+        QCOMPARE(installed.exec(QString::fromUtf8(sql)), QString());
+    QVERIFY(namedLevelRows(installed.database()) != seedRows);
+    upgradeTwiceReaches(installed, namedLevelsContent - 1, seedRows, namedLevelRows);
+}
+
+KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)
+#include "tst_contentupgrade.moc"

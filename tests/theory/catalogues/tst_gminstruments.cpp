@@ -13,6 +13,7 @@ class TestGmInstruments : public QObject
 private slots:
     void programsAreTheThirtyFive();
     void drawsEveryProgramAndNothingElse();
+    void otherDrawsEveryProgramButTheOneGiven();
 };
 
 void TestGmInstruments::programsAreTheThirtyFive()
@@ -38,6 +39,19 @@ void TestGmInstruments::drawsEveryProgramAndNothingElse()
         drawn.insert(program);
     }
     QCOMPARE(drawn.count(), programs.count());
+}
+
+void TestGmInstruments::otherDrawsEveryProgramButTheOneGiven()
+{
+    seedRandom(7);
+    const QList<int> programs = gmInstrumentPrograms();
+    for (int besides : {programs.first(), 41, programs.last()}) {
+        QSet<int> drawn;
+        for (int i = 0; i < 2000; ++i)
+            drawn.insert(otherGmInstrument(besides));
+        QVERIFY(!drawn.contains(besides));
+        QCOMPARE(drawn.count(), programs.count() - 1);
+    }
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestGmInstruments)

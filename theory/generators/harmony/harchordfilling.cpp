@@ -6,6 +6,8 @@
 #include "core/base/random.h"
 #include "theory/generators/harmony/harprogresslog.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPositionTries = 100;
@@ -95,8 +97,16 @@ THar_DBChord *THar_Generator::drawCandidate(int group, bool useAdvanced) const
     if (group < 1 || group > GroupCount)
         return nullptr;
     const THar_DBChordList &advanced = groupList(group, true);
-    if (useAdvanced && !advanced.isEmpty())
-        return advanced.at(randomInt(advanced.count()));
+    if (useAdvanced && !advanced.isEmpty()) {
+        // The due kind where the group holds it.
+        THar_DBChordList due;
+        for (THar_DBChord *chord : advanced) {
+            if (isDue(*chord))
+                due.append(chord);
+        }
+        const THar_DBChordList &pool = due.isEmpty() ? advanced : due;
+        return pool.at(randomInt(pool.count()));
+    }
     const THar_DBChordList &plain = groupList(group, false);
     if (!plain.isEmpty())
         return plain.at(randomInt(plain.count()));
@@ -142,7 +152,7 @@ bool THar_Generator::fillPhrase(THar_ProgressLog &log, int phraseNumber)
 
         const bool advancedDue = params.advanced
                                  && progression.countMissingChords(p, THar_Position::none()) == 0
-                                 && !hasAdvancedChord();
+                                 && !hasDueAdvancedChord();
         const int advancedPercent = advancedDue ? kAdvancedDuePercent : kAdvancedPercent;
 
         bool placed = false;
@@ -193,6 +203,13 @@ bool THar_Generator::fillPhrase(THar_ProgressLog &log, int phraseNumber)
     return false;
 }
 
+bool THar_Generator::groupHoldsDue(int group) const
+{
+    const THar_DBChordList &advanced = groupList(group, true);
+    return std::any_of(advanced.begin(), advanced.end(),
+                       [this](const THar_DBChord *chord) { return isDue(*chord); });
+}
+
 int THar_Generator::chooseGroup(const THar_ChordSlot *previous, bool useAdvanced)
 {
     QList<int> weights;
@@ -203,7 +220,7 @@ int THar_Generator::chooseGroup(const THar_ChordSlot *previous, bool useAdvanced
     int sum = 0;
     for (int group = 1; group <= GroupCount; ++group) {
         int &weight = weights[group - 1];
-        if (useAdvanced && weight > 0 && !groupList(group, true).isEmpty())
+        if (useAdvanced && weight > 0 && groupHoldsDue(group))
             weight += kAdvancedWeightBonus;
         sum += weight;
     }

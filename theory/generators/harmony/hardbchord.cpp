@@ -50,6 +50,28 @@ bool THar_DBChord::isAugmentedSixth() const
     return bass.scaleDegree == kSixth && pureConstruction->indexOf(TScaDeg(kFourth, 1)) >= 0;
 }
 
+THar_DBChord::ChromaticKind THar_DBChord::chromaticKind() const
+{
+    constexpr int kFirstNeapolitan = 58;
+    constexpr int kSecondNeapolitan = 61;
+    constexpr int kFirstBorrowed = 73;
+    constexpr int kLastBorrowed = 94;
+    constexpr int kFirstMajorLeadingNote = 34;
+    constexpr int kLastMajorLeadingNote = 36;
+    constexpr int kFirstDiminishedSeventh = 96;
+    constexpr int kLastDiminishedSeventh = 103;
+    if (isAugmentedSixth())
+        return ChromaticKind::AugmentedSixth;
+    if (chordNum == kFirstNeapolitan || chordNum == kSecondNeapolitan)
+        return ChromaticKind::Neapolitan;
+    if ((chordNum >= kFirstMajorLeadingNote && chordNum <= kLastMajorLeadingNote)
+        || (chordNum >= kFirstDiminishedSeventh && chordNum <= kLastDiminishedSeventh))
+        return ChromaticKind::LeadingNoteSeventh;
+    if (chordNum >= kFirstBorrowed && chordNum <= kLastBorrowed)
+        return ChromaticKind::Borrowed;
+    return ChromaticKind::Other;
+}
+
 bool THar_DBChord::countsAsRepeat(const THar_DBChord *next) const
 {
     return next && (next->chordNum == chordNum || noRepeatAfter.contains(next->chordNum));

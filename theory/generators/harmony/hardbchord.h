@@ -47,6 +47,13 @@ public:
     static constexpr int MelodicMinorSubdominant = 47;
     static constexpr int MelodicMinorSubdominantFirstInversion = 48;
 
+    // What a chromatic chord is, by its fixed number, for the levels that
+    // name chromatic chords by kind: the leading-note sevenths, the
+    // Neapolitan sixths, the augmented sixths, the chords borrowed from the
+    // minor, and the others (the minor key's own alterations, the
+    // augmented triads).
+    enum class ChromaticKind { LeadingNoteSeventh, Neapolitan, AugmentedSixth, Borrowed, Other };
+
     THar_DBChord();
 
     bool useInProgression() const { return standalone || sequenceStart || sequenceInt; }
@@ -57,6 +64,7 @@ public:
     bool pairAllowed(const THar_DBChord *next, int tonality) const;
     // A sixth on the bass (the sixth degree) against the raised fourth.
     bool isAugmentedSixth() const;
+    ChromaticKind chromaticKind() const;
     // The last record for the group; null when none.
     THar_DBChordGroupPerc *groupPerc(int group) const;
     // The pure construction as whole notes over middle C, in close position.

@@ -97,6 +97,12 @@ void THar_Generator::setVocab(const THar_DBVocab *vocabulary, const QList<int> &
         }
         allChords.appendAll(advancedChords);
     }
+    advancedKinds.clear();
+    for (const THar_DBChord *chord : qAsConst(advancedChords)) {
+        if ((chord->standalone || chord->sequenceStart)
+            && !advancedKinds.contains(chord->chromaticKind()))
+            advancedKinds.append(chord->chromaticKind());
+    }
     activeGroups.fill(false);
     for (const THar_DBChord *chord : allChords) {
         if (!chord->standalone && !chord->sequenceStart)

@@ -120,13 +120,18 @@ public:
 
     // The grammar.
     bool generateGrammar(THar_ProgressLog &log);
+    // One try at the grammar: empty when it holds, else why not.
+    QString tryGrammar(THar_ProgressLog &log);
     bool buildFrameworkByBars();
     bool buildFrameworkByChords();
     void timeChords();
     bool placeCadences(THar_ProgressLog &log);
     bool cadenceFits(const THar_PhraseInstance &phrase, const THar_DBSeq &sequence) const;
     int cadencePhraseCount() const;
-    bool hasAdvancedChord() const;
+    // Whether the progression holds an advanced chord of the due kind.
+    bool hasDueAdvancedChord() const;
+    bool isDue(const THar_DBChord &chord) const;
+    void drawDueKind();
     void collectConstructions(THar_ProgressLog &log);
 
     // The chord filling.
@@ -134,6 +139,7 @@ public:
     bool chooseFirstChord();
     bool fillPhrase(THar_ProgressLog &log, int phraseNumber);
     int chooseGroup(const THar_ChordSlot *previous, bool useAdvanced);
+    bool groupHoldsDue(int group) const;
     THar_DBSeq *chooseSequence(int chordNum, int room, int group, const THar_Position &start,
                                int previousAccent, int accent) const;
     bool insertAndCheckSequence(THar_ProgressLog &log, const THar_Position &start,
@@ -215,6 +221,14 @@ private:
     const THar_DBVocab *vocab = nullptr;
     THar_DBChordList vocabChords;
     THar_DBChordList advancedChords;
+    // The kinds of the advanced chords that may stand in a progression, and
+    // the one the progression in hand must hold: each kind in turn, in a
+    // random order, so that a level naming several kinds asks each as
+    // often (a level of two kinds holds each in half its questions).
+    QList<THar_DBChord::ChromaticKind> advancedKinds;
+    QList<THar_DBChord::ChromaticKind> kindsToCome;
+    THar_DBChord::ChromaticKind dueKind = THar_DBChord::ChromaticKind::Other;
+    bool holdDueKind = true;
     THar_DBChordList allChords;
     std::array<THar_DBChordList, GroupCount> groupChords;
     std::array<THar_DBChordList, GroupCount> advancedGroupChords;

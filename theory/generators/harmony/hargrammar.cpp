@@ -21,47 +21,56 @@ constexpr int kPhraseRoomChords = 3;
 
 bool THar_Generator::generateGrammar(THar_ProgressLog &log)
 {
-    for (int attempt = 0; attempt < kGrammarTries; ++attempt) {
-        timer.start();
-        const bool framework = params.lengthInBars ? buildFrameworkByBars()
-                                                   : buildFrameworkByChords();
-        if (framework)
-            timeChords();
-        ++stats.frameworkCount;
-        stats.frameworkMs += int(timer.elapsed());
-        QString reason;
-        if (!framework) {
-            reason = QStringLiteral("Framework");
-        } else {
-            if (log.detailed())
-                log.write(QStringLiteral("Phrases: ") + phrasesText());
-            timer.start();
-            const bool cadences = placeCadences(log);
-            ++stats.cadenceCount;
-            stats.cadenceMs += int(timer.elapsed());
-            if (!cadences) {
-                reason = QStringLiteral("Cadences");
-            } else {
-                timer.start();
-                if (!fillChords(log))
-                    reason = QStringLiteral("Chords");
-                else if (params.advanced && !hasAdvancedChord())
-                    reason = QStringLiteral("Advanced");
-                else
-                    collectConstructions(log);
-                ++stats.chordCount;
-                stats.chordMs += int(timer.elapsed());
+    drawDueKind();
+    // The due kind first; where no progression holds it (a short one may
+    // have no room for it), any advanced chord.
+    for (const bool holdKind : {true, false}) {
+        holdDueKind = holdKind;
+        for (int attempt = 0; attempt < kGrammarTries; ++attempt) {
+            const QString reason = tryGrammar(log);
+            if (reason.isEmpty())
+                return true;
+            if (log.detailed()) {
+                log.write(QStringLiteral("*** Grammar failed due to ") + reason);
+                log.write(QString());
             }
         }
-        if (reason.isEmpty())
-            return true;
-        if (log.detailed()) {
-            log.write(QStringLiteral("*** Grammar failed due to ") + reason);
-            log.write(QString());
-        }
+        if (!params.advanced || advancedKinds.count() < 2)
+            break;
     }
     log.write(QStringLiteral("Too many tries to generate grammar..."));
     return false;
+}
+
+QString THar_Generator::tryGrammar(THar_ProgressLog &log)
+{
+    timer.start();
+    const bool framework = params.lengthInBars ? buildFrameworkByBars() : buildFrameworkByChords();
+    if (framework)
+        timeChords();
+    ++stats.frameworkCount;
+    stats.frameworkMs += int(timer.elapsed());
+    if (!framework)
+        return QStringLiteral("Framework");
+    if (log.detailed())
+        log.write(QStringLiteral("Phrases: ") + phrasesText());
+    timer.start();
+    const bool cadences = placeCadences(log);
+    ++stats.cadenceCount;
+    stats.cadenceMs += int(timer.elapsed());
+    if (!cadences)
+        return QStringLiteral("Cadences");
+    timer.start();
+    QString reason;
+    if (!fillChords(log))
+        reason = QStringLiteral("Chords");
+    else if (params.advanced && !hasDueAdvancedChord())
+        reason = QStringLiteral("Advanced");
+    else
+        collectConstructions(log);
+    ++stats.chordCount;
+    stats.chordMs += int(timer.elapsed());
+    return reason;
 }
 
 double THar_Generator::phraseSize(const THar_DBPhrase &phrase, bool byBars) const
@@ -180,12 +189,36 @@ int THar_Generator::cadencePhraseCount() const
     return count;
 }
 
-bool THar_Generator::hasAdvancedChord() const
+void THar_Generator::drawDueKind()
+{
+    if (advancedKinds.isEmpty())
+        return;
+    // Kinds left from another vocabulary's turn are passed over.
+    QList<THar_DBChord::ChromaticKind> candidates;
+    for (THar_DBChord::ChromaticKind kind : qAsConst(kindsToCome)) {
+        if (advancedKinds.contains(kind))
+            candidates.append(kind);
+    }
+    if (candidates.isEmpty()) {
+        kindsToCome = advancedKinds;
+        candidates = advancedKinds;
+    }
+    dueKind = candidates.at(randomInt(candidates.count()));
+    kindsToCome.removeOne(dueKind);
+}
+
+bool THar_Generator::isDue(const THar_DBChord &chord) const
+{
+    return chord.advanced
+           && (!holdDueKind || advancedKinds.isEmpty() || chord.chromaticKind() == dueKind);
+}
+
+bool THar_Generator::hasDueAdvancedChord() const
 {
     for (THar_Position p = progression.firstPosition(); !p.isNone();
          p = progression.nextPosition(p)) {
         const THar_ChordSlot *slot = progression.slotAt(p);
-        if (slot && slot->chord && slot->chord->advanced)
+        if (slot && slot->chord && isDue(*slot->chord))
             return true;
     }
     return false;
