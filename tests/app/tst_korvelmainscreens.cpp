@@ -3,12 +3,17 @@
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/topicgroup.h"
 #include "drill/runners/activitytoolbar.h"
+#include "student/pages/mainpagepractise.h"
 #include "student/pages/mainpages.h"
+#include "student/pages/topicgrouplabels.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/schoollanguage.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "widgets/labelwidget.h"
 
 #include <QAction>
 #include <QDir>
@@ -17,7 +22,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlQuery>
@@ -77,6 +85,7 @@ private slots:
     void mainWindowOnScreen();
     void laterStartRestoresThePlace();
     void firstStartOnScreen();
+    void practisePageWholeInTheWindow();
 
 private:
     TemporaryHome m_home;
@@ -288,6 +297,84 @@ void TestKorvelMainScreens::firstStartOnScreen()
         refusals += box.caption == QLatin1String("Cloud service not available");
     QCOMPARE(refusals, TfrmLogin::defaultMaxAttempts);
     QCOMPARE(caption, QStringLiteral("Cloud Login"));
+}
+
+namespace {
+
+// What of the Practice page the student cannot see without scrolling: a
+// column's scroll bar, or the syllabus button, a topic or a heading not
+// whole inside the window and its column's view; empty when the page shows every topic of every group.
+QStringList practisePageHidden(const TKorvelMain &window)
+{
+    QStringList hidden;
+    const auto *page = qobject_cast<const TMainPagePractise *>(window.mainPages()->currentPage());
+    if (!page)
+        return {QStringLiteral("no Practice page")};
+    const QRect inWindow = window.rect();
+    const auto outside = [&window, &inWindow](const QWidget *widget, const QWidget *view) {
+        const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        const QRect room(view->mapTo(&window, QPoint(0, 0)), view->size());
+        return !inWindow.contains(shown) || !room.contains(shown)
+            || widget->height() < widget->heightForWidth(widget->width());
+    };
+    if (outside(page->syllabusButton(), page))
+        hidden << page->syllabusButton()->text();
+    for (const TTopicGroupLabels *column : page->groupColumns()) {
+        const auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
+        if (scroll->verticalScrollBar()->isVisible())
+            hidden << QStringLiteral("%1 scrolls").arg(column->group()->labelText());
+        const auto *heading = column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
+        if (outside(heading, column))
+            hidden << heading->text();
+        for (const TLabelWidget *label : scroll->widget()->findChildren<TLabelWidget *>()) {
+            if (!label->isHidden() && outside(label, scroll->viewport()))
+                hidden << label->text();
+        }
+    }
+    return hidden;
+}
+
+} // namespace
+
+// The Practice page in the window at its first size on a 1600x1000 screen
+// and at its least size, in English and in German's longer names: every
+// group lists all its topics with no scroll bar of its own, inside the
+// window, and the window keeps its size.
+void TestKorvelMainScreens::practisePageWholeInTheWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The page is measured in real fonts on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(window.mainPages()->showPage(TMainPages::practisePageKey));
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+        QVERIFY(switchSchoolLanguage(language));
+        for (const QSize &size : {QSize(1280, 800), QSize(1024, 700)}) {
+            window.resize(size);
+            QTRY_COMPARE(window.size(), size);
+            const auto *page =
+                qobject_cast<const TMainPagePractise *>(window.mainPages()->currentPage());
+            QVERIFY(page);
+            QTRY_VERIFY(page->fitSettled());
+            QVERIFY2(practisePageHidden(window).isEmpty(),
+                     qPrintable(QStringLiteral("%1 at %2x%3, step %4: ")
+                                    .arg(language)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(page->fit())
+                                + practisePageHidden(window).join(QLatin1Char('|'))));
+            QCOMPARE(window.size(), size);
+            QVERIFY(window.grab().toImage().save(screenshotPath(
+                QStringLiteral("korvelmain-practise-%1-%2x%3.png")
+                    .arg(language)
+                    .arg(size.width())
+                    .arg(size.height()))));
+        }
+    }
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainScreens)
