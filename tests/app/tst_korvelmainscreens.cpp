@@ -1,4 +1,5 @@
 #include "admin/frmlogin.h"
+#include "admin/leveleditform.h"
 #include "app/korvelmain.h"
 #include "data/db/database.h"
 #include "data/session/appsession.h"
@@ -10,6 +11,7 @@
 #include "student/pages/topicgrouplabels.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
 #include "support/schoollanguage.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -20,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -86,6 +89,7 @@ private slots:
     void laterStartRestoresThePlace();
     void firstStartOnScreen();
     void practisePageWholeInTheWindow();
+    void levelEditorOverTheWindow();
 
 private:
     TemporaryHome m_home;
@@ -375,6 +379,51 @@ void TestKorvelMainScreens::practisePageWholeInTheWindow()
                     .arg(size.height()))));
         }
     }
+}
+
+// The level editor opened from the Syllabus page of the main window: it
+// opens centred over the window, not in the screen's corner, though it
+// grows as it shows.
+void TestKorvelMainScreens::levelEditorOverTheWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The window is placed on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    constexpr int syllabusPageKey = 15;
+    QVERIFY(window.mainPages()->showPage(syllabusPageKey));
+    QWidget *page = window.mainPages()->currentPage();
+    QVERIFY(page);
+    for (const char *list : {"syllabusList", "topicList", "levelList"}) {
+        auto *rows = page->findChild<QListWidget *>(QLatin1String(list));
+        QVERIFY2(rows && rows->count() > 0, list);
+        clickListRow(rows, 0);
+    }
+    page->findChild<QAction *>(QStringLiteral("actionEditLevel"))->trigger();
+    TLevelEditForm *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<TLevelEditForm *>(QApplication::activeWindow())) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    const QPoint centre = form->frameGeometry().center();
+    const QPoint wanted = window.frameGeometry().center();
+    QVERIFY(window.grab().toImage().save(screenshotPath(QStringLiteral("korvelmain-leveleditor.png"))));
+    // To within a window frame: without a window manager the frame's
+    // measures are a guess.
+    QVERIFY2(qAbs(centre.x() - wanted.x()) <= 40 && qAbs(centre.y() - wanted.y()) <= 40,
+             qPrintable(QStringLiteral("the editor at %1,%2 %3x%4, centred at %5,%6, not %7,%8")
+                            .arg(form->frameGeometry().x())
+                            .arg(form->frameGeometry().y())
+                            .arg(form->frameGeometry().width())
+                            .arg(form->frameGeometry().height())
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(wanted.x())
+                            .arg(wanted.y())));
+    form->close();
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainScreens)
