@@ -410,7 +410,9 @@ void TestKorvelMainScreens::levelEditorOverTheWindow()
     QCoreApplication::processEvents();
     const QPoint centre = form->frameGeometry().center();
     const QPoint wanted = window.frameGeometry().center();
-    QVERIFY(window.grab().toImage().save(screenshotPath(QStringLiteral("korvelmain-leveleditor.png"))));
+    // The whole screen, the editor over the window.
+    QVERIFY(window.screen()->grabWindow(0).toImage().save(
+        screenshotPath(QStringLiteral("korvelmain-leveleditor.png"))));
     // To within a window frame: without a window manager the frame's
     // measures are a guess.
     QVERIFY2(qAbs(centre.x() - wanted.x()) <= 40 && qAbs(centre.y() - wanted.y()) <= 40,
