@@ -165,11 +165,17 @@ void TLevelEditForm::reselectRow()
 
 bool TLevelEditForm::event(QEvent *event)
 {
-    if (event->type() == QEvent::Resize
+    // A growth while the window is shown, before its show placed it over
+    // its parent, is placed with it: recentred from where it lay then (the
+    // screen's corner), it went off the screen's top left.
+    if (event->type() == QEvent::Resize && m_placed
         && recentredPosition(static_cast<QResizeEvent *>(event), m_opened.elapsed(), pos(),
                              m_newPos))
         QTimer::singleShot(reselectDelayMs, this, &TLevelEditForm::moveToNewPos);
-    return TAdminForm::event(event);
+    const bool answer = TAdminForm::event(event);
+    if (event->type() == QEvent::Show)
+        m_placed = true;
+    return answer;
 }
 
 void TLevelEditForm::moveToNewPos()

@@ -70,6 +70,9 @@ private:
     TSyllabusOptionsWidget *m_optionsPage = nullptr;
     const bool m_editable;
     bool m_selecting = true;
+    // Shown and placed over its parent: from now on a growth keeps the
+    // window's centre.
+    bool m_placed = false;
     QElapsedTimer m_opened;
     QPoint m_newPos;
 };

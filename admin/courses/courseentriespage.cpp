@@ -262,6 +262,10 @@ void TCourseEntriesPage::setupForCourse()
         }
         blankEntry.setEntryType(LevelDrillEntry);
         entryTreeGroup->setupTestColumns();
+        // A test's columns are many: the details keep to their own width
+        // and the room beyond goes to the tree.
+        if (auto *row = qobject_cast<QBoxLayout *>(layout()))
+            row->setStretchFactor(entryDetailsOuterBox, 0);
         entryParamDrill->thresholdBox->hide();
         entryTypeTitle->offerDrillTypesOnly();
     } else {

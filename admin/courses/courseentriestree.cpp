@@ -27,6 +27,8 @@ namespace {
 
 // The tree keeps room for its titles beside the details.
 constexpr int entryTreeMinWidth = 320;
+// A test's tree asks for its short names' room up to this width.
+constexpr int entryTreeMostLeastWidth = 720;
 
 // The totals header is one header row tall.
 constexpr int totalsHeaderExtraHeight = 15;
@@ -194,7 +196,8 @@ bool TCourseEntriesTree::isOffPlatform(const TCourseEntry &entry) const
 
 // Each number column as wide as its heading, its values and its total
 // need; the syllabus, topic and level share the rest of the tree's width,
-// a short one keeping its width while longer ones are cut.
+// the level giving way first, else a short one keeping its width while
+// longer ones are cut.
 void TCourseEntriesTree::fitTestColumns()
 {
     if (!m_test || m_tree->columnCount() != TestColumnCount)
@@ -212,11 +215,29 @@ void TCourseEntriesTree::fitTestColumns()
         header->resizeSection(column, width);
         numbersWidth += width;
     }
+    // The syllabus and the topic, short names, are shown whole where the
+    // level's heading still fits beside them; the level's long name gives
+    // way first.
+    const int room = m_tree->viewport()->width() - numbersWidth;
+    const int syllabusWidth = needed(SyllabusColumn);
+    const int topicWidth = needed(TopicColumn);
+    const int levelLeast = m_tree->header()->sectionSizeHint(LevelColumn);
+    // The tree asks for that room, so that the details beside it give way.
+    const int frame = m_tree->width() - m_tree->viewport()->width();
+    setMinimumWidth(qBound(entryTreeMinWidth,
+                           numbersWidth + syllabusWidth + topicWidth + levelLeast + frame,
+                           entryTreeMostLeastWidth));
+    if (syllabusWidth + topicWidth + levelLeast <= room) {
+        header->resizeSection(SyllabusColumn, syllabusWidth);
+        header->resizeSection(TopicColumn, topicWidth);
+        header->resizeSection(LevelColumn,
+                              qMax(levelLeast, room - syllabusWidth - topicWidth));
+        return;
+    }
     QVector<int> wanted;
     for (int column = SyllabusColumn; column <= LevelColumn; ++column)
         wanted << needed(column);
-    const QVector<int> widths =
-        sharedColumnWidths(wanted, m_tree->viewport()->width() - numbersWidth);
+    const QVector<int> widths = sharedColumnWidths(wanted, room);
     for (int column = SyllabusColumn; column <= LevelColumn; ++column)
         header->resizeSection(column, widths.at(column - SyllabusColumn));
 }

@@ -3,6 +3,7 @@
 #include "core/base/contenttranslation.h"
 #include "core/base/taskresult.h"
 #include "data/db/schemacache.h"
+#include "data/db/sqlfilters.h"
 #include "data/db/sqlquery.h"
 #include "data/levels/classcontrollerrule.h"
 #include "data/session/classlist.h"
@@ -19,11 +20,16 @@ const QString classTable = QStringLiteral("G_CLASS");
 
 // Courses (type 0) and tests (type 1) without a country or with the given
 // one become the new class's.
-const QString courseLinkSql = QStringLiteral(
-    "insert into g_course_class(course_num, class_num) select gc.course_num, :class_num from "
-    "g_course gc where (gc.course_type = 0 or gc.course_type = 1) and (gc.course_num not in "
-    "(select distinct gcc.course_num from g_course_country gcc)      or gc.course_num in "
-    "(select gcc.course_num from g_course_country gcc where gcc.country = :country))");
+// A new class is linked to the built-in courses and tests of its country;
+// the school's own, the demo school's sample among them, stay with the
+// classes their teachers tick.
+const QString courseLinkSql =
+    QStringLiteral(
+        "insert into g_course_class(course_num, class_num) select gc.course_num, :class_num from "
+        "g_course gc where (gc.course_type = 0 or gc.course_type = 1) and (gc.course_num not in "
+        "(select distinct gcc.course_num from g_course_country gcc)      or gc.course_num in "
+        "(select gcc.course_num from g_course_country gcc where gcc.country = :country)) and")
+    + builtInNumberFilter(QStringLiteral("gc.course_num"));
 
 // The level parts narrow a drill's answer controllers to the class's: the
 // controller indexes are the class's own.

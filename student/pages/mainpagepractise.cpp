@@ -9,14 +9,18 @@
 #include "student/pages/topicgrouplabels.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QStyle>
+#include <QVector>
 
 namespace {
 
 constexpr int practisePageKey = 61;
+const char *const practisePageFitProperty = "fit";
 
 class TMainPagePractiseSTUDENT_PRACTISE_PAGE : public TAdminPageFactory
 {
@@ -43,6 +47,10 @@ void practisePageRepolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // Polishing sets the font; margins and padding are taken up only on a
+    // style change.
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &change);
 }
 
 } // namespace
@@ -51,6 +59,7 @@ TMainPagePractise::TMainPagePractise(int adminKey, QObject *owner, QWidget *pare
     : TAdminPage(adminKey, owner, parent)
 {
     setObjectName(QStringLiteral("MainPagePractise"));
+    setProperty(practisePageFitProperty, m_fit);
     auto *layout = new QGridLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +166,7 @@ void TMainPagePractise::selectSyllabus(int syllabusNum)
         return;
     for (TTopicGroupLabels *column : qAsConst(m_groupColumns))
         column->showTopics(visible);
+    scheduleFit(true);
 }
 
 void TMainPagePractise::retranslate()
@@ -175,9 +185,16 @@ void TMainPagePractise::retranslate()
         if (groups.contains(column->group()))
             column->retranslate();
     }
+    scheduleFit(true);
 }
 
 void TMainPagePractise::repolish()
+{
+    repolishWidgets();
+    scheduleFit(true);
+}
+
+void TMainPagePractise::repolishWidgets()
 {
     practisePageRepolish(m_syllabusButton);
     for (TTopicGroupLabels *column : qAsConst(m_groupColumns)) {
@@ -194,4 +211,81 @@ void TMainPagePractise::syllabusAction_triggered(QAction *action)
 void TMainPagePractise::topicLabelClicked(int topicNum)
 {
     emit showAdmin(practiseActionKey, static_cast<qulonglong>(m_syllabusNum), topicNum);
+}
+
+void TMainPagePractise::resizeEvent(QResizeEvent *event)
+{
+    TAdminPage::resizeEvent(event);
+    const QSize size = event->size();
+    const QSize before = event->oldSize();
+    scheduleFit(size.width() > before.width() || size.height() > before.height());
+}
+
+void TMainPagePractise::showEvent(QShowEvent *event)
+{
+    TAdminPage::showEvent(event);
+    scheduleFit(false);
+}
+
+void TMainPagePractise::scheduleFit(bool fromLoosest)
+{
+    m_fitFromLoosest = m_fitFromLoosest || fromLoosest;
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    QMetaObject::invokeMethod(this, &TMainPagePractise::fitTopics, Qt::QueuedConnection);
+}
+
+void TMainPagePractise::fitTopics()
+{
+    m_fitPending = false;
+    if (!isVisible())
+        return;
+    if (m_fitFromLoosest) {
+        m_fitFromLoosest = false;
+        if (m_fit != 0) {
+            setFit(0);
+            return;
+        }
+    }
+    shareHeightByTopics();
+    // Measured once the page and its columns are laid out at this step.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (TTopicGroupLabels *column : qAsConst(m_groupColumns))
+        column->measureTopicsAfresh();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (m_fit < tightestFit && !topicsFit())
+        setFit(m_fit + 1);
+}
+
+void TMainPagePractise::setFit(int fit)
+{
+    m_fit = fit;
+    setProperty(practisePageFitProperty, fit);
+    repolishWidgets();
+    // Measured again at the new sizes.
+    scheduleFit(false);
+}
+
+void TMainPagePractise::shareHeightByTopics()
+{
+    QVector<int> rowNeeds((m_groupColumns.size() + columnsPerRow - 1) / columnsPerRow, 0);
+    for (int index = 0; index < m_groupColumns.size(); ++index) {
+        int &need = rowNeeds[index / columnsPerRow];
+        need = qMax(need, m_groupColumns.at(index)->topicsHeight());
+    }
+    // The syllabus button holds row 0.
+    for (int row = 0; row < rowNeeds.size(); ++row) {
+        if (m_mainGrid->rowStretch(row + 1) != rowNeeds.at(row))
+            m_mainGrid->setRowStretch(row + 1, rowNeeds.at(row));
+    }
+}
+
+bool TMainPagePractise::topicsFit() const
+{
+    for (const TTopicGroupLabels *column : m_groupColumns) {
+        if (!column->showsEveryTopic())
+            return false;
+    }
+    return true;
 }

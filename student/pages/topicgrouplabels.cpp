@@ -5,9 +5,11 @@
 #include "student/pages/scorebarwidget.h"
 #include "widgets/labelwidget.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -19,6 +21,10 @@ void topicGroupRepolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
+    // Polishing sets the font; margins and padding are taken up only on a
+    // style change.
+    QEvent change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(widget, &change);
 }
 
 // Asks for the height of all the topics shown, so that a page with room
@@ -63,6 +69,18 @@ public:
         const int margin = bottom > 0 ? room - bottom : 0;
         if (viewportMargins().bottom() != margin)
             setViewportMargins(0, 0, 0, margin);
+    }
+
+    // The scroll area keeps a scroll bar it no longer needs: it measures
+    // the topics at the width the bar leaves them, where they wrap to more
+    // lines. Taken off and offered again, the bar shows only where the
+    // topics are higher than the view's whole width leaves them.
+    void measureAfresh()
+    {
+        if (verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !verticalScrollBar()->isVisible())
+            return;
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
 
 protected:
@@ -205,6 +223,22 @@ void TTopicGroupLabels::repolish()
         topicGroupRepolish(widget);
     for (TLabelWidget *label : qAsConst(m_topicLabels))
         topicGroupRepolish(label);
+}
+
+int TTopicGroupLabels::topicsHeight() const
+{
+    return qMax(0, m_topicFrame->heightForWidth(m_scrollArea->contentsRect().width()));
+}
+
+void TTopicGroupLabels::measureTopicsAfresh()
+{
+    static_cast<TopicGroupScrollArea *>(m_scrollArea)->measureAfresh();
+}
+
+bool TTopicGroupLabels::showsEveryTopic() const
+{
+    return m_heading->height() >= m_heading->heightForWidth(m_heading->width())
+        && !m_scrollArea->verticalScrollBar()->isVisible();
 }
 
 QSize TTopicGroupLabels::sizeHint() const

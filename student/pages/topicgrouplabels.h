@@ -32,6 +32,15 @@ public:
     // Applies style rules keyed on dynamic properties again.
     void repolish();
 
+    // The height the topics shown need at the column's width.
+    int topicsHeight() const;
+    // Lets go of a scroll bar the topics no longer need at the column's
+    // size; the scroll area measures them again once laid out.
+    void measureTopicsAfresh();
+    // The heading and every topic shown whole at the column's size, with
+    // no scroll bar.
+    bool showsEveryTopic() const;
+
     TTopicGroup *group() const { return m_group; }
     TLabelWidget *topicLabel(int topicNum) const { return m_topicLabels.value(topicNum); }
 

@@ -1,23 +1,34 @@
 #include "admin/frmlogin.h"
+#include "admin/leveleditform.h"
 #include "app/korvelmain.h"
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/topicgroup.h"
 #include "drill/runners/activitytoolbar.h"
+#include "student/pages/mainpagepractise.h"
 #include "student/pages/mainpages.h"
+#include "student/pages/topicgrouplabels.h"
 #include "support/mainwindowanswers.h"
 #include "support/messageboxrecorder.h"
+#include "support/personinput.h"
+#include "support/schoollanguage.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "widgets/labelwidget.h"
 
 #include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplashScreen>
 #include <QSqlQuery>
@@ -77,6 +88,8 @@ private slots:
     void mainWindowOnScreen();
     void laterStartRestoresThePlace();
     void firstStartOnScreen();
+    void practisePageWholeInTheWindow();
+    void levelEditorOverTheWindow();
 
 private:
     TemporaryHome m_home;
@@ -288,6 +301,131 @@ void TestKorvelMainScreens::firstStartOnScreen()
         refusals += box.caption == QLatin1String("Cloud service not available");
     QCOMPARE(refusals, TfrmLogin::defaultMaxAttempts);
     QCOMPARE(caption, QStringLiteral("Cloud Login"));
+}
+
+namespace {
+
+// What of the Practice page the student cannot see without scrolling: a
+// column's scroll bar, or the syllabus button, a topic or a heading not
+// whole inside the window and its column's view; empty when the page shows every topic of every group.
+QStringList practisePageHidden(const TKorvelMain &window)
+{
+    QStringList hidden;
+    const auto *page = qobject_cast<const TMainPagePractise *>(window.mainPages()->currentPage());
+    if (!page)
+        return {QStringLiteral("no Practice page")};
+    const QRect inWindow = window.rect();
+    const auto outside = [&window, &inWindow](const QWidget *widget, const QWidget *view) {
+        const QRect shown(widget->mapTo(&window, QPoint(0, 0)), widget->size());
+        const QRect room(view->mapTo(&window, QPoint(0, 0)), view->size());
+        return !inWindow.contains(shown) || !room.contains(shown)
+            || widget->height() < widget->heightForWidth(widget->width());
+    };
+    if (outside(page->syllabusButton(), page))
+        hidden << page->syllabusButton()->text();
+    for (const TTopicGroupLabels *column : page->groupColumns()) {
+        const auto *scroll = column->findChild<QScrollArea *>(QStringLiteral("topicScroll"));
+        if (scroll->verticalScrollBar()->isVisible())
+            hidden << QStringLiteral("%1 scrolls").arg(column->group()->labelText());
+        const auto *heading = column->findChild<TLabelWidget *>(QStringLiteral("topicGroupLabel"));
+        if (outside(heading, column))
+            hidden << heading->text();
+        for (const TLabelWidget *label : scroll->widget()->findChildren<TLabelWidget *>()) {
+            if (!label->isHidden() && outside(label, scroll->viewport()))
+                hidden << label->text();
+        }
+    }
+    return hidden;
+}
+
+} // namespace
+
+// The Practice page in the window at its first size on a 1600x1000 screen
+// and at its least size, in English and in German's longer names: every
+// group lists all its topics with no scroll bar of its own, inside the
+// window, and the window keeps its size.
+void TestKorvelMainScreens::practisePageWholeInTheWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The page is measured in real fonts on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(window.mainPages()->showPage(TMainPages::practisePageKey));
+    for (const QString &language : {QStringLiteral("en_US"), QStringLiteral("de_DE"), QStringLiteral("fr_FR")}) {
+        QVERIFY(switchSchoolLanguage(language));
+        for (const QSize &size : {QSize(1280, 800), QSize(1024, 700)}) {
+            window.resize(size);
+            QTRY_COMPARE(window.size(), size);
+            const auto *page =
+                qobject_cast<const TMainPagePractise *>(window.mainPages()->currentPage());
+            QVERIFY(page);
+            QTRY_VERIFY(page->fitSettled());
+            QVERIFY2(practisePageHidden(window).isEmpty(),
+                     qPrintable(QStringLiteral("%1 at %2x%3, step %4: ")
+                                    .arg(language)
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(page->fit())
+                                + practisePageHidden(window).join(QLatin1Char('|'))));
+            QCOMPARE(window.size(), size);
+            QVERIFY(window.grab().toImage().save(screenshotPath(
+                QStringLiteral("korvelmain-practise-%1-%2x%3.png")
+                    .arg(language)
+                    .arg(size.width())
+                    .arg(size.height()))));
+        }
+    }
+}
+
+// The level editor opened from the Syllabus page of the main window: it
+// opens centred over the window, not in the screen's corner, though it
+// grows as it shows.
+void TestKorvelMainScreens::levelEditorOverTheWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The window is placed on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    constexpr int syllabusPageKey = 15;
+    QVERIFY(window.mainPages()->showPage(syllabusPageKey));
+    QWidget *page = window.mainPages()->currentPage();
+    QVERIFY(page);
+    for (const char *list : {"syllabusList", "topicList", "levelList"}) {
+        auto *rows = page->findChild<QListWidget *>(QLatin1String(list));
+        QVERIFY2(rows && rows->count() > 0, list);
+        clickListRow(rows, 0);
+    }
+    page->findChild<QAction *>(QStringLiteral("actionEditLevel"))->trigger();
+    TLevelEditForm *form = nullptr;
+    QTRY_VERIFY((form = qobject_cast<TLevelEditForm *>(QApplication::activeWindow())) != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+    const QPoint centre = form->frameGeometry().center();
+    const QPoint wanted = window.frameGeometry().center();
+    // The whole screen, the editor over the window.
+    QVERIFY(window.screen()->grabWindow(0).toImage().save(
+        screenshotPath(QStringLiteral("korvelmain-leveleditor.png"))));
+    // To within a window frame: without a window manager the frame's
+    // measures are a guess.
+    QVERIFY2(qAbs(centre.x() - wanted.x()) <= 40 && qAbs(centre.y() - wanted.y()) <= 40,
+             qPrintable(QStringLiteral("the editor at %1,%2 %3x%4, centred at %5,%6, not %7,%8")
+                            .arg(form->frameGeometry().x())
+                            .arg(form->frameGeometry().y())
+                            .arg(form->frameGeometry().width())
+                            .arg(form->frameGeometry().height())
+                            .arg(centre.x())
+                            .arg(centre.y())
+                            .arg(wanted.x())
+                            .arg(wanted.y())));
+    form->close();
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainScreens)

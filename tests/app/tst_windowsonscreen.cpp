@@ -1,14 +1,14 @@
 // Every top-level window the program opens, on the default 1280x800 screen
 // and on a small 1024x700 one: the
 // registered administration forms, the pages the main window shows in a
-// window of their own, the level editor and the dialogs. Each shows a
-// title, lies whole on the screen, offers a button that ends it and closes
-// on Escape. A box it shows as it opens is centred over a window on the
-// screen. Each is opened again after a live switch to German and to
-// French: then its title and texts are no longer the English ones (but for
-// the words the languages share) and no label, button or combo box is cut
-// that English shows whole. A picture of each is left in the build's
-// screenshots.
+// window of their own, the level editor and the dialogs. Each shows once,
+// with a title, over the main window and whole on the screen, offers a
+// button that ends it and closes on Escape. A box it shows as it opens is
+// centred over a window on the screen. Each is opened again after a live
+// switch to German and to French: then its title and texts are no longer
+// the English ones (but for the words the languages share) and no label,
+// button or combo box is cut that English shows whole. A picture of each is
+// left in the build's screenshots.
 
 #include "admin/adminformgeneric.h"
 #include "admin/adminmanager.h"
@@ -72,6 +72,7 @@
 #include <QDialogButtonBox>
 #include <QMainWindow>
 #include <QMap>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -208,6 +209,58 @@ void recordMisplacedBoxes(TMessageBoxRecorder &boxes, QStringList &captions)
             captions << box->windowTitle();
     });
 }
+
+// Counts the times each top-level window is shown and hidden while it is
+// installed.
+class WindowShowings : public QObject
+{
+public:
+    WindowShowings() { QCoreApplication::instance()->installEventFilter(this); }
+    ~WindowShowings() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    // The windows shown more than once or hidden, and the boxes told more
+    // than once, with their counts; empty when each showed once.
+    QStringList shownAgain(const TMessageBoxRecorder &boxes) const
+    {
+        QStringList again;
+        for (auto it = m_shown.cbegin(); it != m_shown.cend(); ++it) {
+            const int hidden = m_hidden.value(it.key());
+            if (it.value() > 1 || hidden > 0)
+                again << QStringLiteral("%1 shown %2, hidden %3 times")
+                             .arg(it.key())
+                             .arg(it.value())
+                             .arg(hidden);
+        }
+        QMap<QString, int> told;
+        for (const TMessageBoxRecorder::Box &box : boxes.boxes())
+            ++told[box.caption + QLatin1String(": ") + box.text];
+        for (auto it = told.cbegin(); it != told.cend(); ++it) {
+            if (it.value() > 1)
+                again << QStringLiteral("%1 told %2 times").arg(it.key()).arg(it.value());
+        }
+        return again;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const auto type = event->type();
+        if (type == QEvent::Show || type == QEvent::Hide) {
+            const auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget)
+                && !widget->inherits("QTipLabel")) {
+                const QString name = QLatin1String(widget->metaObject()->className())
+                    + QLatin1Char(' ') + widget->objectName();
+                ++(type == QEvent::Show ? m_shown : m_hidden)[name];
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QMap<QString, int> m_shown;
+    QMap<QString, int> m_hidden;
+};
 
 bool hasBuiltInSynth()
 {
@@ -474,11 +527,29 @@ void TestWindowsOnScreen::everyWindow()
     QPointer<QWidget> window = make(m_main.get());
     QVERIFY(window);
     const std::unique_ptr<QWidget> owned(window.data());
+    const WindowShowings showings;
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The forms that settle their size after opening have done so.
     QTest::qWait(0);
     QCoreApplication::processEvents();
+    // Shown once, with what it tells on opening told once: no window or
+    // box comes again or flickers off and on.
+    QVERIFY2(showings.shownAgain(boxes).isEmpty(),
+             qPrintable(showings.shownAgain(boxes).join(QLatin1Char('|'))));
+    // Over the window it was opened from.
+    const QRect over = m_main->frameGeometry();
+    QVERIFY2(over.contains(window->frameGeometry().center()),
+             qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 over %6,%7 %8x%9")
+                            .arg(QLatin1String(window->metaObject()->className()))
+                            .arg(window->frameGeometry().x())
+                            .arg(window->frameGeometry().y())
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(over.x())
+                            .arg(over.y())
+                            .arg(over.width())
+                            .arg(over.height())));
 
     const QRect area = window->screen()->availableGeometry();
     QVERIFY(saveScreenshot(window, QStringLiteral("window-%1x%2-%3")

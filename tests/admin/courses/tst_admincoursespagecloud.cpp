@@ -5,13 +5,16 @@
 // the priority tests of the Home page, and the student's own connection may
 // write no test or timeslot. Courses and tests named with 100 characters
 // are saved and read back; a new course is ticked for no class until its
-// teacher ticks one, and shown to its students once it has an entry; a save the school's database
-// refuses can be discarded, so that the page may be left.
+// teacher ticks one, and shown to its students once it has an entry; the
+// demo school's course and test stay ticked for its class alone when its
+// teacher makes a class; a save the school's database refuses can be
+// discarded, so that the page may be left.
 
 #include "admin/adminpagefactory.h"
 #include "admin/adminformgeneric.h"
 #include "admin/courses/admincoursespage.h"
 #include "admin/courses/courseentriespage.h"
+#include "admin/people/adminclassespage.h"
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
 #include "data/courses/courselist.h"
@@ -31,6 +34,7 @@
 #include "support/personinput.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
+#include "widgets/tablewidget.h"
 #include "widgets/checkboxlist.h"
 #include "widgets/combobox.h"
 #include "widgets/lineedit.h"
@@ -38,6 +42,7 @@
 #include "widgets/treewidget.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QRadioButton>
@@ -66,6 +71,11 @@ constexpr int homeKey = 60;
 constexpr int studentClass = 1;
 constexpr int otherClass = 2;
 constexpr int limitMinutes = 30;
+// The demo school, its teacher and its one class.
+const QString demoSchool = QStringLiteral("DEMO");
+const QString demoTeacher = QStringLiteral("TEACHER");
+constexpr int demoClass = 1000000;
+constexpr int classesKey = 26;
 constexpr int modalWaitMs = 30000;
 
 } // namespace
@@ -83,15 +93,18 @@ private slots:
     void longNamesSaveAndReadBack_data();
     void longNamesSaveAndReadBack();
     void newCourseIsItsClasssAlone();
+    void demoCourseIsTickedForTheDemoClassAlone();
     void refusedSaveIsDiscardedOnLeaving();
 
 private:
     // The session's main connection as a login in cloud mode makes it.
-    void connectAs(const QString &login);
+    void connectAs(const QString &login, const QString &code = school,
+                   const QString &loginPassword = password);
     void disconnect();
     int userNum(TAppSession &session, const QString &login) const;
     // A session of the login with its classes, courses, syllabi and topics.
-    void startSession(TAppSession &session, const QString &login, int access);
+    void startSession(TAppSession &session, const QString &login, int access,
+                      const QString &code = school, const QString &loginPassword = password);
     std::unique_ptr<TAdminCoursesPage> testsPage(TAppSession &session, int key = testsKey);
     // The courses (or tests) a student's Home page lists.
     QList<int> studentsCourses(const QString &login, int classNum, int courseType);
@@ -132,6 +145,7 @@ void TestAdminCoursesPageCloud::initTestCase()
                                        "EXCEPTION E_DESCRIPTION_REFUSED; END")
                             .arg(refusedDescription)}),
              QString());
+    QVERIFY(m_service.initDemo(password));
     QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
 
@@ -142,12 +156,13 @@ void TestAdminCoursesPageCloud::cleanupTestCase()
         QVERIFY(m_service.stop());
 }
 
-void TestAdminCoursesPageCloud::connectAs(const QString &login)
+void TestAdminCoursesPageCloud::connectAs(const QString &login, const QString &code,
+                                          const QString &loginPassword)
 {
     disconnect();
     QSqlDatabase database;
     const QString address = QStringLiteral("//127.0.0.1:%1/httpibase/").arg(m_service.port());
-    TDatabase::addCloudConnection(database, mainConnectionName, school, login, password,
+    TDatabase::addCloudConnection(database, mainConnectionName, code, login, loginPassword,
                                   application, false, address);
     QVERIFY2(database.open(), qPrintable(database.lastError().text()));
 }
@@ -293,9 +308,10 @@ void TestAdminCoursesPageCloud::studentWritesNoTest()
 }
 
 void TestAdminCoursesPageCloud::startSession(TAppSession &session, const QString &login,
-                                             int access)
+                                             int access, const QString &code,
+                                             const QString &loginPassword)
 {
-    connectAs(login);
+    connectAs(login, code, loginPassword);
     session.resetDatabases();
     TUser user;
     user.USER_NUM = userNum(session, login);
@@ -552,6 +568,54 @@ void TestAdminCoursesPageCloud::newCourseIsItsClasssAlone()
     const QList<int> others = studentsCourses(otherStudentLogin, otherClass, TCourse::CourseType);
     QVERIFY(!others.contains(-1));
     QVERIFY(!others.contains(courseNum));
+}
+
+// The demo school's teacher makes a class on the classes page: the sample
+// course and test stay ticked for the demo class alone, on the courses and
+// tests pages and in the school's rows.
+void TestAdminCoursesPageCloud::demoCourseIsTickedForTheDemoClassAlone()
+{
+    TMessageBoxRecorder boxes;
+    TAppSession session(true);
+    startSession(session, demoTeacher, TUser::Teacher, demoSchool);
+    int newClass = 0;
+    {
+        auto classes = std::make_unique<TAdminClassesPage>(classesKey, &session, nullptr);
+        classes->resize(1200, 720);
+        classes->show();
+        QVERIFY(QTest::qWaitForWindowExposed(classes.get()));
+        auto *list = classes->findChild<TTableWidget *>(QStringLiteral("classList"));
+        QTest::mouseClick(classes->findChild<QToolButton *>(QStringLiteral("btnNewClass")),
+                          Qt::LeftButton);
+        newClass = list->currentValue();
+        QVERIFY(newClass > 0 && newClass != demoClass);
+        typeIntoLineEdit(classes->findChild<QLineEdit *>(QStringLiteral("class_name")),
+                         QStringLiteral("Flutes"));
+        QVERIFY(classes->saveBeforeLeaving());
+    }
+    QCOMPARE(boxes.texts(), QStringList());
+    QVERIFY(session.reloadClasses(true));
+    QVERIFY(session.reloadCourses(true));
+    for (const int key : {coursesKey, testsKey}) {
+        const auto page = testsPage(session, key);
+        QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+        auto *tree = page->findChild<TTreeWidget *>(QStringLiteral("courseList"));
+        QCOMPARE(tree->topLevelItemCount(), 1);
+        clickTreeItem(tree, tree->topLevelItem(0));
+        const int courseNum = tree->currentValue(0);
+        auto *classes = page->findChild<TCheckBoxList *>(QStringLiteral("classList"));
+        QVERIFY(classes->rowOfValue(newClass) >= 0);
+        QCOMPARE(classes->checkedValues(), QList<int>{demoClass});
+        QVERIFY(page->saveBeforeLeaving());
+        connectAs(demoTeacher, demoSchool);
+        QCOMPARE(storedCount(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_CLASS WHERE "
+                                            "COURSE_NUM = %1 AND CLASS_NUM <> %2")
+                                 .arg(courseNum)
+                                 .arg(demoClass)),
+                 0);
+        startSession(session, demoTeacher, TUser::Teacher, demoSchool);
+    }
+    QCOMPARE(boxes.texts(), QStringList());
 }
 
 // The school's database refuses the test's new description: the teacher is

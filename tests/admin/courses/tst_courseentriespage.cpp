@@ -28,10 +28,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -81,6 +83,7 @@ private slots:
     void typeChangeKeepsOrDropsTheDrill();
     void pictureOnScreen_data();
     void pictureOnScreen();
+    void testColumnsWholeAtTheFirstSize();
 
 private:
     QString exec(const QString &sql) const { return m_seed->main().exec(sql); }
@@ -697,6 +700,63 @@ void TestCourseEntriesPage::pictureOnScreen()
             QCOMPARE(summary->header()->sectionSize(column), tree->header()->sectionSize(column));
     }
     QVERIFY(saveScreenshot(form.get(), name));
+}
+
+// A test's window as it first opens over the main window of a 1280x800
+// screen: its syllabus and topic columns show their names whole beside
+// every number column, and nothing scrolls sideways.
+void TestCourseEntriesPage::testColumnsWholeAtTheFirstSize()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    addCourse(schoolTestNum, 1, QStringLiteral("End of term test"));
+    const int chordRecognition = 211;
+    const QString levelSql = QStringLiteral(
+        "select first 1 LEVEL_DEF_NUM from G_LEVEL where TOPIC_NUM = %1 and SYLLABUS_NUM = 15 "
+        "order by char_length(LEVEL_NAME) desc");
+    const int level = m_seed->value(levelSql.arg(chordRecognition)).toInt();
+    QVERIFY(level > 0);
+    findTopic(m_seed->session().topicManager()->topics(), chordRecognition)->topicName =
+        QStringLiteral("Chord Recognition");
+    addEntry(schoolTestNum, 1, 0, QStringLiteral("Chords"));
+    addDrill(schoolTestNum, 1, 10, 2);
+    QCOMPARE(exec(QStringLiteral("update G_COURSE_ENTRY_DRILL set LEVEL_DEF_NUM = %1 where "
+                                 "COURSE_NUM = %2 and ENTRY_NUM = 1")
+                      .arg(level)
+                      .arg(schoolTestNum)),
+             QString());
+    QVERIFY(m_seed->session().reloadCourses(true));
+    // The main window as it first opens on a 1280x800 screen.
+    QMainWindow main;
+    main.resize(1024, 700);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    std::unique_ptr<TAdminFormGeneric> form(TCourseEntriesPage::createEntriesForm(
+        24, &m_seed->session(), &main, schoolTestNum));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCoreApplication::processEvents();
+    auto *tree = child<QTreeWidget>(*form, "entryTree");
+    QCOMPARE(tree->topLevelItemCount(), 1);
+    const QTreeWidgetItem *item = tree->topLevelItem(0);
+    QCOMPARE(item->text(0), QStringLiteral("Standard Syllabus"));
+    QCOMPARE(item->text(1), QStringLiteral("Chord Recognition"));
+    QVERIFY(saveScreenshot(form.get(), QStringLiteral("courseentriespage-testcolumns")));
+    QVERIFY(!tree->horizontalScrollBar()->isVisible());
+    for (int column = 0; column < tree->columnCount(); ++column) {
+        // The level's long name may be cut where the window has no room.
+        if (column == 2)
+            continue;
+        const int shown = tree->header()->sectionSize(column);
+        const QAbstractItemView *view = tree;
+        const int needed = qMax(view->sizeHintForColumn(column),
+                                tree->header()->sectionSizeHint(column));
+        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1: %2 of %3 px")
+                                                 .arg(item->text(column))
+                                                 .arg(shown)
+                                                 .arg(needed)));
+    }
 }
 
 namespace {

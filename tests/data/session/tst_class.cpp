@@ -27,7 +27,7 @@ private slots:
     void copyHoldsItsOwnLevelsAndTopics();
     void courseCountryCode_data();
     void courseCountryCode();
-    void newClassLinksTheCoursesOfItsCountry();
+    void newClassLinksTheBuiltInCoursesOfItsCountry();
     void defaultClassIsStoredUnderItsStoredName();
     void schoolClassIsShownInTheLanguageWhileItKeepsItsName();
     void levelAndTopicRowsFollowTheClass();
@@ -257,13 +257,15 @@ void TestClass::courseCountryCode()
 }
 
 // The test runs under LANG=C (see main): that counts as the United States.
-void TestClass::newClassLinksTheCoursesOfItsCountry()
+void TestClass::newClassLinksTheBuiltInCoursesOfItsCountry()
 {
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     QCOMPARE(systemCountryCode(), QStringLiteral("C"));
-    // 1 and 2 for everyone, 3 for the US, 4 for Germany; 5 the lessons of a topic.
+    // 1 and 2 for everyone, 3 for the US, 4 for Germany; 5 the lessons of a
+    // topic; 1000001 the school's own course, for its teachers to tick.
     const QStringList setUp{
+        "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (1000001, 0)",
         "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (1, 0)",
         "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (2, 1)",
         "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE) VALUES (3, 0)",

@@ -849,28 +849,26 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow_data()
 {
     QTest::addColumn<QSize>("window");
     QTest::addColumn<bool>("compact");
-    QTest::addColumn<bool>("everyTopicWhole");
     QTest::addColumn<QString>("language");
     // The main window's first size on a 1600x1000 screen and its least
     // size, both lower than 1000 pixels and so compact. At the least size
-    // the longer groups scroll.
-    QTest::newRow("1280x800") << QSize(1280, 800) << true << true << QString();
-    QTest::newRow("1024x700") << QSize(1024, 700) << true << false << QString();
-    QTest::newRow("1024x700 full layout") << QSize(1024, 700) << false << false << QString();
+    // the page takes tighter steps until no group scrolls.
+    QTest::newRow("1280x800") << QSize(1280, 800) << true << QString();
+    QTest::newRow("1024x700") << QSize(1024, 700) << true << QString();
+    QTest::newRow("1024x700 full layout") << QSize(1024, 700) << false << QString();
     // Switched to the language once shown: the longer names wrap to more
     // lines in a window that keeps its size.
-    QTest::newRow("1024x700 French") << QSize(1024, 700) << true << false << "fr_FR";
+    QTest::newRow("1024x700 French") << QSize(1024, 700) << true << "fr_FR";
 }
 
 // In a main window with its status bar, a column scrolls only when its
 // topics are higher than its room, and every name gets the height its
-// lines need; in the first window every topic of the Standard Syllabus
-// shows whole.
+// lines need; at the first and the least window, once the page has taken
+// its step, every topic of the Standard Syllabus shows whole.
 void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
 {
     QFETCH(QSize, window);
     QFETCH(bool, compact);
-    QFETCH(bool, everyTopicWhole);
     QFETCH(QString, language);
     loadSession();
     const StyleSheetInForce sheet;
@@ -896,6 +894,7 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     }
     auto *page = qobject_cast<TMainPagePractise *>(pages->currentPage());
     QVERIFY(page);
+    QTRY_VERIFY(page->fitSettled());
     const QString tag =
         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     QVERIFY(main.grab().toImage().save(
@@ -928,7 +927,7 @@ void TestMainPagePractise::everyTopicShowsInTheFirstWindow()
     }
     // Which columns need to scroll depends on the type's measures.
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
-        QCOMPARE(scrolled == 0, everyTopicWhole);
+        QCOMPARE(scrolled, 0);
 }
 
 void TestMainPagePractise::pictureOnScreen_data()
