@@ -13402,6 +13402,10 @@ Möchten Sie wirklich schließen?</translation>
         <source>Browser content is not an object.</source>
         <translation>Die Browserinhalte sind kein Objekt.</translation>
     </message>
+    <message>
+        <source>Another administrator changed some of these settings after you opened them, so your changes were not saved. Saving again replaces their changes with yours.</source>
+        <translation>Ein anderer Administrator hat einige dieser Einstellungen geändert, nachdem Sie sie geöffnet haben; Ihre Änderungen wurden daher nicht gespeichert. Wenn Sie erneut speichern, ersetzen Ihre Änderungen die seinen.</translation>
+    </message>
 </context>
 <context>
     <name>TProgramStartup</name>

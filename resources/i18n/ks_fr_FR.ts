@@ -13402,6 +13402,10 @@ Voulez-vous vraiment fermer ?</translation>
         <source>Browser content is not an object.</source>
         <translation>Le contenu navigateur n&apos;est pas un objet.</translation>
     </message>
+    <message>
+        <source>Another administrator changed some of these settings after you opened them, so your changes were not saved. Saving again replaces their changes with yours.</source>
+        <translation>Un autre administrateur a modifié certains de ces réglages après que vous les avez ouverts ; vos modifications n&apos;ont donc pas été enregistrées. Si vous enregistrez de nouveau, vos modifications remplaceront les siennes.</translation>
+    </message>
 </context>
 <context>
     <name>TProgramStartup</name>
@@ -33188,7 +33192,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>School Class</source>
-        <translation>Classe de l'école</translation>
+        <translation>Classe de l&apos;école</translation>
     </message>
 </context>
 <context>
@@ -34366,7 +34370,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Four weeks of short drills for a beginner: telling high from low, the first intervals and chords, steady rhythms, stepwise melodies and the sound of the instruments. Ten questions a drill; score 80% or more and the course moves you on.</source>
-        <translation>Quatre semaines de courts exercices pour débutants : distinguer l'aigu du grave, les premiers intervalles et accords, des rythmes réguliers, des mélodies par degrés conjoints et le son des instruments. Dix questions par exercice ; avec 80 % ou plus, le cours vous fait avancer.</translation>
+        <translation>Quatre semaines de courts exercices pour débutants : distinguer l&apos;aigu du grave, les premiers intervalles et accords, des rythmes réguliers, des mélodies par degrés conjoints et le son des instruments. Dix questions par exercice ; avec 80 % ou plus, le cours vous fait avancer.</translation>
     </message>
     <message>
         <source>Ten questions in ten minutes on what the first month practises: higher or lower, thirds and the perfect fifth, major and minor triads, and same or different rhythms. Each question plays twice; the marks come at the end.</source>
@@ -34549,7 +34553,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Ear Training: The First Month</source>
-        <translation>Formation de l'oreille : le premier mois</translation>
+        <translation>Formation de l&apos;oreille : le premier mois</translation>
     </message>
     <message>
         <source>First Month Test</source>
@@ -34596,7 +34600,7 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     </message>
     <message>
         <source>Name the Interval</source>
-        <translation>Nommer l'intervalle</translation>
+        <translation>Nommer l&apos;intervalle</translation>
     </message>
     <message>
         <source>Major or Minor</source>
