@@ -4,6 +4,8 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/levellist.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -21,7 +23,6 @@
 
 class EXmlError;
 class TDbTransaction;
-struct TTableSchema;
 class TLongRunningTask;
 class TTopicManager;
 
@@ -44,8 +45,7 @@ public:
     static constexpr int testCourseType = 1;
     // The imported key while nothing was stored.
     static constexpr int noKey = -1;
-    // From the key a row had in the file to the key it has here.
-    using TKeyMap = QHash<int, int>;
+    using TKeyMap = TXmlImportKeys::TKeyMap;
 
     TXmlImport(const QSqlDatabase &database, QObject *parent);
     ~TXmlImport() override;
@@ -77,11 +77,12 @@ public:
     // Imports a transfer document over the school's cleared rows.
     QString TransferXml(const QDomDocument &document);
 
-    // Writes the element as one row of the table its name gives. Only a
-    // table of the schema and only its columns are taken; the values are
-    // bound.
-    void InsertRow(const QDomElement &element, bool updateOrInsert = true);
-    int GetID(const QString &table);
+    // Writes the element as one row of the table its name gives.
+    void InsertRow(const QDomElement &element, bool updateOrInsert = true)
+    {
+        m_rows.InsertRow(element, updateOrInsert);
+    }
+    int GetID(const QString &table) { return m_rows.GetID(table); }
     void ReportProgress(const QString &text);
     bool AskQuestion(const QString &caption, const QString &text,
                      QMessageBox::StandardButton defaultButton);
@@ -93,20 +94,38 @@ public:
     void refuseEntryOfNothing(const QDomElement &element) const;
     void refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol);
 
-    // Key remapping: reuse by name, unique names, key pairs and the
-    // rewriting of references.
+    // Key remapping, as TXmlImportKeys does it for this import.
     int FindName(const QDomElement &element, const QString &keyColumn,
-                 const QString &nameColumn);
-    void FixupName(QDomElement &element, const QString &nameColumn);
+                 const QString &nameColumn)
+    {
+        return m_keys.FindName(element, keyColumn, nameColumn);
+    }
+    void FixupName(QDomElement &element, const QString &nameColumn)
+    {
+        m_keys.FixupName(element, nameColumn);
+    }
     QString KeyExists(const QDomElement &element, const QString &keyColumn,
-                      const QString &nameColumn, const QString &table);
-    static void AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
-                              int oldKey, int newKey);
-    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map);
-    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey);
-    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table);
+                      const QString &nameColumn, const QString &table)
+    {
+        return m_keys.KeyExists(element, keyColumn, nameColumn, table);
+    }
+    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
+    {
+        return TXmlImportKeys::KeepKey(element, column, map);
+    }
+    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
+    {
+        return TXmlImportKeys::MapKey(element, column, map, newKey);
+    }
+    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table)
+    {
+        return m_keys.NewKey(element, column, map, table);
+    }
     static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
-                              bool required, int *newKey = nullptr);
+                              bool required, int *newKey = nullptr)
+    {
+        return TXmlImportKeys::FixupReference(element, column, map, required, newKey);
+    }
     void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
                          const QString &keyColumn);
 
@@ -167,12 +186,10 @@ public:
     // Copies the results of a release 3.5 database after TransferXml on
     // this importer; all or nothing.
     QString TransferResults(const QSqlDatabase &oldDatabase);
-    void TransferTestResults35(const QSqlDatabase &oldDatabase);
-    void TransferPracticeResults35(const QSqlDatabase &oldDatabase);
 
     // The key map of a key column (CHORD_NUM, LEVEL_DEF_NUM, COURSE_NUM ...;
     // TEST_NUM is the 3.5 test map); an empty map for any other column.
-    const TKeyMap &keyMap(const QString &keyColumn) const;
+    const TKeyMap &keyMap(const QString &keyColumn) const { return m_keys.keyMap(keyColumn); }
 
     void ClearTable(const QString &table, const QString &keyColumn);
     void ClearUserData();
@@ -184,15 +201,6 @@ signals:
     void importMessage(const QString &text);
 
 private:
-    // The schema of a table the file names, under the schema's own names;
-    // an unknown table fails.
-    const TTableSchema &knownTable(const QString &table) const;
-    // The refusal of a value that its column does not hold.
-    static QString valueError(const QDomElement &element, const QString &table, int row,
-                              const QString &column, const QString &value,
-                              const QString &expected);
-    // "Row 3 of table 'G_COURSE_ENTRY' (line 12)", the line where known.
-    static QString rowPlace(const QDomElement &element, const QString &table, int row);
     void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
                           const QString &subNodeError);
     // Runs the statement prepared on the query once for each pending
@@ -228,6 +236,8 @@ private:
     QPointer<QObject> m_parent;
     std::unique_ptr<TLongRunningTask> m_task;
     TTaskResult m_result;
+    TXmlRowWriter m_rows;
+    TXmlImportKeys m_keys;
     int m_importedKey = noKey;
     int m_importingUser = 0;
     // The levels of the syllabus of the imported one's name.
@@ -235,23 +245,8 @@ private:
     bool m_intervalExtended = false;
     bool m_intervalWithUnison = false;
     QString m_intervalPrefix;
-    TKeyMap m_chordMap;
-    TKeyMap m_classMap;
-    TKeyMap m_conceptMap;
-    TKeyMap m_courseMap;
-    TKeyMap m_drillOptionsMap;
-    TKeyMap m_scaleMap;
-    // A custom chord's symbols, which drill options enable by number.
-    TKeyMap m_symbolMap;
-    // The rows written so far to each table, which name a refused row.
-    QHash<QString, int> m_rowsOfTable;
     // The file's symbols of chords reused by name that those chords lack.
     QSet<int> m_reusedChordSymbols;
-    TKeyMap m_levelMap;
-    TKeyMap m_syllabusMap;
-    TKeyMap m_termMap;
-    TKeyMap m_test35Map;
-    TKeyMap m_userMap;
     // Pending until the rows they name are in: class to the file's
     // syllabus or owner, and level to its pulse-tapping accuracy; a class
     // may use several syllabi.

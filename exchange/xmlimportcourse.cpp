@@ -134,7 +134,7 @@ void TXmlImport::ImportTest(const QDomNode &node)
     }
 
     const int newKey = GetID(courseNode);
-    MapKey(element, entryCourseColumn, m_courseMap, newKey);
+    MapKey(element, entryCourseColumn, m_keys.courseMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
@@ -147,7 +147,7 @@ void TXmlImport::ImportTest(const QDomNode &node)
     // The course's drill options came before it under a key of their own;
     // a file's 0 for none is stored as NULL, which the options' key takes.
     ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
-    FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+    FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_keys.drillOptionsMap, true);
     RefuseMissingBuiltInOptions(element, element.attribute(courseName));
     if (twin) {
         const QString sql = QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1")
@@ -224,7 +224,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         for (const QString &column : {QStringLiteral("LESSON_NUM"), QStringLiteral("TEST_NUM")}) {
             // No course stays empty; a built-in one keeps its number.
             ClearZeroAttribute(element, column);
-            FixupReference(element, column, m_courseMap, true);
+            FixupReference(element, column, m_keys.courseMap, true);
         }
         refuseEntryOfNothing(element);
         RefuseMissingBuiltIn(element);
@@ -234,7 +234,7 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         const QString level = QStringLiteral("LEVEL_DEF_NUM");
         ClearZeroAttribute(element, level);
         if (!element.attribute(level).isEmpty())
-            FixupReference(element, level, m_levelMap, true);
+            FixupReference(element, level, m_keys.levelMap, true);
         element.removeAttribute(QStringLiteral("FIXED_LEVEL_DEF_NUM"));
         element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
         convertReplays(element, QStringLiteral("PLAYS"), QStringLiteral("REPLAYS"));
@@ -287,9 +287,10 @@ void TXmlImport::refuseEntryOfNothing(const QDomElement &element) const
     if (!element.attribute(column).isEmpty())
         return;
     const QString table = element.nodeName();
-    throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, column, QString(),
-                               type == LessonEntry ? tr("the number of the lesson the entry shows")
-                                                   : tr("the number of the test the entry runs")));
+    throw EXmlError(m_rows.nextRowValueError(element, table, column, QString(),
+                                             type == LessonEntry
+                                                 ? tr("the number of the lesson the entry shows")
+                                                 : tr("the number of the test the entry runs")));
 }
 
 void TXmlImport::ReplaceCourse(int oldKey, int newKey, const QString &name)

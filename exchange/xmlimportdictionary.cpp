@@ -35,11 +35,11 @@ void TXmlImport::InputChord(QDomElement &node)
 {
     const int existing = FindName(node, chordKey, QStringLiteral("CHORD_NAME"));
     if (existing) {
-        MapKey(node, chordKey, m_chordMap, existing);
+        MapKey(node, chordKey, m_keys.chordMap, existing);
         mapReusedChordSymbols(node, existing);
         return;
     }
-    const int chordNum = NewKey(node, chordKey, m_chordMap, QStringLiteral("C_CHORD"));
+    const int chordNum = NewKey(node, chordKey, m_keys.chordMap, QStringLiteral("C_CHORD"));
     if (m_fileVersion < firstVersionWithContexts) {
         if (node.hasChildNodes())
             throw EXmlError(tr("InputChord: Has unexpected sub-nodes on older version"));
@@ -72,7 +72,7 @@ void TXmlImport::InputChordSub(QDomElement &child, int chordNum)
     child.setAttribute(chordKey, QString::number(chordNum));
     // Drill options enable a symbol by its number, unique over all chords.
     if (name == chordSymbolNode)
-        NewKey(child, symbolKey, m_symbolMap, chordSymbolNode);
+        NewKey(child, symbolKey, m_keys.symbolMap, chordSymbolNode);
     InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputChordSub: Node '%1' has unexpected sub-nodes")
@@ -83,10 +83,10 @@ void TXmlImport::ImportScale(QDomElement &node)
 {
     const int existing = FindName(node, scaleKey, QStringLiteral("SCALE_NAME"));
     if (existing) {
-        MapKey(node, scaleKey, m_scaleMap, existing);
+        MapKey(node, scaleKey, m_keys.scaleMap, existing);
         return;
     }
-    const int scaleNum = NewKey(node, scaleKey, m_scaleMap, QStringLiteral("C_SCALE"));
+    const int scaleNum = NewKey(node, scaleKey, m_keys.scaleMap, QStringLiteral("C_SCALE"));
     InsertRow(node, false);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
@@ -109,8 +109,8 @@ void TXmlImport::InputChordScale(QDomElement &node)
 {
     int chordNum = 0;
     int scaleNum = 0;
-    FixupReference(node, chordKey, m_chordMap, true, &chordNum);
-    FixupReference(node, scaleKey, m_scaleMap, true, &scaleNum);
+    FixupReference(node, chordKey, m_keys.chordMap, true, &chordNum);
+    FixupReference(node, scaleKey, m_keys.scaleMap, true, &scaleNum);
     if (!m_query.prepare(m_result,
                          QStringLiteral("select CHORD_NUM from C_CHORDSCALE_RELATION "
                                         "where CHORD_NUM = :CHORD_NUM and SCALE_NUM = :SCALE_NUM")))
@@ -142,13 +142,13 @@ void TXmlImport::inputQuestionRow(QDomElement &node, const QString &keyColumn, T
 
 void TXmlImport::InputConcept(QDomElement &node)
 {
-    inputQuestionRow(node, QStringLiteral("CONCEPT_NUM"), m_conceptMap,
+    inputQuestionRow(node, QStringLiteral("CONCEPT_NUM"), m_keys.conceptMap,
                      tr("InputConcept: Has unexpected sub-nodes"));
 }
 
 void TXmlImport::InputTerm(QDomElement &node)
 {
-    inputQuestionRow(node, QStringLiteral("TERM_NUM"), m_termMap,
+    inputQuestionRow(node, QStringLiteral("TERM_NUM"), m_keys.termMap,
                      tr("InputTerm: Has unexpected sub-nodes"));
 }
 
@@ -162,10 +162,10 @@ void TXmlImport::InputDrillOptions(QDomElement &node)
         && !KeyExists(node, drillOptionsColumn, drillOptionsColumn, table).isEmpty()) {
         if (node.hasChildNodes())
             throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
-        KeepKey(node, drillOptionsColumn, m_drillOptionsMap);
+        KeepKey(node, drillOptionsColumn, m_keys.drillOptionsMap);
         return;
     }
-    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_drillOptionsMap, table);
+    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_keys.drillOptionsMap, table);
     InsertRow(node, true);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
@@ -183,12 +183,12 @@ void TXmlImport::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
         // A custom symbol came with its chord, before the drill options; a
         // chord reused by name keeps only the symbols it has itself.
         const int symbol = child.attribute(symbolKey).toInt();
-        if (!isBuiltInNumber(symbol) && !m_symbolMap.contains(symbol)
+        if (!isBuiltInNumber(symbol) && !m_keys.symbolMap.contains(symbol)
             && m_reusedChordSymbols.contains(symbol))
             return;
         if (isBuiltInNumber(symbol))
             refuseUnknownBuiltInSymbol(child, symbol);
-        FixupReference(child, symbolKey, m_symbolMap, true);
+        FixupReference(child, symbolKey, m_keys.symbolMap, true);
     }
     InsertRow(child, false);
     if (child.hasChildNodes())
@@ -208,9 +208,9 @@ void TXmlImport::refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol
     if (m_query.next())
         return;
     const QString table = child.nodeName();
-    throw EXmlError(valueError(child, table, m_rowsOfTable.value(table) + 1, symbolKey,
-                               child.attribute(symbolKey),
-                               tr("the number of a chord symbol of this installation")));
+    throw EXmlError(
+        m_rows.nextRowValueError(child, table, symbolKey, child.attribute(symbolKey),
+                                 tr("the number of a chord symbol of this installation")));
 }
 
 void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChord)
@@ -220,7 +220,7 @@ void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChor
     for (QDomElement child = node.firstChildElement(chordSymbolNode); !child.isNull();
          child = child.nextSiblingElement(chordSymbolNode)) {
         const int fileSymbol = child.attribute(symbolKey).toInt();
-        if (isBuiltInNumber(fileSymbol) || m_symbolMap.contains(fileSymbol))
+        if (isBuiltInNumber(fileSymbol) || m_keys.symbolMap.contains(fileSymbol))
             continue;
         if (!m_query.prepare(m_result, QStringLiteral("select SYMBOL_NUM from C_CHORD_SYMBOL "
                                                       "where CHORD_NUM = :chord and SYMBOL = "
@@ -231,7 +231,7 @@ void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChor
         if (!m_query.exec(m_result))
             throw EXmlError(tr("InputChord: Unable to execute select on C_CHORD_SYMBOL"), m_result);
         if (m_query.next())
-            m_symbolMap.insert(fileSymbol, m_query.valueIntAt(0));
+            m_keys.symbolMap.insert(fileSymbol, m_query.valueIntAt(0));
         else
             m_reusedChordSymbols.insert(fileSymbol);
     }

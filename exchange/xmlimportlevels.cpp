@@ -21,6 +21,9 @@ const QString off = QStringLiteral("0");
 // The last file versions that still carry the older layouts.
 constexpr int lastVersionWithTupletFlags = 49;
 constexpr int lastVersionWithIntervalColumns = 52;
+const QString chordScaleRelation = QStringLiteral("C_CHORDSCALE_RELATION");
+// Files up to this version carry a sub-row's chord-scale relations.
+constexpr int lastVersionWithNestedRelations = 49;
 
 // The interval groups of L_INTERVAL.
 constexpr int groupAscending = 1;
@@ -66,18 +69,18 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
     {
         const char *table;
         const char *column;
-        TKeyMap TXmlImport::*map;
+        TKeyMap TXmlImportKeys::*map;
     };
     static const TReferenceColumn references[] = {
-        {"L_SCALE", "SCALE_NUM", &TXmlImport::m_scaleMap},
-        {"L_CHORD", "CHORD_NUM", &TXmlImport::m_chordMap},
-        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImport::m_chordMap},
-        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImport::m_conceptMap},
-        {"L_TERM", "TERM_NUM", &TXmlImport::m_termMap},
+        {"L_SCALE", "SCALE_NUM", &TXmlImportKeys::scaleMap},
+        {"L_CHORD", "CHORD_NUM", &TXmlImportKeys::chordMap},
+        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImportKeys::chordMap},
+        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImportKeys::conceptMap},
+        {"L_TERM", "TERM_NUM", &TXmlImportKeys::termMap},
     };
     for (const TReferenceColumn &reference : references) {
         if (table == QLatin1String(reference.table))
-            FixupReference(element, QLatin1String(reference.column), this->*reference.map, true);
+            FixupReference(element, QLatin1String(reference.column), m_keys.*reference.map, true);
     }
     if (table == QLatin1String("L_CONTENT_QUESTION"))
         refuseMissingLevelQuestion(element);
@@ -287,4 +290,44 @@ void TXmlImport::RemoveIntervalColumns(QDomElement &element, const QString &furt
     const QStringList names = furtherNames.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &name : names)
         element.removeAttribute(name);
+}
+
+void TXmlImport::FixupChordScale(QDomElement &element, int newLevelKey,
+                                 const QString &expectedName, const QString &keyColumn)
+{
+    if (element.nodeName() != expectedName)
+        throw EXmlError(tr("FixupChordScale: Node is '%1', expected '%2'")
+                            .arg(element.nodeName(), expectedName));
+    element.setAttribute(detailLevelColumn, QString::number(newLevelKey));
+    const bool scaleKey = keyColumn == QLatin1String("SCALE_NUM");
+    const int oldKey =
+        FixupReference(element, keyColumn, scaleKey ? m_keys.scaleMap : m_keys.chordMap, true);
+    InsertRow(element, false);
+    if (m_fileVersion > lastVersionWithNestedRelations || m_rootName == transferRoot)
+        return;
+
+    QList<QDomElement> relations;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        QDomElement relation = node.toElement();
+        if (relation.nodeName() != chordScaleRelation)
+            throw EXmlError(
+                tr("FixupChordScale: Found sub-node '%1', expected C_CHORDSCALE_RELATION")
+                    .arg(relation.nodeName()));
+        FixupReference(relation, QStringLiteral("SCALE_NUM"), m_keys.scaleMap, true);
+        FixupReference(relation, QStringLiteral("CHORD_NUM"), m_keys.chordMap, true);
+        relations << relation;
+    }
+    // The file's relations replace those of the built-in scale or chord.
+    if (isBuiltInNumber(oldKey)) {
+        const QString sql = QStringLiteral("delete from C_CHORDSCALE_RELATION where %1 = :oldID")
+                                .arg(scaleKey ? QStringLiteral("SCALE_NUM")
+                                              : QStringLiteral("CHORD_NUM"));
+        if (!m_query.prepare(m_result, sql))
+            throw EXmlError(tr("Unable to prepare delete for C_CHORDSCALE_RELATION"), m_result);
+        m_query.bindInt(QStringLiteral("oldID"), oldKey);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute delete for C_CHORDSCALE_RELATION"), m_result);
+    }
+    for (const QDomElement &relation : relations)
+        InsertRow(relation, false);
 }

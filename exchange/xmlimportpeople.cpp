@@ -58,14 +58,14 @@ void TXmlImport::InputClass(QDomElement &node)
     const int existing = FindName(node, classKey, QStringLiteral("CLASS_NAME"));
     int classNum = existing;
     if (existing) {
-        MapKey(node, classKey, m_classMap, existing);
+        MapKey(node, classKey, m_keys.classMap, existing);
         if (existing != standardClass)
             throw EXmlError(tr("Class '%1' has unexpected standard id %2").arg(name).arg(existing));
         if (m_fileVersion < firstVersionWithUserOptions)
             node.setAttribute(QStringLiteral("USE_SOLFEGE"), QStringLiteral("0"));
         InsertRow(node, true);
     } else {
-        classNum = NewKey(node, classKey, m_classMap, QStringLiteral("G_CLASS"));
+        classNum = NewKey(node, classKey, m_keys.classMap, QStringLiteral("G_CLASS"));
         InsertRow(node, false);
     }
     if (syllabus > 0)
@@ -79,7 +79,7 @@ void TXmlImport::InputClass(QDomElement &node)
 void TXmlImport::InputClassSyllabus(QDomElement &node)
 {
     int classNum = 0;
-    FixupReference(node, classKey, m_classMap, true, &classNum);
+    FixupReference(node, classKey, m_keys.classMap, true, &classNum);
     const int syllabus = node.attribute(syllabusKey, QStringLiteral("0")).toInt();
     if (classNum > 0 && syllabus > 0)
         m_classSyllabusLinks.insert(classNum, syllabus);
@@ -107,7 +107,7 @@ void TXmlImport::InputUser(QDomElement &node)
     const QString login = node.attribute(loginNameColumn);
     const int existing = FindName(node, userKey, loginNameColumn);
     if (existing) {
-        MapKey(node, userKey, m_userMap, existing);
+        MapKey(node, userKey, m_keys.userMap, existing);
     } else {
         const int access = node.attribute(QStringLiteral("USER_ACCESS"), QStringLiteral("0")).toInt();
         if (access > m_importerAccess)
@@ -119,14 +119,14 @@ void TXmlImport::InputUser(QDomElement &node)
             node.removeAttribute(passwordColumn);
             node.setAttribute(QStringLiteral("MUST_CHANGE_PASSWORD"), QStringLiteral("1"));
         }
-        NewKey(node, userKey, m_userMap, QStringLiteral("G_USER"));
-        const int fileClass = FixupReference(node, classKey, m_classMap, true);
+        NewKey(node, userKey, m_keys.userMap, QStringLiteral("G_USER"));
+        const int fileClass = FixupReference(node, classKey, m_keys.classMap, true);
         if (isBuiltInNumber(fileClass) && fileClass != standardClass)
             node.setAttribute(classKey, QString::number(standardClass));
         // A file's 0 for no drill options is stored as NULL.
         ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
         if (m_fileVersion >= firstVersionWithUserOptions) {
-            FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+            FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_keys.drillOptionsMap, true);
             RefuseMissingBuiltInOptions(node, login);
         }
         InsertRow(node, false);
@@ -137,8 +137,8 @@ void TXmlImport::InputUser(QDomElement &node)
 
 void TXmlImport::InputUserClass(QDomElement &node)
 {
-    FixupReference(node, userKey, m_userMap, true);
-    FixupReference(node, classKey, m_classMap, true);
+    FixupReference(node, userKey, m_keys.userMap, true);
+    FixupReference(node, classKey, m_keys.classMap, true);
     InsertRow(node, false);
     if (node.hasChildNodes())
         throw EXmlError(tr("UserClass node %1,%2 has unexpected sub-nodes")
@@ -153,7 +153,7 @@ void TXmlImport::UpdateClassUser()
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set USER_NUM = :USER_NUM "
                                                   "where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class user update"), m_result);
-    execPending(m_classOwners, &m_userMap, classKey, userKey,
+    execPending(m_classOwners, &m_keys.userMap, classKey, userKey,
                 tr("Unable to execute class user update"));
 }
 
@@ -167,12 +167,12 @@ void TXmlImport::UpdateClassSyllabus()
     if (!m_query.prepare(m_result, QStringLiteral("insert into G_CLASS_SYLLABUS "
                                                   "values (:CLASS_NUM, :SYLLABUS_NUM)")))
         throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
-    execPending(m_classSyllabusLinks, &m_syllabusMap, classKey, syllabusKey,
+    execPending(m_classSyllabusLinks, &m_keys.syllabusMap, classKey, syllabusKey,
                 tr("Unable to execute class syllabus insert"));
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = "
                                                   ":SYLLABUS_NUM where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
-    execPending(m_classSyllabi, &m_syllabusMap, classKey, syllabusKey,
+    execPending(m_classSyllabi, &m_keys.syllabusMap, classKey, syllabusKey,
                 tr("Unable to execute class syllabus update"));
 }
 

@@ -67,7 +67,7 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
         throw EXmlError(tr("Unable to read existing syllabus levels %1.").arg(name), m_result);
 
     const int newKey = GetID(QStringLiteral("G_SYLLABUS"));
-    MapKey(element, syllabusKeyColumn, m_syllabusMap, newKey);
+    MapKey(element, syllabusKeyColumn, m_keys.syllabusMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
@@ -139,7 +139,7 @@ void TXmlImport::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
         throw EXmlError(tr("A syllabus already exists with name '%2' (imported id %1)")
                             .arg(fileKey)
                             .arg(storedName));
-    KeepKey(element, syllabusKeyColumn, m_syllabusMap);
+    KeepKey(element, syllabusKeyColumn, m_keys.syllabusMap);
     bool levelsMissing = false;
     int index = 0;
     for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling(), ++index) {
@@ -151,7 +151,7 @@ void TXmlImport::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
         if (KeyExists(level, syllabusLevelColumn, QStringLiteral("LEVEL_NAME"), levelNode).isEmpty())
             levelsMissing = true;
         else
-            KeepKey(level, syllabusLevelColumn, m_levelMap);
+            KeepKey(level, syllabusLevelColumn, m_keys.levelMap);
     }
     const QString name = element.attribute(syllabusName);
     ReportProgress(tr("Skipping matching syllabus %1").arg(name));
@@ -169,7 +169,7 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
         int key = 0;
         // A file's 0 for none is stored as NULL.
         ClearZeroAttribute(syllabus, drillOptionsKey);
-        FixupReference(syllabus, drillOptionsKey, m_drillOptionsMap, true, &key);
+        FixupReference(syllabus, drillOptionsKey, m_keys.drillOptionsMap, true, &key);
         RefuseMissingBuiltInOptions(syllabus, syllabus.attribute(syllabusName));
         return key;
     }
@@ -182,7 +182,7 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
         MoveAttribute(syllabus, options, QLatin1String(column));
     // The key's procedure made the row already; the moved columns fill it.
     InsertRow(options, true);
-    MapKey(syllabus, drillOptionsKey, m_drillOptionsMap, key);
+    MapKey(syllabus, drillOptionsKey, m_keys.drillOptionsMap, key);
     syllabus.removeAttribute(QStringLiteral("SOLFEGE"));
     syllabus.removeAttribute(QStringLiteral("SOLFEGE_FIXED"));
     return key;
@@ -196,7 +196,7 @@ void TXmlImport::setSyllabusCreator(QDomElement &element) const
     const QString column = QStringLiteral("CREATED_BY");
     int creator = m_importingUser;
     if (m_rootName == transferRoot)
-        creator = m_userMap.value(element.attribute(column).toInt(), 0);
+        creator = m_keys.userMap.value(element.attribute(column).toInt(), 0);
     element.setAttribute(column, creator > 0 ? QString::number(creator) : QString());
 }
 
@@ -215,7 +215,7 @@ void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int dri
         return;
     }
     int newLevel = 0;
-    FixupReference(element, syllabusLevelColumn, m_levelMap, true, &newLevel);
+    FixupReference(element, syllabusLevelColumn, m_keys.levelMap, true, &newLevel);
     InsertSubLevel(element, newLevel);
 }
 
@@ -237,10 +237,10 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
     const int topicNum = element.attribute(QStringLiteral("TOPIC_NUM"), QStringLiteral("0")).toInt();
     int newLevel = 0;
     if (isBuiltInNumber(syllabusNum)) {
-        newLevel = KeepKey(element, syllabusLevelColumn, m_levelMap);
+        newLevel = KeepKey(element, syllabusLevelColumn, m_keys.levelMap);
     } else {
         newLevel = GetID(levelNode);
-        MapKey(element, syllabusLevelColumn, m_levelMap, newLevel);
+        MapKey(element, syllabusLevelColumn, m_keys.levelMap, newLevel);
         if (!m_existingLevels.isEmpty()) {
             const int existing = m_existingLevels.findLevelNum(
                 topicNum, element.attribute(QStringLiteral("LEVEL_NAME")));

@@ -35,7 +35,7 @@ void TXmlImport::ImportTest35(const QDomNode &node)
     FixupName(course, QStringLiteral("COURSE_NAME"));
     ReportProgress(tr("Importing 3.5 test %1").arg(course.attribute(QStringLiteral("COURSE_NAME"))));
     InsertRow(course, false);
-    MapKey(test, QStringLiteral("TEST_NUM"), m_test35Map, newKey);
+    MapKey(test, QStringLiteral("TEST_NUM"), m_keys.test35Map, newKey);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement entry = child.toElement();
         InputTestEntry35(entry, newKey);
@@ -49,7 +49,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     if (element.hasChildNodes())
         throw EXmlError(tr("InputTestEntry35: Node '%1' has unexpected sub-nodes").arg(name));
     if (name == QLatin1String("G_TESTCLASS")) {
-        FixupReference(element, QStringLiteral("CLASS_NUM"), m_classMap, true);
+        FixupReference(element, QStringLiteral("CLASS_NUM"), m_keys.classMap, true);
         QDomElement link = m_document.createElement(QStringLiteral("G_COURSE_CLASS"));
         link.setAttribute(test35CourseColumn, QString::number(courseNum));
         link.setAttribute(QStringLiteral("CLASS_NUM"), element.attribute(QStringLiteral("CLASS_NUM")));
@@ -60,7 +60,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
         throw EXmlError(tr("Unexpected 3.5 test sub-node '%1'").arg(name));
 
     int level = 0;
-    FixupReference(element, test35LevelColumn, m_levelMap, false, &level);
+    FixupReference(element, test35LevelColumn, m_keys.levelMap, false, &level);
     if (!m_query.prepare(m_result,
                          QStringLiteral("select L.level_name, T.topic_name from G_LEVEL L,  "
                                         "G_TOPICS T where L.LEVEL_DEF_NUM = :DEFNUM and "
