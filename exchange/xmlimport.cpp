@@ -112,7 +112,8 @@ TXmlImport::TXmlImport(const QSqlDatabase &database, QObject *parent)
       m_query(database),
       m_parent(parent),
       m_rows(m_query, m_result),
-      m_keys(m_query, m_result, m_rows)
+      m_keys(m_query, m_result, m_rows),
+      m_people(*this, m_query, m_result, m_keys, m_rows)
 {
     m_connectedVersion = TDatabase::readDatabaseVersion(m_result, database);
     if (!parent)
@@ -260,7 +261,7 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
         ImportTopNode(child.toElement());
     checkNamedItem(root);
-    UpdateClassSyllabus();
+    m_people.UpdateClassSyllabus();
     UpdatePultapAccuracy();
     UpdateTuplets();
 }
@@ -336,9 +337,9 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
     // Users and classes, with their access levels and passwords, come only
     // with the transfer of a whole installation.
     else if (name == QLatin1String("CLASSES") && m_rootName == transferRoot)
-        ImportClasses(element);
+        m_people.ImportClasses(element);
     else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
-        ImportUsers(element);
+        m_people.ImportUsers(element);
     else if (name == QLatin1String("G_SYLLABUS"))
         ImportSyllabus(element);
     else if (name == QLatin1String("G_COURSE"))

@@ -5,6 +5,7 @@
 #include "data/db/sqlquery.h"
 #include "data/topics/levellist.h"
 #include "exchange/xmlimportkeys.h"
+#include "exchange/xmlimportpeople.h"
 #include "exchange/xmlrowwriter.h"
 
 #include <QDomDocument>
@@ -140,21 +141,12 @@ public:
     void InputDrillOptions(QDomElement &node);
     void InputDrillOptionsSub(QDomElement &child, int drillOptionsNum);
 
-    // The users and classes of a transfer and the fix-ups that wait for
-    // the rows they refer to.
-    void ImportClasses(const QDomElement &node);
-    void InputClass(QDomElement &node);
-    void InputClassSyllabus(QDomElement &node);
-    void ImportUsers(const QDomElement &node);
-    void InputUser(QDomElement &node);
-    void InputUserClass(QDomElement &node);
-    void UpdateClassUser();
-    void UpdateClassSyllabus();
+    // The fix-ups of levels that wait for the rows they refer to.
     void UpdatePultapAccuracy();
     void UpdateTuplets();
     // The access level of the user who imports; imported users may not
     // rank above it. The least level until a caller says otherwise.
-    void setImporterAccess(int access) { m_importerAccess = access; }
+    void setImporterAccess(int access) { m_people.setImporterAccess(access); }
     // An import that nobody watches (the cloud service's) shows no box:
     // every question is answered No, so a locked copy is refused, nothing
     // is replaced and no copy is given to the Default Class.
@@ -203,14 +195,6 @@ signals:
 private:
     void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
                           const QString &subNodeError);
-    // Runs the statement prepared on the query once for each pending
-    // entry, binding its key and its value, this translated first when a
-    // map is given (entries the map lacks are skipped).
-    void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
-                     const QString &valueName, const QString &failure);
-    // Leaves out the pending class syllabi that name a built-in syllabus
-    // this installation lacks, saying so for each.
-    void leaveOutMissingSyllabi(TKeyMap &pending);
     void checkProduct(const QDomElement &root) const;
     void mapReusedChordSymbols(const QDomElement &node, int existingChord);
     // Refuses a detail row of a table that the level's topic does not name.
@@ -238,6 +222,7 @@ private:
     TTaskResult m_result;
     TXmlRowWriter m_rows;
     TXmlImportKeys m_keys;
+    TXmlImportPeople m_people;
     int m_importedKey = noKey;
     int m_importingUser = 0;
     // The levels of the syllabus of the imported one's name.
@@ -247,12 +232,7 @@ private:
     QString m_intervalPrefix;
     // The file's symbols of chords reused by name that those chords lack.
     QSet<int> m_reusedChordSymbols;
-    // Pending until the rows they name are in: class to the file's
-    // syllabus or owner, and level to its pulse-tapping accuracy; a class
-    // may use several syllabi.
-    QMultiHash<int, int> m_classSyllabusLinks;
-    TKeyMap m_classSyllabi;
-    TKeyMap m_classOwners;
+    // A level to its pulse-tapping accuracy, pending until its rows are in.
     TKeyMap m_pultapAccuracy;
     // An existing level to the imported one that takes its place.
     TKeyMap m_levelReplacements;
@@ -266,7 +246,6 @@ private:
         int rhythmNum;
     };
     QList<TTupletRow> m_tupletRows;
-    int m_importerAccess = 0;
     bool m_unattended = false;
     std::unique_ptr<TDbTransaction> m_transaction;
 };

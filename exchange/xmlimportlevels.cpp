@@ -3,7 +3,8 @@
 // rewritten and the rows of files of older databases brought up to the
 // current layout (interval columns into L_INTERVAL rows, tuplet flags and
 // pulse-tapping accuracy into pending fix-ups, dropped columns removed);
-// a library question that this installation lacks refuses the level.
+// a library question that this installation lacks refuses the level. The
+// pending fix-ups are written once the import's rows are in.
 #include "exchange/xmlimport.h"
 
 #include "core/base/numberhelpers.h"
@@ -330,4 +331,35 @@ void TXmlImport::FixupChordScale(QDomElement &element, int newLevelKey,
     }
     for (const QDomElement &relation : relations)
         InsertRow(relation, false);
+}
+
+void TXmlImport::UpdatePultapAccuracy()
+{
+    if (m_pultapAccuracy.isEmpty())
+        return;
+    ReportProgress(tr("Updating pulse tapping accuracy"));
+    if (!m_query.prepare(m_result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY "
+                                                  "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
+        throw EXmlError(tr("Unable to prepare pulse tapping accuracy update"), m_result);
+    m_rows.execPending(m_pultapAccuracy, nullptr, QStringLiteral("LEVEL_DEF_NUM"),
+                QStringLiteral("ACCURACY"), tr("Unable to execute pulse tapping accuracy update"));
+}
+
+void TXmlImport::UpdateTuplets()
+{
+    if (m_tupletRows.isEmpty())
+        return;
+    ReportProgress(tr("Updating tuplets"));
+    if (!m_query.prepare(m_result,
+                         QStringLiteral("insert into L_RHYTHM_FRAGMENT(LEVEL_DEF_NUM, TIME_SIG_NUM, "
+                                        "RHYTHM_NUM) values (:LEVEL_DEF_NUM, :TIME_SIG_NUM, "
+                                        ":RHYTHM_NUM)")))
+        throw EXmlError(tr("Unable to prepare tuplet insert"), m_result);
+    for (const TTupletRow &row : qAsConst(m_tupletRows)) {
+        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), row.levelNum);
+        m_query.bindInt(QStringLiteral("TIME_SIG_NUM"), row.timeSigNum);
+        m_query.bindInt(QStringLiteral("RHYTHM_NUM"), row.rhythmNum);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute tuplet insert"), m_result);
+    }
 }

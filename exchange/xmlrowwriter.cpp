@@ -1,5 +1,6 @@
 #include "exchange/xmlrowwriter.h"
 
+#include "core/base/numberhelpers.h"
 #include "data/db/dbschema.h"
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
@@ -9,6 +10,17 @@
 
 #include <QDomNamedNodeMap>
 #include <QSqlField>
+
+namespace {
+
+// A number of the exporting database's own rows translated through the
+// map, 0 when the file did not carry the row; a shipped one stays.
+int translated(const QHash<int, int> &map, int number)
+{
+    return isBuiltInNumber(number) ? number : map.value(number, 0);
+}
+
+} // namespace
 
 TXmlRowWriter::TXmlRowWriter(TSqlQuery &query, TTaskResult &result)
     : m_query(query),
@@ -110,3 +122,20 @@ int TXmlRowWriter::GetID(const QString &table)
         return key;
     throw EXmlError(tr("GetID: Unexpected result %1 for '%2'").arg(key).arg(table), m_result);
 }
+
+void TXmlRowWriter::execPending(const QHash<int, int> &pending, const QHash<int, int> *translation,
+                                const QString &keyName, const QString &valueName,
+                                const QString &failure)
+{
+    for (auto entry = pending.constBegin(); entry != pending.constEnd(); ++entry) {
+        const int value = translation ? translated(*translation, entry.value()) : entry.value();
+        // A row the file did not carry is skipped without a word.
+        if (translation && value <= 0)
+            continue;
+        m_query.bindInt(keyName, entry.key());
+        m_query.bindInt(valueName, value);
+        if (!m_query.exec(m_result))
+            throw EXmlError(failure, m_result);
+    }
+}
+

@@ -33,6 +33,11 @@ public:
     QString nextRowValueError(const QDomElement &element, const QString &table,
                               const QString &column, const QString &value,
                               const QString &expected) const;
+    // Runs the statement prepared on the query once for each pending
+    // entry, binding its key and its value, this translated first when a
+    // map is given (entries the map lacks are skipped).
+    void execPending(const QHash<int, int> &pending, const QHash<int, int> *translation,
+                     const QString &keyName, const QString &valueName, const QString &failure);
 
 private:
     static QString valueError(const QDomElement &element, const QString &table, int row,
