@@ -113,6 +113,8 @@ TXmlImport::TXmlImport(const QSqlDatabase &database, QObject *parent)
       m_parent(parent),
       m_rows(m_query, m_result),
       m_keys(m_query, m_result, m_rows),
+      m_courses(*this, m_query, m_result, m_keys, m_rows),
+      m_dictionary(*this, m_query, m_result, m_keys, m_rows),
       m_people(*this, m_query, m_result, m_keys, m_rows)
 {
     m_connectedVersion = TDatabase::readDatabaseVersion(m_result, database);
@@ -323,17 +325,17 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
     QDomElement element = node;
     const QString name = node.nodeName();
     if (name == QLatin1String("C_CHORD"))
-        InputChord(element);
+        m_dictionary.InputChord(element);
     else if (name == QLatin1String("C_SCALE"))
-        ImportScale(element);
+        m_dictionary.ImportScale(element);
     else if (name == QLatin1String("C_CONCEPT"))
-        InputConcept(element);
+        m_dictionary.InputConcept(element);
     else if (name == QLatin1String("C_TERM"))
-        InputTerm(element);
+        m_dictionary.InputTerm(element);
     else if (name == QLatin1String("C_CHORDSCALE_RELATION"))
-        InputChordScale(element);
+        m_dictionary.InputChordScale(element);
     else if (name == QLatin1String("G_DRILL_OPTIONS"))
-        InputDrillOptions(element);
+        m_dictionary.InputDrillOptions(element);
     // Users and classes, with their access levels and passwords, come only
     // with the transfer of a whole installation.
     else if (name == QLatin1String("CLASSES") && m_rootName == transferRoot)
@@ -343,9 +345,9 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
     else if (name == QLatin1String("G_SYLLABUS"))
         ImportSyllabus(element);
     else if (name == QLatin1String("G_COURSE"))
-        ImportTest(element);
+        keepImportedKey(m_courses.ImportTest(element));
     else if (name == QLatin1String("G_TEST"))
-        ImportTest35(element);
+        keepImportedKey(m_courses.ImportTest35(element));
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }

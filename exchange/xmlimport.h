@@ -4,6 +4,8 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/levellist.h"
+#include "exchange/xmlimportcourses.h"
+#include "exchange/xmlimportdictionary.h"
 #include "exchange/xmlimportkeys.h"
 #include "exchange/xmlimportpeople.h"
 #include "exchange/xmlrowwriter.h"
@@ -92,8 +94,6 @@ public:
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
     void setSyllabusCreator(QDomElement &element) const;
     void checkNamedItem(const QDomElement &root) const;
-    void refuseEntryOfNothing(const QDomElement &element) const;
-    void refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol);
 
     // Key remapping, as TXmlImportKeys does it for this import.
     int FindName(const QDomElement &element, const QString &keyColumn,
@@ -130,17 +130,6 @@ public:
     void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
                          const QString &keyColumn);
 
-    // The dictionary rows a file carries for its levels.
-    void InputChord(QDomElement &node);
-    void InputChordSub(QDomElement &child, int chordNum);
-    void ImportScale(QDomElement &node);
-    void InputScaleSub(QDomElement &child, int scaleNum);
-    void InputChordScale(QDomElement &node);
-    void InputConcept(QDomElement &node);
-    void InputTerm(QDomElement &node);
-    void InputDrillOptions(QDomElement &node);
-    void InputDrillOptionsSub(QDomElement &child, int drillOptionsNum);
-
     // The fix-ups of levels that wait for the rows they refer to.
     void UpdatePultapAccuracy();
     void UpdateTuplets();
@@ -157,23 +146,17 @@ public:
     void InsertIntervalGroup(const QDomElement &element, int group);
     void RemoveIntervalColumns(QDomElement &element, const QString &furtherNames);
 
-    // Syllabi with their levels, courses and tests with their entries, and
-    // the tests of release 3.5.
+    // Syllabi with their levels.
     void ImportSyllabus(const QDomNode &node);
     void InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum);
     void InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum);
     void ReplaceSyllabus(int oldKey, int newKey, const QString &name);
-    void ImportTest(const QDomNode &node);
-    // Refuses an entry or timeslot that names a built-in test, lesson,
-    // library question or time zone missing here.
-    void RefuseMissingBuiltIn(const QDomElement &element);
     // Refuses a course, syllabus or user (named owner) whose drill options
     // are built-in ones missing here.
-    void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner);
-    void InputCourseEntry(QDomElement &element, int courseNum);
-    void ReplaceCourse(int oldKey, int newKey, const QString &name);
-    void ImportTest35(const QDomNode &node);
-    void InputTestEntry35(QDomElement &element, int courseNum);
+    void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner)
+    {
+        m_courses.RefuseMissingBuiltInOptions(element, owner);
+    }
 
     // Copies the results of a release 3.5 database after TransferXml on
     // this importer; all or nothing.
@@ -193,10 +176,14 @@ signals:
     void importMessage(const QString &text);
 
 private:
-    void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
-                          const QString &subNodeError);
+    // Takes the key of the item the file is named for, where a step
+    // stored one.
+    void keepImportedKey(int key)
+    {
+        if (key != noKey)
+            m_importedKey = key;
+    }
     void checkProduct(const QDomElement &root) const;
-    void mapReusedChordSymbols(const QDomElement &node, int existingChord);
     // Refuses a detail row of a table that the level's topic does not name.
     void checkLevelTable(const QString &table, int levelKey);
     // Refuses a level's library question that is the school's own or that
@@ -222,6 +209,8 @@ private:
     TTaskResult m_result;
     TXmlRowWriter m_rows;
     TXmlImportKeys m_keys;
+    TXmlImportCourses m_courses;
+    TXmlImportDictionary m_dictionary;
     TXmlImportPeople m_people;
     int m_importedKey = noKey;
     int m_importingUser = 0;
@@ -231,7 +220,6 @@ private:
     bool m_intervalWithUnison = false;
     QString m_intervalPrefix;
     // The file's symbols of chords reused by name that those chords lack.
-    QSet<int> m_reusedChordSymbols;
     // A level to its pulse-tapping accuracy, pending until its rows are in.
     TKeyMap m_pultapAccuracy;
     // An existing level to the imported one that takes its place.

@@ -132,7 +132,8 @@ void TXmlImportPeople::InputUser(QDomElement &node)
         // A file's 0 for no drill options is stored as NULL.
         TXmlImport::ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
         if (m_importer.fileVersion() >= firstVersionWithUserOptions) {
-            m_keys.FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_keys.drillOptionsMap, true);
+            m_keys.FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"),
+                                  m_keys.drillOptionsMap, true);
             m_importer.RefuseMissingBuiltInOptions(node, login);
         }
         m_rows.InsertRow(node, false);
@@ -211,10 +212,11 @@ void TXmlImportPeople::leaveOutMissingSyllabi(TKeyMap &pending)
             ++entry;
             continue;
         }
-        m_importer.ReportProgress(tr("Class '%1' names the built-in syllabus %2, which this installation "
-                          "does not have; the class is imported without it.")
-                           .arg(className)
-                           .arg(syllabus));
+        m_importer.ReportProgress(tr("Class '%1' names the built-in syllabus %2, which this "
+                                     "installation does not have; the class is imported "
+                                     "without it.")
+                                      .arg(className)
+                                      .arg(syllabus));
         entry = pending.erase(entry);
     }
 }
