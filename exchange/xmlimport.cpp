@@ -3,21 +3,15 @@
 #include "core/base/scrambler.h"
 #include "core/messageroutines.h"
 #include "data/db/database.h"
-#include "data/db/dbschema.h"
 #include "data/db/dbtransaction.h"
-#include "data/db/schemacache.h"
 #include "data/db/sqlfilters.h"
 #include "data/settings/programsettings.h"
-#include "data/topics/drilloptions.h"
-#include "data/topics/topicmanager.h"
-#include "exchange/importvaluecheck.h"
 #include "exchange/xmlerror.h"
 #include "exchange/xmlresultstransfer.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
-#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QTextCodec>
 #include <QWidget>
@@ -115,7 +109,8 @@ TXmlImport::TXmlImport(const QSqlDatabase &database, QObject *parent)
       m_keys(m_query, m_result, m_rows),
       m_courses(*this, m_query, m_result, m_keys, m_rows),
       m_dictionary(*this, m_query, m_result, m_keys, m_rows),
-      m_people(*this, m_query, m_result, m_keys, m_rows)
+      m_people(*this, m_query, m_result, m_keys, m_rows),
+      m_syllabi(*this, m_query, m_result, m_keys, m_rows)
 {
     m_connectedVersion = TDatabase::readDatabaseVersion(m_result, database);
     if (!parent)
@@ -264,8 +259,8 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
         ImportTopNode(child.toElement());
     checkNamedItem(root);
     m_people.UpdateClassSyllabus();
-    UpdatePultapAccuracy();
-    UpdateTuplets();
+    m_syllabi.UpdatePultapAccuracy();
+    m_syllabi.UpdateTuplets();
 }
 
 // A course or test file holds the course or test it is named for: without
@@ -343,7 +338,7 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
     else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
         m_people.ImportUsers(element);
     else if (name == QLatin1String("G_SYLLABUS"))
-        ImportSyllabus(element);
+        keepImportedKey(m_syllabi.ImportSyllabus(element));
     else if (name == QLatin1String("G_COURSE"))
         keepImportedKey(m_courses.ImportTest(element));
     else if (name == QLatin1String("G_TEST"))

@@ -3,21 +3,19 @@
 
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
-#include "data/topics/levellist.h"
 #include "exchange/xmlimportcourses.h"
 #include "exchange/xmlimportdictionary.h"
 #include "exchange/xmlimportkeys.h"
 #include "exchange/xmlimportpeople.h"
+#include "exchange/xmlimportsyllabi.h"
 #include "exchange/xmlrowwriter.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
-#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -27,7 +25,6 @@
 class EXmlError;
 class TDbTransaction;
 class TLongRunningTask;
-class TTopicManager;
 
 // Reads an exchange file of this or another installation into the
 // database. One importer serves one import; its steps throw EXmlError.
@@ -59,7 +56,7 @@ public:
     const QString &rootName() const { return m_rootName; }
     int importedKey() const { return m_importedKey; }
     // The user an imported syllabus is made by; 0 for none.
-    void setImportingUser(int userNum) { m_importingUser = userNum; }
+    void setImportingUser(int userNum) { m_syllabi.setImportingUser(userNum); }
 
     // Fills the document from a file in the scrambled form every export
     // writes, in either letter case and broken into lines or not, or from
@@ -67,6 +64,8 @@ public:
     void LoadFile(const QString &fileName);
     const QDomDocument &document() const { return m_document; }
     void setDocument(const QDomDocument &document) { m_document = document; }
+    // The progress form's task while a parent shows one, else none.
+    TLongRunningTask *progressTask() const { return m_task.get(); }
 
     // Loads and imports one file; the message to show, empty on success.
     QString ImportExchangeFile(const QString &fileName, const QString &rootName);
@@ -92,7 +91,6 @@ public:
     [[noreturn]] void ThrowCancelled() const;
     static void MoveAttribute(QDomElement &from, QDomElement &to, const QString &name);
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
-    void setSyllabusCreator(QDomElement &element) const;
     void checkNamedItem(const QDomElement &root) const;
 
     // Key remapping, as TXmlImportKeys does it for this import.
@@ -128,11 +126,11 @@ public:
         return TXmlImportKeys::FixupReference(element, column, map, required, newKey);
     }
     void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
-                         const QString &keyColumn);
+                         const QString &keyColumn)
+    {
+        m_syllabi.FixupChordScale(element, newLevelKey, expectedName, keyColumn);
+    }
 
-    // The fix-ups of levels that wait for the rows they refer to.
-    void UpdatePultapAccuracy();
-    void UpdateTuplets();
     // The access level of the user who imports; imported users may not
     // rank above it. The least level until a caller says otherwise.
     void setImporterAccess(int access) { m_people.setImporterAccess(access); }
@@ -141,16 +139,6 @@ public:
     // is replaced and no copy is given to the Default Class.
     void setUnattended(bool unattended) { m_unattended = unattended; }
 
-    // A level's detail rows, rows of older files converted.
-    void InsertSubLevel(QDomElement &element, int newLevelKey);
-    void InsertIntervalGroup(const QDomElement &element, int group);
-    void RemoveIntervalColumns(QDomElement &element, const QString &furtherNames);
-
-    // Syllabi with their levels.
-    void ImportSyllabus(const QDomNode &node);
-    void InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum);
-    void InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum);
-    void ReplaceSyllabus(int oldKey, int newKey, const QString &name);
     // Refuses a course, syllabus or user (named owner) whose drill options
     // are built-in ones missing here.
     void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner)
@@ -184,16 +172,6 @@ private:
             m_importedKey = key;
     }
     void checkProduct(const QDomElement &root) const;
-    // Refuses a detail row of a table that the level's topic does not name.
-    void checkLevelTable(const QString &table, int levelKey);
-    // Refuses a level's library question that is the school's own or that
-    // this installation lacks.
-    void refuseMissingLevelQuestion(const QDomElement &element);
-    void convertRhythmTime(QDomElement &element, int newLevelKey);
-    void convertLevelRow(QDomElement &element, int newLevelKey);
-    void convertStartVariants(QDomElement &element);
-    void skipBuiltInSyllabus(QDomElement &element, bool syllabusFile);
-    int importSyllabusDrillOptions(QDomElement &syllabus);
     void beginImportTransaction();
     void commitImportTransaction();
     // Rolls a failed import back and returns its message for rootName.
@@ -212,28 +190,8 @@ private:
     TXmlImportCourses m_courses;
     TXmlImportDictionary m_dictionary;
     TXmlImportPeople m_people;
+    TXmlImportSyllabi m_syllabi;
     int m_importedKey = noKey;
-    int m_importingUser = 0;
-    // The levels of the syllabus of the imported one's name.
-    TLevelList m_existingLevels;
-    bool m_intervalExtended = false;
-    bool m_intervalWithUnison = false;
-    QString m_intervalPrefix;
-    // The file's symbols of chords reused by name that those chords lack.
-    // A level to its pulse-tapping accuracy, pending until its rows are in.
-    TKeyMap m_pultapAccuracy;
-    // An existing level to the imported one that takes its place.
-    TKeyMap m_levelReplacements;
-    // Each imported level's topic, whose tables its detail rows go to.
-    TKeyMap m_levelTopics;
-    std::unique_ptr<TTopicManager> m_topics;
-    struct TTupletRow
-    {
-        int levelNum;
-        int timeSigNum;
-        int rhythmNum;
-    };
-    QList<TTupletRow> m_tupletRows;
     bool m_unattended = false;
     std::unique_ptr<TDbTransaction> m_transaction;
 };

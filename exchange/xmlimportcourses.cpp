@@ -64,16 +64,6 @@ bool builtInRowExists(TSqlQuery &query, TTaskResult &result, const BuiltInRefere
 
 } // namespace
 
-TXmlImportCourses::TXmlImportCourses(TXmlImport &importer, TSqlQuery &query, TTaskResult &result,
-                                     TXmlImportKeys &keys, TXmlRowWriter &rows)
-    : m_importer(importer),
-      m_query(query),
-      m_result(result),
-      m_keys(keys),
-      m_rows(rows)
-{
-}
-
 void TXmlImportCourses::RefuseMissingBuiltIn(const QDomElement &element)
 {
     static const BuiltInReference references[] = {

@@ -1,30 +1,24 @@
 #ifndef EXCHANGE_XMLIMPORTCOURSES_H
 #define EXCHANGE_XMLIMPORTCOURSES_H
 
+#include "exchange/xmlimportrole.h"
+
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QDomNode>
 #include <QString>
 
-class TSqlQuery;
-class TTaskResult;
-class TXmlImport;
-class TXmlImportKeys;
-class TXmlRowWriter;
 
 // The courses and tests of an exchange file with their entries, and the
 // tests of release 3.5 imported as tests of today. The importer asks the
 // teacher's questions and shows progress. Its steps throw EXmlError.
-class TXmlImportCourses
+class TXmlImportCourses : public TXmlImportRole
 {
     // The importer's messages, under the importer's translations.
     Q_DECLARE_TR_FUNCTIONS(TXmlImport)
 
 public:
-    // The query, result, keys and rows are the importer's, shared by all
-    // its steps.
-    TXmlImportCourses(TXmlImport &importer, TSqlQuery &query, TTaskResult &result,
-                      TXmlImportKeys &keys, TXmlRowWriter &rows);
+    using TXmlImportRole::TXmlImportRole;
 
     // Both return the key of the course or test stored as the one the file
     // is named for, TXmlImport::noKey for none.
@@ -43,11 +37,6 @@ public:
 private:
     void refuseEntryOfNothing(const QDomElement &element) const;
 
-    TXmlImport &m_importer;
-    TSqlQuery &m_query;
-    TTaskResult &m_result;
-    TXmlImportKeys &m_keys;
-    TXmlRowWriter &m_rows;
 };
 
 #endif // EXCHANGE_XMLIMPORTCOURSES_H

@@ -35,17 +35,6 @@ constexpr int defaultMinorContext = 8;
 
 } // namespace
 
-TXmlImportDictionary::TXmlImportDictionary(const TXmlImport &importer, TSqlQuery &query,
-                                           TTaskResult &result, TXmlImportKeys &keys,
-                                           TXmlRowWriter &rows)
-    : m_importer(importer),
-      m_query(query),
-      m_result(result),
-      m_keys(keys),
-      m_rows(rows)
-{
-}
-
 void TXmlImportDictionary::InputChord(QDomElement &node)
 {
     const int existing = m_keys.FindName(node, chordKey, QStringLiteral("CHORD_NAME"));

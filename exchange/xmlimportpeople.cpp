@@ -32,16 +32,6 @@ int takeIntAttribute(QDomElement &element, const QString &name)
 
 } // namespace
 
-TXmlImportPeople::TXmlImportPeople(TXmlImport &importer, TSqlQuery &query, TTaskResult &result,
-                                   TXmlImportKeys &keys, TXmlRowWriter &rows)
-    : m_importer(importer),
-      m_query(query),
-      m_result(result),
-      m_keys(keys),
-      m_rows(rows)
-{
-}
-
 void TXmlImportPeople::ImportClasses(const QDomElement &node)
 {
     m_importer.ReportProgress(tr("Importing classes"));
@@ -161,7 +151,7 @@ void TXmlImportPeople::UpdateClassUser()
                                                   "where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class user update"), m_result);
     m_rows.execPending(m_classOwners, &m_keys.userMap, classKey, userKey,
-                tr("Unable to execute class user update"));
+                       tr("Unable to execute class user update"));
 }
 
 void TXmlImportPeople::UpdateClassSyllabus()
@@ -175,12 +165,12 @@ void TXmlImportPeople::UpdateClassSyllabus()
                                                   "values (:CLASS_NUM, :SYLLABUS_NUM)")))
         throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
     m_rows.execPending(m_classSyllabusLinks, &m_keys.syllabusMap, classKey, syllabusKey,
-                tr("Unable to execute class syllabus insert"));
+                       tr("Unable to execute class syllabus insert"));
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = "
                                                   ":SYLLABUS_NUM where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
     m_rows.execPending(m_classSyllabi, &m_keys.syllabusMap, classKey, syllabusKey,
-                tr("Unable to execute class syllabus update"));
+                       tr("Unable to execute class syllabus update"));
 }
 
 // A class naming a built-in syllabus that this installation lacks (an

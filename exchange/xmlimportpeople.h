@@ -1,21 +1,18 @@
 #ifndef EXCHANGE_XMLIMPORTPEOPLE_H
 #define EXCHANGE_XMLIMPORTPEOPLE_H
 
+#include "exchange/xmlimportrole.h"
+
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QHash>
 #include <QMultiHash>
 
-class TSqlQuery;
-class TTaskResult;
-class TXmlImport;
-class TXmlImportKeys;
-class TXmlRowWriter;
 
 // The classes and users of a transfer document, reused by name or added,
 // and the class owners and syllabi that wait until the rows they name are
 // in. Its steps throw EXmlError.
-class TXmlImportPeople
+class TXmlImportPeople : public TXmlImportRole
 {
     // The importer's messages, under the importer's translations.
     Q_DECLARE_TR_FUNCTIONS(TXmlImport)
@@ -23,10 +20,7 @@ class TXmlImportPeople
 public:
     using TKeyMap = QHash<int, int>;
 
-    // The importer drives the import; the query, result, keys and rows are
-    // its own, shared by all its steps.
-    TXmlImportPeople(TXmlImport &importer, TSqlQuery &query, TTaskResult &result,
-                     TXmlImportKeys &keys, TXmlRowWriter &rows);
+    using TXmlImportRole::TXmlImportRole;
 
     void ImportClasses(const QDomElement &node);
     void InputClass(QDomElement &node);
@@ -45,11 +39,6 @@ private:
     // this installation lacks, saying so for each.
     void leaveOutMissingSyllabi(TKeyMap &pending);
 
-    TXmlImport &m_importer;
-    TSqlQuery &m_query;
-    TTaskResult &m_result;
-    TXmlImportKeys &m_keys;
-    TXmlRowWriter &m_rows;
     // Pending until the rows they name are in: class to the file's
     // syllabus or owner; a class may use several syllabi.
     QMultiHash<int, int> m_classSyllabusLinks;
