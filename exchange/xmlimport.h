@@ -94,11 +94,6 @@ public:
     void checkNamedItem(const QDomElement &root) const;
 
     // Key remapping, as TXmlImportKeys does it for this import.
-    int FindName(const QDomElement &element, const QString &keyColumn,
-                 const QString &nameColumn)
-    {
-        return m_keys.FindName(element, keyColumn, nameColumn);
-    }
     void FixupName(QDomElement &element, const QString &nameColumn)
     {
         m_keys.FixupName(element, nameColumn);
@@ -115,10 +110,6 @@ public:
     static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
     {
         return TXmlImportKeys::MapKey(element, column, map, newKey);
-    }
-    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table)
-    {
-        return m_keys.NewKey(element, column, map, table);
     }
     static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
                               bool required, int *newKey = nullptr)
