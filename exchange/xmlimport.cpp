@@ -3,20 +3,15 @@
 #include "core/base/scrambler.h"
 #include "core/messageroutines.h"
 #include "data/db/database.h"
-#include "data/db/dbschema.h"
 #include "data/db/dbtransaction.h"
-#include "data/db/schemacache.h"
 #include "data/db/sqlfilters.h"
 #include "data/settings/programsettings.h"
-#include "data/topics/drilloptions.h"
-#include "data/topics/topicmanager.h"
-#include "exchange/importvaluecheck.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlresultstransfer.h"
 #include "student/longrunningtask.h"
 #include "student/progressform.h"
 
 #include <QCoreApplication>
-#include <QDomNamedNodeMap>
 #include <QFile>
 #include <QTextCodec>
 #include <QWidget>
@@ -109,7 +104,13 @@ bool endsAt(const QByteArray &bytes, int line, int column)
 TXmlImport::TXmlImport(const QSqlDatabase &database, QObject *parent)
     : QObject(parent),
       m_query(database),
-      m_parent(parent)
+      m_parent(parent),
+      m_rows(m_query, m_result),
+      m_keys(m_query, m_result, m_rows),
+      m_courses(*this, m_query, m_result, m_keys, m_rows),
+      m_dictionary(*this, m_query, m_result, m_keys, m_rows),
+      m_people(*this, m_query, m_result, m_keys, m_rows),
+      m_syllabi(*this, m_query, m_result, m_keys, m_rows)
 {
     m_connectedVersion = TDatabase::readDatabaseVersion(m_result, database);
     if (!parent)
@@ -257,9 +258,9 @@ void TXmlImport::ImportDocument(const QStringList &acceptedRoots)
     for (QDomNode child = root.firstChild(); !child.isNull(); child = child.nextSibling())
         ImportTopNode(child.toElement());
     checkNamedItem(root);
-    UpdateClassSyllabus();
-    UpdatePultapAccuracy();
-    UpdateTuplets();
+    m_people.UpdateClassSyllabus();
+    m_syllabi.UpdatePultapAccuracy();
+    m_syllabi.UpdateTuplets();
 }
 
 // A course or test file holds the course or test it is named for: without
@@ -319,29 +320,29 @@ void TXmlImport::ImportTopNode(const QDomElement &node)
     QDomElement element = node;
     const QString name = node.nodeName();
     if (name == QLatin1String("C_CHORD"))
-        InputChord(element);
+        m_dictionary.InputChord(element);
     else if (name == QLatin1String("C_SCALE"))
-        ImportScale(element);
+        m_dictionary.ImportScale(element);
     else if (name == QLatin1String("C_CONCEPT"))
-        InputConcept(element);
+        m_dictionary.InputConcept(element);
     else if (name == QLatin1String("C_TERM"))
-        InputTerm(element);
+        m_dictionary.InputTerm(element);
     else if (name == QLatin1String("C_CHORDSCALE_RELATION"))
-        InputChordScale(element);
+        m_dictionary.InputChordScale(element);
     else if (name == QLatin1String("G_DRILL_OPTIONS"))
-        InputDrillOptions(element);
+        m_dictionary.InputDrillOptions(element);
     // Users and classes, with their access levels and passwords, come only
     // with the transfer of a whole installation.
     else if (name == QLatin1String("CLASSES") && m_rootName == transferRoot)
-        ImportClasses(element);
+        m_people.ImportClasses(element);
     else if (name == QLatin1String("USERS") && m_rootName == transferRoot)
-        ImportUsers(element);
+        m_people.ImportUsers(element);
     else if (name == QLatin1String("G_SYLLABUS"))
-        ImportSyllabus(element);
+        keepImportedKey(m_syllabi.ImportSyllabus(element));
     else if (name == QLatin1String("G_COURSE"))
-        ImportTest(element);
+        keepImportedKey(m_courses.ImportTest(element));
     else if (name == QLatin1String("G_TEST"))
-        ImportTest35(element);
+        keepImportedKey(m_courses.ImportTest35(element));
     else
         throw EXmlError(tr("Unknown top node '%1'").arg(name));
 }
@@ -362,6 +363,24 @@ QString TXmlImport::TransferXml(const QDomDocument &document)
     return QString();
 }
 
+QString TXmlImport::TransferResults(const QSqlDatabase &oldDatabase)
+{
+    try {
+        beginImportTransaction();
+        TXmlResultsTransfer transfer(m_query, m_result, m_keys,
+                                     [this](const QString &text) { ReportProgress(text); });
+        transfer.TransferTestResults35(oldDatabase);
+        transfer.TransferPracticeResults35(oldDatabase);
+        commitImportTransaction();
+    } catch (const EXmlError &error) {
+        m_transaction.reset();
+        return tr("There was an error during transfer results:") + QStringLiteral("\n\n")
+               + tr("Error: ") + error.message();
+    }
+    return QString();
+}
+
+
 void TXmlImport::beginImportTransaction()
 {
     if (m_transaction)
@@ -380,94 +399,6 @@ void TXmlImport::commitImportTransaction()
     m_transaction.reset();
     if (!committed)
         throw EXmlError(tr("Unable to commit the import"), m_result);
-}
-
-void TXmlImport::InsertRow(const QDomElement &element, bool updateOrInsert)
-{
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QString table = element.nodeName();
-    if (table == QLatin1String("G_SYLLABUS_SOLFEGE"))
-        table = QStringLiteral("G_DRILL_SOLFEGE");
-    const QString verb = updateOrInsert ? QStringLiteral("update or insert")
-                                        : QStringLiteral("insert");
-
-    // The statement names only the schema's own table and columns: what
-    // the file names is looked up there, never written into the SQL.
-    const TTableSchema &tableSchema = knownTable(table);
-    const QDomNamedNodeMap attributes = element.attributes();
-    QStringList columns;
-    QStringList placeholders;
-    const int row = ++m_rowsOfTable[tableSchema.name];
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QString name = attributes.item(i).nodeName();
-        const int position = tableSchema.columnPositions.value(name.toUpper(), -1);
-        if (position < 0)
-            throw EXmlError(tr("Unknown attribute '%1' of '%2'").arg(name, table));
-        const QSqlField field = tableSchema.record.field(position);
-        // Bound as text, a word would be stored as 0 and an impossible date
-        // as the database's day zero.
-        const QString problem = TImportValueCheck::problem(
-            field, schemaColumnLength(m_query.database(), tableSchema.name, field.name()),
-            attributes.item(i).nodeValue());
-        if (!problem.isEmpty())
-            throw EXmlError(valueError(element, table, row, field.name(),
-                                       attributes.item(i).nodeValue(), problem));
-        columns << field.name();
-        placeholders << QStringLiteral(":p") + columns.last();
-    }
-    const QString sql = verb + QStringLiteral(" into ") + tableSchema.name
-                        + QLatin1Char('(') + columns.join(QLatin1Char(','))
-                        + QStringLiteral(") values (") + placeholders.join(QLatin1Char(','))
-                        + QLatin1Char(')');
-    if (!m_query.prepare(m_result, sql))
-        throw EXmlError(tr("Unable to prepare %2 for '%1'").arg(table, verb), m_result);
-    for (int i = 0; i < attributes.count(); ++i)
-        m_query.bindString(placeholders.at(i), attributes.item(i).nodeValue(), true);
-    // The database's own words name its constraints, not the file's rows.
-    if (!m_query.exec(m_result))
-        throw EXmlError(tr("%1 could not be stored: it names a row that neither the file nor "
-                           "this installation holds, or repeats the key of another row.")
-                            .arg(rowPlace(element, table, row)));
-}
-
-QString TXmlImport::valueError(const QDomElement &element, const QString &table, int row,
-                               const QString &column, const QString &value,
-                               const QString &expected)
-{
-    return tr("%1, column '%2': '%3' is not %4.")
-        .arg(rowPlace(element, table, row), column, value, expected);
-}
-
-QString TXmlImport::rowPlace(const QDomElement &element, const QString &table, int row)
-{
-    return element.lineNumber() > 0 ? tr("Row %1 of table '%2' (line %3)")
-                                          .arg(row)
-                                          .arg(table)
-                                          .arg(element.lineNumber())
-                                    : tr("Row %1 of table '%2'").arg(row).arg(table);
-}
-
-const TTableSchema &TXmlImport::knownTable(const QString &table) const
-{
-    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_query.database());
-    const TTableSchema *tableSchema = schema ? schema->table(table) : nullptr;
-    if (!tableSchema)
-        throw EXmlError(tr("Unknown table '%1'").arg(table));
-    return *tableSchema;
-}
-
-int TXmlImport::GetID(const QString &table)
-{
-    if (table == QLatin1String("G_DRILL_OPTIONS")) {
-        int number = 0;
-        if (!TDrillOptions::newDrillOptionsNum(m_result, m_query, number))
-            throw EXmlError(tr("GetID: Unable to get new key for '%1'").arg(table), m_result);
-        return number;
-    }
-    const int key = m_query.getTableKey(m_result, table);
-    if (key > 0)
-        return key;
-    throw EXmlError(tr("GetID: Unexpected result %1 for '%2'").arg(key).arg(table), m_result);
 }
 
 void TXmlImport::ReportProgress(const QString &text)

@@ -3,16 +3,19 @@
 
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
-#include "data/topics/levellist.h"
+#include "exchange/xmlimportcourses.h"
+#include "exchange/xmlimportdictionary.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlimportpeople.h"
+#include "exchange/xmlimportsyllabi.h"
+#include "exchange/xmlrowwriter.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
-#include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,9 +24,7 @@
 
 class EXmlError;
 class TDbTransaction;
-struct TTableSchema;
 class TLongRunningTask;
-class TTopicManager;
 
 // Reads an exchange file of this or another installation into the
 // database. One importer serves one import; its steps throw EXmlError.
@@ -44,8 +45,7 @@ public:
     static constexpr int testCourseType = 1;
     // The imported key while nothing was stored.
     static constexpr int noKey = -1;
-    // From the key a row had in the file to the key it has here.
-    using TKeyMap = QHash<int, int>;
+    using TKeyMap = TXmlImportKeys::TKeyMap;
 
     TXmlImport(const QSqlDatabase &database, QObject *parent);
     ~TXmlImport() override;
@@ -56,7 +56,7 @@ public:
     const QString &rootName() const { return m_rootName; }
     int importedKey() const { return m_importedKey; }
     // The user an imported syllabus is made by; 0 for none.
-    void setImportingUser(int userNum) { m_importingUser = userNum; }
+    void setImportingUser(int userNum) { m_syllabi.setImportingUser(userNum); }
 
     // Fills the document from a file in the scrambled form every export
     // writes, in either letter case and broken into lines or not, or from
@@ -64,6 +64,8 @@ public:
     void LoadFile(const QString &fileName);
     const QDomDocument &document() const { return m_document; }
     void setDocument(const QDomDocument &document) { m_document = document; }
+    // The progress form's task while a parent shows one, else none.
+    TLongRunningTask *progressTask() const { return m_task.get(); }
 
     // Loads and imports one file; the message to show, empty on success.
     QString ImportExchangeFile(const QString &fileName, const QString &rootName);
@@ -77,103 +79,71 @@ public:
     // Imports a transfer document over the school's cleared rows.
     QString TransferXml(const QDomDocument &document);
 
-    // Writes the element as one row of the table its name gives. Only a
-    // table of the schema and only its columns are taken; the values are
-    // bound.
-    void InsertRow(const QDomElement &element, bool updateOrInsert = true);
-    int GetID(const QString &table);
+    // Writes the element as one row of the table its name gives.
+    void InsertRow(const QDomElement &element, bool updateOrInsert = true)
+    {
+        m_rows.InsertRow(element, updateOrInsert);
+    }
+    int GetID(const QString &table) { return m_rows.GetID(table); }
     void ReportProgress(const QString &text);
     bool AskQuestion(const QString &caption, const QString &text,
                      QMessageBox::StandardButton defaultButton);
     [[noreturn]] void ThrowCancelled() const;
     static void MoveAttribute(QDomElement &from, QDomElement &to, const QString &name);
     static void ClearZeroAttribute(QDomElement &element, const QString &name);
-    void setSyllabusCreator(QDomElement &element) const;
     void checkNamedItem(const QDomElement &root) const;
-    void refuseEntryOfNothing(const QDomElement &element) const;
-    void refuseDrillEntriesWithoutDrill(const QDomNode &course) const;
-    void refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol);
 
-    // Key remapping: reuse by name, unique names, key pairs and the
-    // rewriting of references.
-    int FindName(const QDomElement &element, const QString &keyColumn,
-                 const QString &nameColumn);
-    void FixupName(QDomElement &element, const QString &nameColumn);
+    // Key remapping, as TXmlImportKeys does it for this import.
+    void FixupName(QDomElement &element, const QString &nameColumn)
+    {
+        m_keys.FixupName(element, nameColumn);
+    }
     QString KeyExists(const QDomElement &element, const QString &keyColumn,
-                      const QString &nameColumn, const QString &table);
-    static void AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
-                              int oldKey, int newKey);
-    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map);
-    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey);
-    int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table);
+                      const QString &nameColumn, const QString &table)
+    {
+        return m_keys.KeyExists(element, keyColumn, nameColumn, table);
+    }
+    static int KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
+    {
+        return TXmlImportKeys::KeepKey(element, column, map);
+    }
+    static int MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
+    {
+        return TXmlImportKeys::MapKey(element, column, map, newKey);
+    }
     static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
-                              bool required, int *newKey = nullptr);
+                              bool required, int *newKey = nullptr)
+    {
+        return TXmlImportKeys::FixupReference(element, column, map, required, newKey);
+    }
     void FixupChordScale(QDomElement &element, int newLevelKey, const QString &expectedName,
-                         const QString &keyColumn);
+                         const QString &keyColumn)
+    {
+        m_syllabi.FixupChordScale(element, newLevelKey, expectedName, keyColumn);
+    }
 
-    // The dictionary rows a file carries for its levels.
-    void InputChord(QDomElement &node);
-    void InputChordSub(QDomElement &child, int chordNum);
-    void ImportScale(QDomElement &node);
-    void InputScaleSub(QDomElement &child, int scaleNum);
-    void InputChordScale(QDomElement &node);
-    void InputConcept(QDomElement &node);
-    void InputTerm(QDomElement &node);
-    void InputDrillOptions(QDomElement &node);
-    void InputDrillOptionsSub(QDomElement &child, int drillOptionsNum);
-
-    // The users and classes of a transfer and the fix-ups that wait for
-    // the rows they refer to.
-    void ImportClasses(const QDomElement &node);
-    void InputClass(QDomElement &node);
-    void InputClassSyllabus(QDomElement &node);
-    void ImportUsers(const QDomElement &node);
-    void InputUser(QDomElement &node);
-    void InputUserClass(QDomElement &node);
-    void UpdateClassUser();
-    void UpdateClassSyllabus();
-    void UpdatePultapAccuracy();
-    void UpdateTuplets();
     // The access level of the user who imports; imported users may not
     // rank above it. The least level until a caller says otherwise.
-    void setImporterAccess(int access) { m_importerAccess = access; }
+    void setImporterAccess(int access) { m_people.setImporterAccess(access); }
     // An import that nobody watches (the cloud service's) shows no box:
     // every question is answered No, so a locked copy is refused, nothing
     // is replaced and no copy is given to the Default Class.
     void setUnattended(bool unattended) { m_unattended = unattended; }
 
-    // A level's detail rows, rows of older files converted.
-    void InsertSubLevel(QDomElement &element, int newLevelKey);
-    void InsertIntervalGroup(const QDomElement &element, int group);
-    void RemoveIntervalColumns(QDomElement &element, const QString &furtherNames);
-
-    // Syllabi with their levels, courses and tests with their entries, and
-    // the tests of release 3.5.
-    void ImportSyllabus(const QDomNode &node);
-    void InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum);
-    void InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum);
-    void ReplaceSyllabus(int oldKey, int newKey, const QString &name);
-    void ImportTest(const QDomNode &node);
-    // Refuses an entry or timeslot that names a built-in test, lesson,
-    // library question or time zone missing here.
-    void RefuseMissingBuiltIn(const QDomElement &element);
     // Refuses a course, syllabus or user (named owner) whose drill options
     // are built-in ones missing here.
-    void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner);
-    void InputCourseEntry(QDomElement &element, int courseNum);
-    void ReplaceCourse(int oldKey, int newKey, const QString &name);
-    void ImportTest35(const QDomNode &node);
-    void InputTestEntry35(QDomElement &element, int courseNum);
+    void RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner)
+    {
+        m_courses.RefuseMissingBuiltInOptions(element, owner);
+    }
 
     // Copies the results of a release 3.5 database after TransferXml on
     // this importer; all or nothing.
     QString TransferResults(const QSqlDatabase &oldDatabase);
-    void TransferTestResults35(const QSqlDatabase &oldDatabase);
-    void TransferPracticeResults35(const QSqlDatabase &oldDatabase);
 
     // The key map of a key column (CHORD_NUM, LEVEL_DEF_NUM, COURSE_NUM ...;
     // TEST_NUM is the 3.5 test map); an empty map for any other column.
-    const TKeyMap &keyMap(const QString &keyColumn) const;
+    const TKeyMap &keyMap(const QString &keyColumn) const { return m_keys.keyMap(keyColumn); }
 
     void ClearTable(const QString &table, const QString &keyColumn);
     void ClearUserData();
@@ -185,37 +155,14 @@ signals:
     void importMessage(const QString &text);
 
 private:
-    // The schema of a table the file names, under the schema's own names;
-    // an unknown table fails.
-    const TTableSchema &knownTable(const QString &table) const;
-    // The refusal of a value that its column does not hold.
-    static QString valueError(const QDomElement &element, const QString &table, int row,
-                              const QString &column, const QString &value,
-                              const QString &expected);
-    // "Row 3 of table 'G_COURSE_ENTRY' (line 12)", the line where known.
-    static QString rowPlace(const QDomElement &element, const QString &table, int row);
-    void inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
-                          const QString &subNodeError);
-    // Runs the statement prepared on the query once for each pending
-    // entry, binding its key and its value, this translated first when a
-    // map is given (entries the map lacks are skipped).
-    void execPending(const TKeyMap &pending, const TKeyMap *translation, const QString &keyName,
-                     const QString &valueName, const QString &failure);
-    // Leaves out the pending class syllabi that name a built-in syllabus
-    // this installation lacks, saying so for each.
-    void leaveOutMissingSyllabi(TKeyMap &pending);
+    // Takes the key of the item the file is named for, where a step
+    // stored one.
+    void keepImportedKey(int key)
+    {
+        if (key != noKey)
+            m_importedKey = key;
+    }
     void checkProduct(const QDomElement &root) const;
-    void mapReusedChordSymbols(const QDomElement &node, int existingChord);
-    // Refuses a detail row of a table that the level's topic does not name.
-    void checkLevelTable(const QString &table, int levelKey);
-    // Refuses a level's library question that is the school's own or that
-    // this installation lacks.
-    void refuseMissingLevelQuestion(const QDomElement &element);
-    void convertRhythmTime(QDomElement &element, int newLevelKey);
-    void convertLevelRow(QDomElement &element, int newLevelKey);
-    void convertStartVariants(QDomElement &element);
-    void skipBuiltInSyllabus(QDomElement &element, bool syllabusFile);
-    int importSyllabusDrillOptions(QDomElement &syllabus);
     void beginImportTransaction();
     void commitImportTransaction();
     // Rolls a failed import back and returns its message for rootName.
@@ -229,50 +176,13 @@ private:
     QPointer<QObject> m_parent;
     std::unique_ptr<TLongRunningTask> m_task;
     TTaskResult m_result;
+    TXmlRowWriter m_rows;
+    TXmlImportKeys m_keys;
+    TXmlImportCourses m_courses;
+    TXmlImportDictionary m_dictionary;
+    TXmlImportPeople m_people;
+    TXmlImportSyllabi m_syllabi;
     int m_importedKey = noKey;
-    int m_importingUser = 0;
-    // The levels of the syllabus of the imported one's name.
-    TLevelList m_existingLevels;
-    bool m_intervalExtended = false;
-    bool m_intervalWithUnison = false;
-    QString m_intervalPrefix;
-    TKeyMap m_chordMap;
-    TKeyMap m_classMap;
-    TKeyMap m_conceptMap;
-    TKeyMap m_courseMap;
-    TKeyMap m_drillOptionsMap;
-    TKeyMap m_scaleMap;
-    // A custom chord's symbols, which drill options enable by number.
-    TKeyMap m_symbolMap;
-    // The rows written so far to each table, which name a refused row.
-    QHash<QString, int> m_rowsOfTable;
-    // The file's symbols of chords reused by name that those chords lack.
-    QSet<int> m_reusedChordSymbols;
-    TKeyMap m_levelMap;
-    TKeyMap m_syllabusMap;
-    TKeyMap m_termMap;
-    TKeyMap m_test35Map;
-    TKeyMap m_userMap;
-    // Pending until the rows they name are in: class to the file's
-    // syllabus or owner, and level to its pulse-tapping accuracy; a class
-    // may use several syllabi.
-    QMultiHash<int, int> m_classSyllabusLinks;
-    TKeyMap m_classSyllabi;
-    TKeyMap m_classOwners;
-    TKeyMap m_pultapAccuracy;
-    // An existing level to the imported one that takes its place.
-    TKeyMap m_levelReplacements;
-    // Each imported level's topic, whose tables its detail rows go to.
-    TKeyMap m_levelTopics;
-    std::unique_ptr<TTopicManager> m_topics;
-    struct TTupletRow
-    {
-        int levelNum;
-        int timeSigNum;
-        int rhythmNum;
-    };
-    QList<TTupletRow> m_tupletRows;
-    int m_importerAccess = 0;
     bool m_unattended = false;
     std::unique_ptr<TDbTransaction> m_transaction;
 };

@@ -2,10 +2,14 @@
 // their contexts, scales with their home keys, chord-scale relations,
 // concepts, terms and drill options. Named rows are reused by name; the
 // rest get new keys. They are written inside the import's transaction.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlimportdictionary.h"
 
 #include "core/base/numberhelpers.h"
+#include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 
 namespace {
 
@@ -31,16 +35,16 @@ constexpr int defaultMinorContext = 8;
 
 } // namespace
 
-void TXmlImport::InputChord(QDomElement &node)
+void TXmlImportDictionary::InputChord(QDomElement &node)
 {
-    const int existing = FindName(node, chordKey, QStringLiteral("CHORD_NAME"));
+    const int existing = m_keys.FindName(node, chordKey, QStringLiteral("CHORD_NAME"));
     if (existing) {
-        MapKey(node, chordKey, m_chordMap, existing);
+        m_keys.MapKey(node, chordKey, m_keys.chordMap, existing);
         mapReusedChordSymbols(node, existing);
         return;
     }
-    const int chordNum = NewKey(node, chordKey, m_chordMap, QStringLiteral("C_CHORD"));
-    if (m_fileVersion < firstVersionWithContexts) {
+    const int chordNum = m_keys.NewKey(node, chordKey, m_keys.chordMap, QStringLiteral("C_CHORD"));
+    if (m_importer.fileVersion() < firstVersionWithContexts) {
         if (node.hasChildNodes())
             throw EXmlError(tr("InputChord: Has unexpected sub-nodes on older version"));
         node.removeAttribute(QStringLiteral("CHOSCAREL_ONLY"));
@@ -54,16 +58,16 @@ void TXmlImport::InputChord(QDomElement &node)
             node.appendChild(child);
         }
     }
-    ClearZeroAttribute(node, defaultContextMajor);
-    ClearZeroAttribute(node, defaultContextMinor);
-    InsertRow(node, false);
+    TXmlImport::ClearZeroAttribute(node, defaultContextMajor);
+    TXmlImport::ClearZeroAttribute(node, defaultContextMinor);
+    m_rows.InsertRow(node, false);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
         InputChordSub(element, chordNum);
     }
 }
 
-void TXmlImport::InputChordSub(QDomElement &child, int chordNum)
+void TXmlImportDictionary::InputChordSub(QDomElement &child, int chordNum)
 {
     const QString name = child.nodeName();
     if (name != chordContextNode && name != chordNamesNode && name != chordVoicingNode
@@ -72,45 +76,45 @@ void TXmlImport::InputChordSub(QDomElement &child, int chordNum)
     child.setAttribute(chordKey, QString::number(chordNum));
     // Drill options enable a symbol by its number, unique over all chords.
     if (name == chordSymbolNode)
-        NewKey(child, symbolKey, m_symbolMap, chordSymbolNode);
-    InsertRow(child, false);
+        m_keys.NewKey(child, symbolKey, m_keys.symbolMap, chordSymbolNode);
+    m_rows.InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputChordSub: Node '%1' has unexpected sub-nodes")
                             .arg(child.nodeName()));
 }
 
-void TXmlImport::ImportScale(QDomElement &node)
+void TXmlImportDictionary::ImportScale(QDomElement &node)
 {
-    const int existing = FindName(node, scaleKey, QStringLiteral("SCALE_NAME"));
+    const int existing = m_keys.FindName(node, scaleKey, QStringLiteral("SCALE_NAME"));
     if (existing) {
-        MapKey(node, scaleKey, m_scaleMap, existing);
+        m_keys.MapKey(node, scaleKey, m_keys.scaleMap, existing);
         return;
     }
-    const int scaleNum = NewKey(node, scaleKey, m_scaleMap, QStringLiteral("C_SCALE"));
-    InsertRow(node, false);
+    const int scaleNum = m_keys.NewKey(node, scaleKey, m_keys.scaleMap, QStringLiteral("C_SCALE"));
+    m_rows.InsertRow(node, false);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
         InputScaleSub(element, scaleNum);
     }
 }
 
-void TXmlImport::InputScaleSub(QDomElement &child, int scaleNum)
+void TXmlImportDictionary::InputScaleSub(QDomElement &child, int scaleNum)
 {
     if (child.nodeName() != scaleHomeKeysNode)
         throw EXmlError(tr("Unexpected scale sub-node '%1'").arg(child.nodeName()));
     child.setAttribute(scaleKey, QString::number(scaleNum));
-    InsertRow(child, false);
+    m_rows.InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputScaleSub: Node '%1' has unexpected sub-nodes")
                             .arg(child.nodeName()));
 }
 
-void TXmlImport::InputChordScale(QDomElement &node)
+void TXmlImportDictionary::InputChordScale(QDomElement &node)
 {
     int chordNum = 0;
     int scaleNum = 0;
-    FixupReference(node, chordKey, m_chordMap, true, &chordNum);
-    FixupReference(node, scaleKey, m_scaleMap, true, &scaleNum);
+    m_keys.FixupReference(node, chordKey, m_keys.chordMap, true, &chordNum);
+    m_keys.FixupReference(node, scaleKey, m_keys.scaleMap, true, &scaleNum);
     if (!m_query.prepare(m_result,
                          QStringLiteral("select CHORD_NUM from C_CHORDSCALE_RELATION "
                                         "where CHORD_NUM = :CHORD_NUM and SCALE_NUM = :SCALE_NUM")))
@@ -120,60 +124,61 @@ void TXmlImport::InputChordScale(QDomElement &node)
     if (!m_query.exec(m_result))
         throw EXmlError(tr("InputChordScale: Unable to execute select"), m_result);
     if (!m_query.next())
-        InsertRow(node, false);
+        m_rows.InsertRow(node, false);
     if (node.hasChildNodes())
         throw EXmlError(tr("InputChordScale: Has unexpected sub-nodes"));
 }
 
-void TXmlImport::inputQuestionRow(QDomElement &node, const QString &keyColumn, TKeyMap &map,
-                                  const QString &subNodeError)
+void TXmlImportDictionary::inputQuestionRow(QDomElement &node, const QString &keyColumn,
+                                            TKeyMap &map, const QString &subNodeError)
 {
-    const int existing = FindName(node, keyColumn, dictionaryQuestionColumn);
+    const int existing = m_keys.FindName(node, keyColumn, dictionaryQuestionColumn);
     if (existing) {
-        MapKey(node, keyColumn, map, existing);
+        m_keys.MapKey(node, keyColumn, map, existing);
     } else {
-        NewKey(node, keyColumn, map, node.nodeName());
+        m_keys.NewKey(node, keyColumn, map, node.nodeName());
         node.removeAttribute(QStringLiteral("LANGID"));
-        InsertRow(node, false);
+        m_rows.InsertRow(node, false);
     }
     if (node.hasChildNodes())
         throw EXmlError(subNodeError);
 }
 
-void TXmlImport::InputConcept(QDomElement &node)
+void TXmlImportDictionary::InputConcept(QDomElement &node)
 {
-    inputQuestionRow(node, QStringLiteral("CONCEPT_NUM"), m_conceptMap,
+    inputQuestionRow(node, QStringLiteral("CONCEPT_NUM"), m_keys.conceptMap,
                      tr("InputConcept: Has unexpected sub-nodes"));
 }
 
-void TXmlImport::InputTerm(QDomElement &node)
+void TXmlImportDictionary::InputTerm(QDomElement &node)
 {
-    inputQuestionRow(node, QStringLiteral("TERM_NUM"), m_termMap,
+    inputQuestionRow(node, QStringLiteral("TERM_NUM"), m_keys.termMap,
                      tr("InputTerm: Has unexpected sub-nodes"));
 }
 
-void TXmlImport::InputDrillOptions(QDomElement &node)
+void TXmlImportDictionary::InputDrillOptions(QDomElement &node)
 {
     const QString table = QStringLiteral("G_DRILL_OPTIONS");
     // The options of a built-in syllabus are this school's own, which the
     // syllabus, recognised and passed over, keeps using: no copy is made,
     // and the file brings none of their rows.
     if (isBuiltInNumber(node.attribute(drillOptionsColumn).toInt())
-        && !KeyExists(node, drillOptionsColumn, drillOptionsColumn, table).isEmpty()) {
+        && !m_keys.KeyExists(node, drillOptionsColumn, drillOptionsColumn, table).isEmpty()) {
         if (node.hasChildNodes())
             throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
-        KeepKey(node, drillOptionsColumn, m_drillOptionsMap);
+        m_keys.KeepKey(node, drillOptionsColumn, m_keys.drillOptionsMap);
         return;
     }
-    const int drillOptionsNum = NewKey(node, drillOptionsColumn, m_drillOptionsMap, table);
-    InsertRow(node, true);
+    const int drillOptionsNum =
+        m_keys.NewKey(node, drillOptionsColumn, m_keys.drillOptionsMap, table);
+    m_rows.InsertRow(node, true);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
         InputDrillOptionsSub(element, drillOptionsNum);
     }
 }
 
-void TXmlImport::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
+void TXmlImportDictionary::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
 {
     const QString name = child.nodeName();
     if (name != drillChordSymbolNode && name != drillGroupingNode)
@@ -183,21 +188,21 @@ void TXmlImport::InputDrillOptionsSub(QDomElement &child, int drillOptionsNum)
         // A custom symbol came with its chord, before the drill options; a
         // chord reused by name keeps only the symbols it has itself.
         const int symbol = child.attribute(symbolKey).toInt();
-        if (!isBuiltInNumber(symbol) && !m_symbolMap.contains(symbol)
+        if (!isBuiltInNumber(symbol) && !m_keys.symbolMap.contains(symbol)
             && m_reusedChordSymbols.contains(symbol))
             return;
         if (isBuiltInNumber(symbol))
             refuseUnknownBuiltInSymbol(child, symbol);
-        FixupReference(child, symbolKey, m_symbolMap, true);
+        m_keys.FixupReference(child, symbolKey, m_keys.symbolMap, true);
     }
-    InsertRow(child, false);
+    m_rows.InsertRow(child, false);
     if (child.hasChildNodes())
         throw EXmlError(tr("InputDrillOptions: Has unexpected sub-nodes"));
 }
 
 // A built-in symbol keeps its number, which must be one of this
 // installation's: a drill would offer a symbol of no chord.
-void TXmlImport::refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol)
+void TXmlImportDictionary::refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol)
 {
     if (!m_query.prepare(m_result, QStringLiteral("select first 1 SYMBOL_NUM from C_CHORD_SYMBOL "
                                                   "where SYMBOL_NUM = :symbol")))
@@ -208,19 +213,19 @@ void TXmlImport::refuseUnknownBuiltInSymbol(const QDomElement &child, int symbol
     if (m_query.next())
         return;
     const QString table = child.nodeName();
-    throw EXmlError(valueError(child, table, m_rowsOfTable.value(table) + 1, symbolKey,
-                               child.attribute(symbolKey),
-                               tr("the number of a chord symbol of this installation")));
+    throw EXmlError(
+        m_rows.nextRowValueError(child, table, symbolKey, child.attribute(symbolKey),
+                                 tr("the number of a chord symbol of this installation")));
 }
 
-void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChord)
+void TXmlImportDictionary::mapReusedChordSymbols(const QDomElement &node, int existingChord)
 {
     // The file's symbols of a chord this database has already name that
     // chord's symbols of the same text.
     for (QDomElement child = node.firstChildElement(chordSymbolNode); !child.isNull();
          child = child.nextSiblingElement(chordSymbolNode)) {
         const int fileSymbol = child.attribute(symbolKey).toInt();
-        if (isBuiltInNumber(fileSymbol) || m_symbolMap.contains(fileSymbol))
+        if (isBuiltInNumber(fileSymbol) || m_keys.symbolMap.contains(fileSymbol))
             continue;
         if (!m_query.prepare(m_result, QStringLiteral("select SYMBOL_NUM from C_CHORD_SYMBOL "
                                                       "where CHORD_NUM = :chord and SYMBOL = "
@@ -231,7 +236,7 @@ void TXmlImport::mapReusedChordSymbols(const QDomElement &node, int existingChor
         if (!m_query.exec(m_result))
             throw EXmlError(tr("InputChord: Unable to execute select on C_CHORD_SYMBOL"), m_result);
         if (m_query.next())
-            m_symbolMap.insert(fileSymbol, m_query.valueIntAt(0));
+            m_keys.symbolMap.insert(fileSymbol, m_query.valueIntAt(0));
         else
             m_reusedChordSymbols.insert(fileSymbol);
     }

@@ -1,23 +1,22 @@
 // The importer's key remapping: rows reused by name, names made unique,
 // the pairs of file and database keys and the references rewritten
 // through them.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
 
 #include "core/base/numberhelpers.h"
 #include "data/db/dbschema.h"
 #include "data/db/schemacache.h"
+#include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlrowwriter.h"
 
 namespace {
 
 const QString levelReferenceColumn = QStringLiteral("LEVEL_DEF_NUM");
-const QString chordScaleRelation = QStringLiteral("C_CHORDSCALE_RELATION");
 // Longest part of a name kept before the suffix that makes it unique.
 constexpr int uniqueNameBaseLength = 70;
 // What a name taken already leaves for " <Imported 12>" in its column.
 constexpr int uniqueNameRoom = 30;
-// Files up to this version carry a sub-row's chord-scale relations.
-constexpr int lastVersionWithNestedRelations = 49;
 
 int intAttribute(const QDomElement &element, const QString &column)
 {
@@ -26,30 +25,37 @@ int intAttribute(const QDomElement &element, const QString &column)
 
 } // namespace
 
-const TXmlImport::TKeyMap &TXmlImport::keyMap(const QString &keyColumn) const
+TXmlImportKeys::TXmlImportKeys(TSqlQuery &query, TTaskResult &result, TXmlRowWriter &rows)
+    : m_query(query),
+      m_result(result),
+      m_rows(rows)
+{
+}
+
+const TXmlImportKeys::TKeyMap &TXmlImportKeys::keyMap(const QString &keyColumn) const
 {
     static const TKeyMap none;
     const QHash<QString, const TKeyMap *> maps{
-        {QStringLiteral("CHORD_NUM"), &m_chordMap},
-        {QStringLiteral("CLASS_NUM"), &m_classMap},
-        {QStringLiteral("CONCEPT_NUM"), &m_conceptMap},
-        {QStringLiteral("COURSE_NUM"), &m_courseMap},
-        {QStringLiteral("DRILL_OPTIONS_NUM"), &m_drillOptionsMap},
-        {levelReferenceColumn, &m_levelMap},
-        {QStringLiteral("SCALE_NUM"), &m_scaleMap},
-        {QStringLiteral("SYMBOL_NUM"), &m_symbolMap},
-        {QStringLiteral("SYLLABUS_NUM"), &m_syllabusMap},
-        {QStringLiteral("TERM_NUM"), &m_termMap},
-        {QStringLiteral("TEST_NUM"), &m_test35Map},
-        {QStringLiteral("USER_NUM"), &m_userMap},
+        {QStringLiteral("CHORD_NUM"), &chordMap},
+        {QStringLiteral("CLASS_NUM"), &classMap},
+        {QStringLiteral("CONCEPT_NUM"), &conceptMap},
+        {QStringLiteral("COURSE_NUM"), &courseMap},
+        {QStringLiteral("DRILL_OPTIONS_NUM"), &drillOptionsMap},
+        {levelReferenceColumn, &levelMap},
+        {QStringLiteral("SCALE_NUM"), &scaleMap},
+        {QStringLiteral("SYMBOL_NUM"), &symbolMap},
+        {QStringLiteral("SYLLABUS_NUM"), &syllabusMap},
+        {QStringLiteral("TERM_NUM"), &termMap},
+        {QStringLiteral("TEST_NUM"), &test35Map},
+        {QStringLiteral("USER_NUM"), &userMap},
     };
     return *maps.value(keyColumn, &none);
 }
 
-int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn,
-                         const QString &nameColumn)
+int TXmlImportKeys::FindName(const QDomElement &element, const QString &keyColumn,
+                             const QString &nameColumn)
 {
-    const QString table = knownTable(element.nodeName()).name;
+    const QString table = m_rows.knownTable(element.nodeName()).name;
     const QString sql = QStringLiteral("select %1 from %2 where upper(%3) = upper(:name)")
                             .arg(keyColumn, table, nameColumn);
     if (!m_query.prepare(m_result, sql))
@@ -64,9 +70,9 @@ int TXmlImport::FindName(const QDomElement &element, const QString &keyColumn,
     return m_query.next() ? m_query.valueIntAt(0) : 0;
 }
 
-void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
+void TXmlImportKeys::FixupName(QDomElement &element, const QString &nameColumn)
 {
-    const QString table = knownTable(element.nodeName()).name;
+    const QString table = m_rows.knownTable(element.nodeName()).name;
     const QString sql = QStringLiteral("select %1 from %2 where upper(%1) = upper(:name)")
                             .arg(nameColumn, table);
     if (!m_query.prepare(m_result, sql))
@@ -78,11 +84,12 @@ void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
     const QString name = element.attribute(nameColumn);
     const int length = schemaColumnLength(m_query.database(), table, nameColumn);
     if (name.trimmed().isEmpty() || (length > 0 && name.toUcs4().size() > length))
-        throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, nameColumn,
-                                   name.size() > uniqueNameBaseLength
-                                       ? name.left(uniqueNameBaseLength) + QStringLiteral("...")
-                                       : name,
-                                   tr("a name of 1 to %n characters", nullptr, length)));
+        throw EXmlError(m_rows.nextRowValueError(
+            element, table, nameColumn,
+            name.size() > uniqueNameBaseLength
+                ? name.left(uniqueNameBaseLength) + QStringLiteral("...")
+                : name,
+            tr("a name of 1 to %n characters", nullptr, length)));
     const QString word = tr("Imported");
     // Only a name taken already is cut, to leave room for the mark.
     const QString base =
@@ -102,11 +109,11 @@ void TXmlImport::FixupName(QDomElement &element, const QString &nameColumn)
     element.setAttribute(nameColumn, candidate);
 }
 
-QString TXmlImport::KeyExists(const QDomElement &element, const QString &keyColumn,
-                              const QString &nameColumn, const QString &table)
+QString TXmlImportKeys::KeyExists(const QDomElement &element, const QString &keyColumn,
+                                  const QString &nameColumn, const QString &table)
 {
     const QString sql = QStringLiteral("select %1 from %2 where %3 = :key_field")
-                            .arg(nameColumn, knownTable(table).name, keyColumn);
+                            .arg(nameColumn, m_rows.knownTable(table).name, keyColumn);
     if (!m_query.prepare(m_result, sql))
         throw EXmlError(tr("KeyExists: Unable to prepare select for table '%1' key '%2' name '%3'")
                             .arg(table, keyColumn, nameColumn),
@@ -118,8 +125,8 @@ QString TXmlImport::KeyExists(const QDomElement &element, const QString &keyColu
     return m_query.next() ? m_query.valueStringAt(0) : QString();
 }
 
-void TXmlImport::AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
-                               int oldKey, int newKey)
+void TXmlImportKeys::AddKeyMapping(QDomElement &element, const QString &column, TKeyMap &map,
+                                   int oldKey, int newKey)
 {
     if (map.contains(oldKey))
         throw EXmlError(tr("Old key %1 already in map for field '%2.%3' ")
@@ -129,30 +136,30 @@ void TXmlImport::AddKeyMapping(QDomElement &element, const QString &column, TKey
     element.setAttribute(column, QString::number(newKey));
 }
 
-int TXmlImport::KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
+int TXmlImportKeys::KeepKey(QDomElement &element, const QString &column, TKeyMap &map)
 {
     const int key = intAttribute(element, column);
     AddKeyMapping(element, column, map, key, key);
     return key;
 }
 
-int TXmlImport::MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
+int TXmlImportKeys::MapKey(QDomElement &element, const QString &column, TKeyMap &map, int newKey)
 {
     const int oldKey = intAttribute(element, column);
     AddKeyMapping(element, column, map, oldKey, newKey);
     return oldKey;
 }
 
-int TXmlImport::NewKey(QDomElement &element, const QString &column, TKeyMap &map,
-                       const QString &table)
+int TXmlImportKeys::NewKey(QDomElement &element, const QString &column, TKeyMap &map,
+                           const QString &table)
 {
-    const int newKey = GetID(table);
+    const int newKey = m_rows.GetID(table);
     MapKey(element, column, map, newKey);
     return newKey;
 }
 
-int TXmlImport::FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
-                               bool required, int *newKey)
+int TXmlImportKeys::FixupReference(QDomElement &element, const QString &column,
+                                   const TKeyMap &map, bool required, int *newKey)
 {
     const int oldKey = intAttribute(element, column);
     int key = oldKey;
@@ -176,43 +183,4 @@ int TXmlImport::FixupReference(QDomElement &element, const QString &column, cons
     if (newKey)
         *newKey = key;
     return oldKey;
-}
-
-void TXmlImport::FixupChordScale(QDomElement &element, int newLevelKey,
-                                 const QString &expectedName, const QString &keyColumn)
-{
-    if (element.nodeName() != expectedName)
-        throw EXmlError(tr("FixupChordScale: Node is '%1', expected '%2'")
-                            .arg(element.nodeName(), expectedName));
-    element.setAttribute(levelReferenceColumn, QString::number(newLevelKey));
-    const bool scaleKey = keyColumn == QLatin1String("SCALE_NUM");
-    const int oldKey = FixupReference(element, keyColumn, scaleKey ? m_scaleMap : m_chordMap, true);
-    InsertRow(element, false);
-    if (m_fileVersion > lastVersionWithNestedRelations || m_rootName == transferRoot)
-        return;
-
-    QList<QDomElement> relations;
-    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        QDomElement relation = node.toElement();
-        if (relation.nodeName() != chordScaleRelation)
-            throw EXmlError(
-                tr("FixupChordScale: Found sub-node '%1', expected C_CHORDSCALE_RELATION")
-                    .arg(relation.nodeName()));
-        FixupReference(relation, QStringLiteral("SCALE_NUM"), m_scaleMap, true);
-        FixupReference(relation, QStringLiteral("CHORD_NUM"), m_chordMap, true);
-        relations << relation;
-    }
-    // The file's relations replace those of the built-in scale or chord.
-    if (isBuiltInNumber(oldKey)) {
-        const QString sql = QStringLiteral("delete from C_CHORDSCALE_RELATION where %1 = :oldID")
-                                .arg(scaleKey ? QStringLiteral("SCALE_NUM")
-                                              : QStringLiteral("CHORD_NUM"));
-        if (!m_query.prepare(m_result, sql))
-            throw EXmlError(tr("Unable to prepare delete for C_CHORDSCALE_RELATION"), m_result);
-        m_query.bindInt(QStringLiteral("oldID"), oldKey);
-        if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute delete for C_CHORDSCALE_RELATION"), m_result);
-    }
-    for (const QDomElement &relation : relations)
-        InsertRow(relation, false);
 }

@@ -3,12 +3,17 @@
 // rewritten and the rows of files of older databases brought up to the
 // current layout (interval columns into L_INTERVAL rows, tuplet flags and
 // pulse-tapping accuracy into pending fix-ups, dropped columns removed);
-// a library question that this installation lacks refuses the level.
-#include "exchange/xmlimport.h"
+// a library question that this installation lacks refuses the level. The
+// pending fix-ups are written once the import's rows are in.
+#include "exchange/xmlimportsyllabi.h"
 
 #include "core/base/numberhelpers.h"
+#include "data/db/sqlquery.h"
 #include "data/topics/topicmanager.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 #include "theory/interval.h"
 #include "theory/intervalcodes.h"
 
@@ -21,6 +26,9 @@ const QString off = QStringLiteral("0");
 // The last file versions that still carry the older layouts.
 constexpr int lastVersionWithTupletFlags = 49;
 constexpr int lastVersionWithIntervalColumns = 52;
+const QString chordScaleRelation = QStringLiteral("C_CHORDSCALE_RELATION");
+// Files up to this version carry a sub-row's chord-scale relations.
+constexpr int lastVersionWithNestedRelations = 49;
 
 // The interval groups of L_INTERVAL.
 constexpr int groupAscending = 1;
@@ -56,7 +64,7 @@ constexpr int keySignatureColumns = 8;
 
 } // namespace
 
-void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
+void TXmlImportSyllabi::InsertSubLevel(QDomElement &element, int newLevelKey)
 {
     const QString table = element.nodeName();
     checkLevelTable(table, newLevelKey);
@@ -66,18 +74,19 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
     {
         const char *table;
         const char *column;
-        TKeyMap TXmlImport::*map;
+        TKeyMap TXmlImportKeys::*map;
     };
     static const TReferenceColumn references[] = {
-        {"L_SCALE", "SCALE_NUM", &TXmlImport::m_scaleMap},
-        {"L_CHORD", "CHORD_NUM", &TXmlImport::m_chordMap},
-        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImport::m_chordMap},
-        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImport::m_conceptMap},
-        {"L_TERM", "TERM_NUM", &TXmlImport::m_termMap},
+        {"L_SCALE", "SCALE_NUM", &TXmlImportKeys::scaleMap},
+        {"L_CHORD", "CHORD_NUM", &TXmlImportKeys::chordMap},
+        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImportKeys::chordMap},
+        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImportKeys::conceptMap},
+        {"L_TERM", "TERM_NUM", &TXmlImportKeys::termMap},
     };
     for (const TReferenceColumn &reference : references) {
         if (table == QLatin1String(reference.table))
-            FixupReference(element, QLatin1String(reference.column), this->*reference.map, true);
+            m_keys.FixupReference(element, QLatin1String(reference.column),
+                                  m_keys.*reference.map, true);
     }
     if (table == QLatin1String("L_CONTENT_QUESTION"))
         refuseMissingLevelQuestion(element);
@@ -86,12 +95,13 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
         element.setAttribute(QStringLiteral("SYMBOL_NUM"), newSymbolNum);
 
     if (table.startsWith(QLatin1String("L_"))) {
-        if (table == QLatin1String("L_RHYTHM_TIME") && m_fileVersion <= lastVersionWithTupletFlags)
+        if (table == QLatin1String("L_RHYTHM_TIME")
+            && m_importer.fileVersion() <= lastVersionWithTupletFlags)
             convertRhythmTime(element, newLevelKey);
-        InsertRow(element, false);
+        m_rows.InsertRow(element, false);
     } else {
         convertLevelRow(element, newLevelKey);
-        InsertRow(element, true);
+        m_rows.InsertRow(element, true);
     }
 
     for (QDomElement child = element.firstChildElement(); !child.isNull();
@@ -110,14 +120,14 @@ void TXmlImport::InsertSubLevel(QDomElement &element, int newLevelKey)
 // A level's library question travels by its number alone, which names the
 // same question only when it is built-in; one that this installation lacks
 // refuses the syllabus, as it does a course.
-void TXmlImport::refuseMissingLevelQuestion(const QDomElement &element)
+void TXmlImportSyllabi::refuseMissingLevelQuestion(const QDomElement &element)
 {
     const QString column = QStringLiteral("QUESTION_NUM");
     const int question = element.attribute(column).toInt();
     if (!isBuiltInNumber(question))
         throw EXmlError(tr("The item that you are importing contains custom library "
                            "content or questions, which are not currently supported."));
-    if (!KeyExists(element, column, column, QStringLiteral("C_CONTENT_QUESTION")).isEmpty())
+    if (!m_keys.KeyExists(element, column, column, QStringLiteral("C_CONTENT_QUESTION")).isEmpty())
         return;
     QDomNode syllabus = element.parentNode();
     while (!syllabus.isNull() && syllabus.nodeName() != QLatin1String("G_SYLLABUS"))
@@ -128,7 +138,7 @@ void TXmlImport::refuseMissingLevelQuestion(const QDomElement &element)
                         .arg(question));
 }
 
-void TXmlImport::checkLevelTable(const QString &table, int detailLevelColumn)
+void TXmlImportSyllabi::checkLevelTable(const QString &table, int detailLevelColumn)
 {
     if (!m_topics) {
         m_topics = std::make_unique<TTopicManager>();
@@ -151,7 +161,7 @@ void TXmlImport::checkLevelTable(const QString &table, int detailLevelColumn)
                             .arg(table));
 }
 
-void TXmlImport::convertRhythmTime(QDomElement &element, int newLevelKey)
+void TXmlImportSyllabi::convertRhythmTime(QDomElement &element, int newLevelKey)
 {
     const int timeSigNum = element.attribute(QStringLiteral("TIME_SIG_NUM")).toInt();
     for (const TTupletFlag &flag : tupletFlags) {
@@ -170,10 +180,11 @@ void TXmlImport::convertRhythmTime(QDomElement &element, int newLevelKey)
     element.setAttribute(QStringLiteral("TEMPO_MAX"), element.attribute(QStringLiteral("TEMPO")));
 }
 
-void TXmlImport::convertLevelRow(QDomElement &element, int newLevelKey)
+void TXmlImportSyllabi::convertLevelRow(QDomElement &element, int newLevelKey)
 {
     const QString table = element.nodeName();
-    if (m_fileVersion <= lastVersionWithTupletFlags && table == QLatin1String("V_PULTAP")) {
+    if (m_importer.fileVersion() <= lastVersionWithTupletFlags
+        && table == QLatin1String("V_PULTAP")) {
         constexpr int defaultAccuracy = 2;
         const int accuracy = element.attribute(QStringLiteral("ACCURACY"), QStringLiteral("-1"))
                                  .toInt();
@@ -182,7 +193,7 @@ void TXmlImport::convertLevelRow(QDomElement &element, int newLevelKey)
         element.removeAttribute(QStringLiteral("ACCURACY"));
         return;
     }
-    if (m_fileVersion <= lastVersionWithTupletFlags
+    if (m_importer.fileVersion() <= lastVersionWithTupletFlags
         && (table == QLatin1String("D_CHO") || table == QLatin1String("D_JAZCHO")
             || table == QLatin1String("D_JAZCHOSYM"))) {
         for (int i = 0; i < keySignatureColumns; ++i) {
@@ -193,7 +204,7 @@ void TXmlImport::convertLevelRow(QDomElement &element, int newLevelKey)
             element.removeAttribute(QStringLiteral("SHOW_KEY_SIGNATURE"));
         return;
     }
-    if (m_fileVersion > lastVersionWithIntervalColumns)
+    if (m_importer.fileVersion() > lastVersionWithIntervalColumns)
         return;
     if (table == QLatin1String("D_INT")) {
         convertStartVariants(element);
@@ -237,7 +248,7 @@ void TXmlImport::convertLevelRow(QDomElement &element, int newLevelKey)
     }
 }
 
-void TXmlImport::convertStartVariants(QDomElement &element)
+void TXmlImportSyllabi::convertStartVariants(QDomElement &element)
 {
     static const char *const prefixes[] = {"INT_RND_ASC_", "INT_RND_DESC_", "INT_MAJ_ASC_",
                                            "INT_MAJ_DESC_", "INT_MIN_ASC_", "INT_MIN_DESC_"};
@@ -255,9 +266,9 @@ void TXmlImport::convertStartVariants(QDomElement &element)
     }
 }
 
-void TXmlImport::InsertIntervalGroup(const QDomElement &element, int group)
+void TXmlImportSyllabi::InsertIntervalGroup(const QDomElement &element, int group)
 {
-    QDomElement row = m_document.createElement(intervalTable);
+    QDomElement row = element.ownerDocument().createElement(intervalTable);
     row.setAttribute(detailLevelColumn, element.attribute(detailLevelColumn));
     row.setAttribute(QStringLiteral("GROUP_NUM"), QString::number(group));
     // The sibling's tables name both spellings of a tritone.
@@ -274,12 +285,12 @@ void TXmlImport::InsertIntervalGroup(const QDomElement &element, int group)
             intervals = {TIntervalNameClass::intAug11, TIntervalNameClass::intDim12};
         for (const int number : qAsConst(intervals)) {
             row.setAttribute(QStringLiteral("INTERVAL_NUM"), QString::number(number));
-            InsertRow(row, false);
+            m_rows.InsertRow(row, false);
         }
     }
 }
 
-void TXmlImport::RemoveIntervalColumns(QDomElement &element, const QString &furtherNames)
+void TXmlImportSyllabi::RemoveIntervalColumns(QDomElement &element, const QString &furtherNames)
 {
     const int count = intervalCodeCount(m_intervalExtended, m_intervalWithUnison);
     for (int code = 0; code < count; ++code)
@@ -287,4 +298,78 @@ void TXmlImport::RemoveIntervalColumns(QDomElement &element, const QString &furt
     const QStringList names = furtherNames.split(QLatin1Char(','), Qt::SkipEmptyParts);
     for (const QString &name : names)
         element.removeAttribute(name);
+}
+
+void TXmlImportSyllabi::FixupChordScale(QDomElement &element, int newLevelKey,
+                                 const QString &expectedName, const QString &keyColumn)
+{
+    if (element.nodeName() != expectedName)
+        throw EXmlError(tr("FixupChordScale: Node is '%1', expected '%2'")
+                            .arg(element.nodeName(), expectedName));
+    element.setAttribute(detailLevelColumn, QString::number(newLevelKey));
+    const bool scaleKey = keyColumn == QLatin1String("SCALE_NUM");
+    const int oldKey =
+        m_keys.FixupReference(element, keyColumn, scaleKey ? m_keys.scaleMap : m_keys.chordMap,
+                              true);
+    m_rows.InsertRow(element, false);
+    if (m_importer.fileVersion() > lastVersionWithNestedRelations
+        || m_importer.rootName() == TXmlImport::transferRoot)
+        return;
+
+    QList<QDomElement> relations;
+    for (QDomNode node = element.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        QDomElement relation = node.toElement();
+        if (relation.nodeName() != chordScaleRelation)
+            throw EXmlError(
+                tr("FixupChordScale: Found sub-node '%1', expected C_CHORDSCALE_RELATION")
+                    .arg(relation.nodeName()));
+        m_keys.FixupReference(relation, QStringLiteral("SCALE_NUM"), m_keys.scaleMap, true);
+        m_keys.FixupReference(relation, QStringLiteral("CHORD_NUM"), m_keys.chordMap, true);
+        relations << relation;
+    }
+    // The file's relations replace those of the built-in scale or chord.
+    if (isBuiltInNumber(oldKey)) {
+        const QString sql = QStringLiteral("delete from C_CHORDSCALE_RELATION where %1 = :oldID")
+                                .arg(scaleKey ? QStringLiteral("SCALE_NUM")
+                                              : QStringLiteral("CHORD_NUM"));
+        if (!m_query.prepare(m_result, sql))
+            throw EXmlError(tr("Unable to prepare delete for C_CHORDSCALE_RELATION"), m_result);
+        m_query.bindInt(QStringLiteral("oldID"), oldKey);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute delete for C_CHORDSCALE_RELATION"), m_result);
+    }
+    for (const QDomElement &relation : relations)
+        m_rows.InsertRow(relation, false);
+}
+
+void TXmlImportSyllabi::UpdatePultapAccuracy()
+{
+    if (m_pultapAccuracy.isEmpty())
+        return;
+    m_importer.ReportProgress(tr("Updating pulse tapping accuracy"));
+    if (!m_query.prepare(m_result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY "
+                                                  "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
+        throw EXmlError(tr("Unable to prepare pulse tapping accuracy update"), m_result);
+    m_rows.execPending(m_pultapAccuracy, nullptr, QStringLiteral("LEVEL_DEF_NUM"),
+                       QStringLiteral("ACCURACY"),
+                       tr("Unable to execute pulse tapping accuracy update"));
+}
+
+void TXmlImportSyllabi::UpdateTuplets()
+{
+    if (m_tupletRows.isEmpty())
+        return;
+    m_importer.ReportProgress(tr("Updating tuplets"));
+    if (!m_query.prepare(m_result,
+                         QStringLiteral("insert into L_RHYTHM_FRAGMENT(LEVEL_DEF_NUM, TIME_SIG_NUM, "
+                                        "RHYTHM_NUM) values (:LEVEL_DEF_NUM, :TIME_SIG_NUM, "
+                                        ":RHYTHM_NUM)")))
+        throw EXmlError(tr("Unable to prepare tuplet insert"), m_result);
+    for (const TTupletRow &row : qAsConst(m_tupletRows)) {
+        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), row.levelNum);
+        m_query.bindInt(QStringLiteral("TIME_SIG_NUM"), row.timeSigNum);
+        m_query.bindInt(QStringLiteral("RHYTHM_NUM"), row.rhythmNum);
+        if (!m_query.exec(m_result))
+            throw EXmlError(tr("Unable to execute tuplet insert"), m_result);
+    }
 }

@@ -1,12 +1,15 @@
 // The classes and users of a transfer document, reused by name or added,
 // and the fix-ups that wait until the rows they refer to are in: class
-// owners, class syllabi (a missing built-in one left out with a word),
-// pulse-tapping accuracy and tuplets.
-#include "exchange/xmlimport.h"
+// owners and class syllabi (a missing built-in one left out with a word).
+#include "exchange/xmlimportpeople.h"
 
 #include "core/base/numberhelpers.h"
+#include "data/db/sqlquery.h"
 #include "data/db/userpassword.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 
 namespace {
 
@@ -27,18 +30,11 @@ int takeIntAttribute(QDomElement &element, const QString &name)
     return value;
 }
 
-// A number of the exporting database's own rows translated through the
-// map, 0 when the file did not carry the row; a shipped one stays.
-int translated(const QHash<int, int> &map, int number)
-{
-    return isBuiltInNumber(number) ? number : map.value(number, 0);
-}
-
 } // namespace
 
-void TXmlImport::ImportClasses(const QDomElement &node)
+void TXmlImportPeople::ImportClasses(const QDomElement &node)
 {
-    ReportProgress(tr("Importing classes"));
+    m_importer.ReportProgress(tr("Importing classes"));
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
         if (element.nodeName() == QLatin1String("G_CLASS"))
@@ -50,23 +46,23 @@ void TXmlImport::ImportClasses(const QDomElement &node)
     }
 }
 
-void TXmlImport::InputClass(QDomElement &node)
+void TXmlImportPeople::InputClass(QDomElement &node)
 {
     const int syllabus = takeIntAttribute(node, syllabusKey);
     const int owner = takeIntAttribute(node, userKey);
     const QString name = node.attribute(QStringLiteral("CLASS_NAME"));
-    const int existing = FindName(node, classKey, QStringLiteral("CLASS_NAME"));
+    const int existing = m_keys.FindName(node, classKey, QStringLiteral("CLASS_NAME"));
     int classNum = existing;
     if (existing) {
-        MapKey(node, classKey, m_classMap, existing);
+        m_keys.MapKey(node, classKey, m_keys.classMap, existing);
         if (existing != standardClass)
             throw EXmlError(tr("Class '%1' has unexpected standard id %2").arg(name).arg(existing));
-        if (m_fileVersion < firstVersionWithUserOptions)
+        if (m_importer.fileVersion() < firstVersionWithUserOptions)
             node.setAttribute(QStringLiteral("USE_SOLFEGE"), QStringLiteral("0"));
-        InsertRow(node, true);
+        m_rows.InsertRow(node, true);
     } else {
-        classNum = NewKey(node, classKey, m_classMap, QStringLiteral("G_CLASS"));
-        InsertRow(node, false);
+        classNum = m_keys.NewKey(node, classKey, m_keys.classMap, QStringLiteral("G_CLASS"));
+        m_rows.InsertRow(node, false);
     }
     if (syllabus > 0)
         m_classSyllabi.insert(classNum, syllabus);
@@ -76,10 +72,10 @@ void TXmlImport::InputClass(QDomElement &node)
         throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(name));
 }
 
-void TXmlImport::InputClassSyllabus(QDomElement &node)
+void TXmlImportPeople::InputClassSyllabus(QDomElement &node)
 {
     int classNum = 0;
-    FixupReference(node, classKey, m_classMap, true, &classNum);
+    m_keys.FixupReference(node, classKey, m_keys.classMap, true, &classNum);
     const int syllabus = node.attribute(syllabusKey, QStringLiteral("0")).toInt();
     if (classNum > 0 && syllabus > 0)
         m_classSyllabusLinks.insert(classNum, syllabus);
@@ -87,9 +83,9 @@ void TXmlImport::InputClassSyllabus(QDomElement &node)
         throw EXmlError(tr("Class node '%1' has unexpected sub-nodes").arg(node.attribute(classKey)));
 }
 
-void TXmlImport::ImportUsers(const QDomElement &node)
+void TXmlImportPeople::ImportUsers(const QDomElement &node)
 {
-    ReportProgress(tr("Importing users"));
+    m_importer.ReportProgress(tr("Importing users"));
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement element = child.toElement();
         if (element.nodeName() == QLatin1String("G_USER"))
@@ -102,12 +98,12 @@ void TXmlImport::ImportUsers(const QDomElement &node)
     UpdateClassUser();
 }
 
-void TXmlImport::InputUser(QDomElement &node)
+void TXmlImportPeople::InputUser(QDomElement &node)
 {
     const QString login = node.attribute(loginNameColumn);
-    const int existing = FindName(node, userKey, loginNameColumn);
+    const int existing = m_keys.FindName(node, userKey, loginNameColumn);
     if (existing) {
-        MapKey(node, userKey, m_userMap, existing);
+        m_keys.MapKey(node, userKey, m_keys.userMap, existing);
     } else {
         const int access = node.attribute(QStringLiteral("USER_ACCESS"), QStringLiteral("0")).toInt();
         if (access > m_importerAccess)
@@ -119,68 +115,69 @@ void TXmlImport::InputUser(QDomElement &node)
             node.removeAttribute(passwordColumn);
             node.setAttribute(QStringLiteral("MUST_CHANGE_PASSWORD"), QStringLiteral("1"));
         }
-        NewKey(node, userKey, m_userMap, QStringLiteral("G_USER"));
-        const int fileClass = FixupReference(node, classKey, m_classMap, true);
+        m_keys.NewKey(node, userKey, m_keys.userMap, QStringLiteral("G_USER"));
+        const int fileClass = m_keys.FixupReference(node, classKey, m_keys.classMap, true);
         if (isBuiltInNumber(fileClass) && fileClass != standardClass)
             node.setAttribute(classKey, QString::number(standardClass));
         // A file's 0 for no drill options is stored as NULL.
-        ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
-        if (m_fileVersion >= firstVersionWithUserOptions) {
-            FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
-            RefuseMissingBuiltInOptions(node, login);
+        TXmlImport::ClearZeroAttribute(node, QStringLiteral("DRILL_OPTIONS_NUM"));
+        if (m_importer.fileVersion() >= firstVersionWithUserOptions) {
+            m_keys.FixupReference(node, QStringLiteral("DRILL_OPTIONS_NUM"),
+                                  m_keys.drillOptionsMap, true);
+            m_importer.RefuseMissingBuiltInOptions(node, login);
         }
-        InsertRow(node, false);
+        m_rows.InsertRow(node, false);
     }
     if (node.hasChildNodes())
         throw EXmlError(tr("User node '%1' has unexpected sub-nodes").arg(login));
 }
 
-void TXmlImport::InputUserClass(QDomElement &node)
+void TXmlImportPeople::InputUserClass(QDomElement &node)
 {
-    FixupReference(node, userKey, m_userMap, true);
-    FixupReference(node, classKey, m_classMap, true);
-    InsertRow(node, false);
+    m_keys.FixupReference(node, userKey, m_keys.userMap, true);
+    m_keys.FixupReference(node, classKey, m_keys.classMap, true);
+    m_rows.InsertRow(node, false);
     if (node.hasChildNodes())
         throw EXmlError(tr("UserClass node %1,%2 has unexpected sub-nodes")
                             .arg(node.attribute(userKey), node.attribute(classKey)));
 }
 
-void TXmlImport::UpdateClassUser()
+void TXmlImportPeople::UpdateClassUser()
 {
     if (m_classOwners.isEmpty())
         return;
-    ReportProgress(tr("Updating class-user"));
+    m_importer.ReportProgress(tr("Updating class-user"));
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set USER_NUM = :USER_NUM "
                                                   "where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class user update"), m_result);
-    execPending(m_classOwners, &m_userMap, classKey, userKey,
-                tr("Unable to execute class user update"));
+    m_rows.execPending(m_classOwners, &m_keys.userMap, classKey, userKey,
+                       tr("Unable to execute class user update"));
 }
 
-void TXmlImport::UpdateClassSyllabus()
+void TXmlImportPeople::UpdateClassSyllabus()
 {
     if (m_classSyllabusLinks.isEmpty() && m_classSyllabi.isEmpty())
         return;
-    ReportProgress(tr("Updating class-syllabus"));
+    m_importer.ReportProgress(tr("Updating class-syllabus"));
     leaveOutMissingSyllabi(m_classSyllabusLinks);
     leaveOutMissingSyllabi(m_classSyllabi);
     if (!m_query.prepare(m_result, QStringLiteral("insert into G_CLASS_SYLLABUS "
                                                   "values (:CLASS_NUM, :SYLLABUS_NUM)")))
         throw EXmlError(tr("Unable to prepare class syllabus insert"), m_result);
-    execPending(m_classSyllabusLinks, &m_syllabusMap, classKey, syllabusKey,
-                tr("Unable to execute class syllabus insert"));
+    m_rows.execPending(m_classSyllabusLinks, &m_keys.syllabusMap, classKey, syllabusKey,
+                       tr("Unable to execute class syllabus insert"));
     if (!m_query.prepare(m_result, QStringLiteral("update G_CLASS set SYLLABUS_NUM = "
                                                   ":SYLLABUS_NUM where CLASS_NUM = :CLASS_NUM")))
         throw EXmlError(tr("Unable to prepare class syllabus update"), m_result);
-    execPending(m_classSyllabi, &m_syllabusMap, classKey, syllabusKey,
-                tr("Unable to execute class syllabus update"));
+    m_rows.execPending(m_classSyllabi, &m_keys.syllabusMap, classKey, syllabusKey,
+                       tr("Unable to execute class syllabus update"));
 }
 
 // A class naming a built-in syllabus that this installation lacks (an
 // older or another edition's) is imported without it, as it is after that
 // syllabus's delete: the class stays usable and its teacher chooses
 // another.
-void TXmlImport::leaveOutMissingSyllabi(TKeyMap &pending)
+void TXmlImportPeople::leaveOutMissingSyllabi(TKeyMap &pending)
 {
     const QString lookup = QStringLiteral("select C.CLASS_NAME, (select count(*) from G_SYLLABUS S "
                                           "where S.SYLLABUS_NUM = :SYLLABUS_NUM) from G_CLASS C "
@@ -205,57 +202,11 @@ void TXmlImport::leaveOutMissingSyllabi(TKeyMap &pending)
             ++entry;
             continue;
         }
-        ReportProgress(tr("Class '%1' names the built-in syllabus %2, which this installation "
-                          "does not have; the class is imported without it.")
-                           .arg(className)
-                           .arg(syllabus));
+        m_importer.ReportProgress(tr("Class '%1' names the built-in syllabus %2, which this "
+                                     "installation does not have; the class is imported "
+                                     "without it.")
+                                      .arg(className)
+                                      .arg(syllabus));
         entry = pending.erase(entry);
-    }
-}
-
-void TXmlImport::UpdatePultapAccuracy()
-{
-    if (m_pultapAccuracy.isEmpty())
-        return;
-    ReportProgress(tr("Updating pulse tapping accuracy"));
-    if (!m_query.prepare(m_result, QStringLiteral("update L_RHYTHM_TIME set ACCURACY = :ACCURACY "
-                                                  "where LEVEL_DEF_NUM = :LEVEL_DEF_NUM")))
-        throw EXmlError(tr("Unable to prepare pulse tapping accuracy update"), m_result);
-    execPending(m_pultapAccuracy, nullptr, QStringLiteral("LEVEL_DEF_NUM"),
-                QStringLiteral("ACCURACY"), tr("Unable to execute pulse tapping accuracy update"));
-}
-
-void TXmlImport::execPending(const TKeyMap &pending, const TKeyMap *translation,
-                             const QString &keyName, const QString &valueName,
-                             const QString &failure)
-{
-    for (auto entry = pending.constBegin(); entry != pending.constEnd(); ++entry) {
-        const int value = translation ? translated(*translation, entry.value()) : entry.value();
-        // A row the file did not carry is skipped without a word.
-        if (translation && value <= 0)
-            continue;
-        m_query.bindInt(keyName, entry.key());
-        m_query.bindInt(valueName, value);
-        if (!m_query.exec(m_result))
-            throw EXmlError(failure, m_result);
-    }
-}
-
-void TXmlImport::UpdateTuplets()
-{
-    if (m_tupletRows.isEmpty())
-        return;
-    ReportProgress(tr("Updating tuplets"));
-    if (!m_query.prepare(m_result,
-                         QStringLiteral("insert into L_RHYTHM_FRAGMENT(LEVEL_DEF_NUM, TIME_SIG_NUM, "
-                                        "RHYTHM_NUM) values (:LEVEL_DEF_NUM, :TIME_SIG_NUM, "
-                                        ":RHYTHM_NUM)")))
-        throw EXmlError(tr("Unable to prepare tuplet insert"), m_result);
-    for (const TTupletRow &row : qAsConst(m_tupletRows)) {
-        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), row.levelNum);
-        m_query.bindInt(QStringLiteral("TIME_SIG_NUM"), row.timeSigNum);
-        m_query.bindInt(QStringLiteral("RHYTHM_NUM"), row.rhythmNum);
-        if (!m_query.exec(m_result))
-            throw EXmlError(tr("Unable to execute tuplet insert"), m_result);
     }
 }

@@ -3,9 +3,13 @@
 // test entry (a level drill with its drill row, or a display entry when it
 // has no level) and one class link per test class. Always a new test; an
 // entry naming a level this installation lacks refuses it.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlimportcourses.h"
 
+#include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 
 namespace {
 
@@ -17,11 +21,11 @@ const QString displayEntry = QStringLiteral("3");
 
 } // namespace
 
-void TXmlImport::ImportTest35(const QDomNode &node)
+int TXmlImportCourses::ImportTest35(const QDomNode &node)
 {
     QDomElement test = node.toElement();
-    const int newKey = GetID(QStringLiteral("G_COURSE"));
-    QDomElement course = m_document.createElement(QStringLiteral("G_COURSE"));
+    const int newKey = m_rows.GetID(QStringLiteral("G_COURSE"));
+    QDomElement course = test.ownerDocument().createElement(QStringLiteral("G_COURSE"));
     const QString testName = test.attribute(QStringLiteral("TEST_NAME"));
     course.setAttribute(test35CourseColumn, QString::number(newKey));
     course.setAttribute(QStringLiteral("COURSE_NAME"), testName);
@@ -32,35 +36,36 @@ void TXmlImport::ImportTest35(const QDomNode &node)
     course.setAttribute(QStringLiteral("TEST_TELLANSWER"), test.attribute(QStringLiteral("TELLANSWER")));
     course.setAttribute(QStringLiteral("TEST_TEMPO_CHANGE"),
                         test.attribute(QStringLiteral("TEMPO_CHANGE")));
-    FixupName(course, QStringLiteral("COURSE_NAME"));
-    ReportProgress(tr("Importing 3.5 test %1").arg(course.attribute(QStringLiteral("COURSE_NAME"))));
-    InsertRow(course, false);
-    MapKey(test, QStringLiteral("TEST_NUM"), m_test35Map, newKey);
+    m_keys.FixupName(course, QStringLiteral("COURSE_NAME"));
+    m_importer.ReportProgress(
+        tr("Importing 3.5 test %1").arg(course.attribute(QStringLiteral("COURSE_NAME"))));
+    m_rows.InsertRow(course, false);
+    m_keys.MapKey(test, QStringLiteral("TEST_NUM"), m_keys.test35Map, newKey);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement entry = child.toElement();
         InputTestEntry35(entry, newKey);
     }
-    m_importedKey = newKey;
+    return newKey;
 }
 
-void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
+void TXmlImportCourses::InputTestEntry35(QDomElement &element, int courseNum)
 {
     const QString name = element.nodeName();
     if (element.hasChildNodes())
         throw EXmlError(tr("InputTestEntry35: Node '%1' has unexpected sub-nodes").arg(name));
     if (name == QLatin1String("G_TESTCLASS")) {
-        FixupReference(element, QStringLiteral("CLASS_NUM"), m_classMap, true);
-        QDomElement link = m_document.createElement(QStringLiteral("G_COURSE_CLASS"));
+        m_keys.FixupReference(element, QStringLiteral("CLASS_NUM"), m_keys.classMap, true);
+        QDomElement link = element.ownerDocument().createElement(QStringLiteral("G_COURSE_CLASS"));
         link.setAttribute(test35CourseColumn, QString::number(courseNum));
         link.setAttribute(QStringLiteral("CLASS_NUM"), element.attribute(QStringLiteral("CLASS_NUM")));
-        InsertRow(link, false);
+        m_rows.InsertRow(link, false);
         return;
     }
     if (name != QLatin1String("G_TESTENTRIES"))
         throw EXmlError(tr("Unexpected 3.5 test sub-node '%1'").arg(name));
 
     int level = 0;
-    FixupReference(element, test35LevelColumn, m_levelMap, false, &level);
+    m_keys.FixupReference(element, test35LevelColumn, m_keys.levelMap, false, &level);
     if (!m_query.prepare(m_result,
                          QStringLiteral("select L.level_name, T.topic_name from G_LEVEL L,  "
                                         "G_TOPICS T where L.LEVEL_DEF_NUM = :DEFNUM and "
@@ -85,7 +90,7 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
                                                                  m_query.valueStringAt(0), questions)
                               : tr("Entry %1").arg(entryNum);
 
-    QDomElement entry = m_document.createElement(QStringLiteral("G_COURSE_ENTRY"));
+    QDomElement entry = element.ownerDocument().createElement(QStringLiteral("G_COURSE_ENTRY"));
     entry.setAttribute(test35CourseColumn, QString::number(courseNum));
     entry.setAttribute(entryKey, entryNum);
     entry.setAttribute(QStringLiteral("ENTRY_TITLE"), title);
@@ -95,10 +100,11 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     } else {
         entry.setAttribute(QStringLiteral("ENTRY_TYPE"), levelDrillEntry);
     }
-    InsertRow(entry, false);
+    m_rows.InsertRow(entry, false);
     if (level < 1)
         return;
-    QDomElement drill = m_document.createElement(QStringLiteral("G_COURSE_ENTRY_DRILL"));
+    QDomElement drill =
+        element.ownerDocument().createElement(QStringLiteral("G_COURSE_ENTRY_DRILL"));
     drill.setAttribute(test35CourseColumn, QString::number(courseNum));
     drill.setAttribute(entryKey, entryNum);
     drill.setAttribute(test35LevelColumn, QString::number(level));
@@ -107,5 +113,5 @@ void TXmlImport::InputTestEntry35(QDomElement &element, int courseNum)
     // play counts.
     drill.setAttribute(QStringLiteral("PLAYS"), element.attribute(QStringLiteral("REPLAYS")));
     drill.setAttribute(QStringLiteral("PLAYS_2"), element.attribute(QStringLiteral("REPLAYS2")));
-    InsertRow(drill, false);
+    m_rows.InsertRow(drill, false);
 }

@@ -3,10 +3,12 @@
 // 3.5 tests, practice progress and statistics are copied with their keys
 // translated. The school's results are replaced in one transaction, so a
 // failure leaves them as they were.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlresultstransfer.h"
 
-#include "data/db/dbtransaction.h"
+#include "data/db/sqlquery.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
 
 #include <QCoreApplication>
 
@@ -33,24 +35,18 @@ void exec(TSqlQuery &query, TTaskResult &result, const QString &failure)
 
 } // namespace
 
-QString TXmlImport::TransferResults(const QSqlDatabase &oldDatabase)
+TXmlResultsTransfer::TXmlResultsTransfer(TSqlQuery &query, TTaskResult &result,
+                                         TXmlImportKeys &keys, TProgress progress)
+    : m_query(query),
+      m_result(result),
+      m_keys(keys),
+      m_progress(std::move(progress))
 {
-    try {
-        beginImportTransaction();
-        TransferTestResults35(oldDatabase);
-        TransferPracticeResults35(oldDatabase);
-        commitImportTransaction();
-    } catch (const EXmlError &error) {
-        m_transaction.reset();
-        return tr("There was an error during transfer results:") + QStringLiteral("\n\n")
-               + tr("Error: ") + error.message();
-    }
-    return QString();
 }
 
-void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
+void TXmlResultsTransfer::TransferTestResults35(const QSqlDatabase &oldDatabase)
 {
-    ReportProgress(tr("Transferring 3.5 test results"));
+    m_progress(tr("Transferring 3.5 test results"));
     TSqlQuery oldTests(oldDatabase);
     execText(oldTests, m_result,
             QStringLiteral("select TEST_NUM, TEST_NAME from G_TEST order by TEST_NUM"),
@@ -63,12 +59,12 @@ void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
     while (oldTests.next()) {
         const int testNum = oldTests.valueIntAt(0);
         const QString name = oldTests.valueStringAt(1);
-        if (m_test35Map.contains(testNum) || name.isEmpty())
+        if (m_keys.test35Map.contains(testNum) || name.isEmpty())
             continue;
         m_query.bindString(QStringLiteral("NAME"), name);
         exec(m_query, m_result, tr("Cannot execute new course by name"));
         if (m_query.next())
-            m_test35Map.insert(testNum, m_query.valueIntAt(0));
+            m_keys.test35Map.insert(testNum, m_query.valueIntAt(0));
     }
 
     execText(m_query, m_result, QStringLiteral("delete from G_COURSE_RESULT"),
@@ -116,7 +112,7 @@ void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
         const int oldTest = attempts.valueIntAt(0);
         const int oldUser = attempts.valueIntAt(1);
         const int lastAttempt = attempts.valueIntAt(2);
-        if (!m_test35Map.contains(oldTest) || !m_userMap.contains(oldUser))
+        if (!m_keys.test35Map.contains(oldTest) || !m_keys.userMap.contains(oldUser))
             continue;
         if (!courseUserKey.exec(m_result) || !courseUserKey.next())
             throw EXmlError(tr("Cannot execute select course user number"), m_result);
@@ -127,8 +123,8 @@ void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
         if (!lastEntry.exec(m_result) || !lastEntry.next())
             throw EXmlError(tr("Cannot execute select test result last entry"), m_result);
         insertCourseUser.bindInt(QStringLiteral("COURSE_USER_NUM"), courseUser);
-        insertCourseUser.bindInt(QStringLiteral("USER_NUM"), m_userMap.value(oldUser));
-        insertCourseUser.bindInt(QStringLiteral("TEST_NUM"), m_test35Map.value(oldTest));
+        insertCourseUser.bindInt(QStringLiteral("USER_NUM"), m_keys.userMap.value(oldUser));
+        insertCourseUser.bindInt(QStringLiteral("TEST_NUM"), m_keys.test35Map.value(oldTest));
         insertCourseUser.bindInt(QStringLiteral("LAST_ATTEMPT_NUM"), lastAttempt);
         insertCourseUser.bindInt(QStringLiteral("LAST_ENTRY_NUM"), lastEntry.valueIntAt(0));
         exec(insertCourseUser, m_result, tr("Cannot execute insert course user"));
@@ -148,9 +144,9 @@ void TXmlImport::TransferTestResults35(const QSqlDatabase &oldDatabase)
     }
 }
 
-void TXmlImport::TransferPracticeResults35(const QSqlDatabase &oldDatabase)
+void TXmlResultsTransfer::TransferPracticeResults35(const QSqlDatabase &oldDatabase)
 {
-    ReportProgress(tr("Transferring 3.5 practice results"));
+    m_progress(tr("Transferring 3.5 practice results"));
     TSqlQuery oldSyllabi(oldDatabase);
     execText(oldSyllabi, m_result,
             QStringLiteral("select distinct S.SYLLABUS_NUM, S.SYLLABUS_NAME from G_PROGRESS P, "
@@ -175,29 +171,29 @@ void TXmlImport::TransferPracticeResults35(const QSqlDatabase &oldDatabase)
         QCoreApplication::processEvents();
         const int syllabusNum = oldSyllabi.valueIntAt(0);
         const QString name = oldSyllabi.valueStringAt(1);
-        if (m_syllabusMap.contains(syllabusNum) || name.isEmpty())
+        if (m_keys.syllabusMap.contains(syllabusNum) || name.isEmpty())
             continue;
         m_query.bindString(QStringLiteral("NAME"), name);
         exec(m_query, m_result, tr("Cannot execute new syllabus by name"));
         if (!m_query.next())
             continue;
-        m_syllabusMap.insert(syllabusNum, m_query.valueIntAt(0));
+        m_keys.syllabusMap.insert(syllabusNum, m_query.valueIntAt(0));
         oldLevels.bindInt(QStringLiteral("SYLLABUS_NUM"), syllabusNum);
         exec(oldLevels, m_result, tr("Cannot execute select old level numbers"));
         bool levelMissing = false;
         while (oldLevels.next()) {
             const int levelNum = oldLevels.valueIntAt(0);
-            if (m_levelMap.contains(levelNum))
+            if (m_keys.levelMap.contains(levelNum))
                 continue;
             newLevel.bindInt(QStringLiteral("LEVEL_DEF_NUM"), levelNum);
             exec(newLevel, m_result, tr("Cannot execute select new level number"));
             if (newLevel.next())
-                m_levelMap.insert(levelNum, levelNum);
+                m_keys.levelMap.insert(levelNum, levelNum);
             else
                 levelMissing = true;
         }
         if (levelMissing)
-            ReportProgress(tr("Levels in syllabus %1 are missing. This is typically caused by "
+            m_progress(tr("Levels in syllabus %1 are missing. This is typically caused by "
                               "Korvel Software syllabus changes and is not a problem.")
                                .arg(name));
     }
@@ -221,13 +217,13 @@ void TXmlImport::TransferPracticeResults35(const QSqlDatabase &oldDatabase)
         const int user = progress.valueIntAt(0);
         const int syllabus = progress.valueIntAt(2);
         const int level = progress.valueIntAt(3);
-        if (!m_userMap.contains(user) || !m_syllabusMap.contains(syllabus)
-            || !m_levelMap.contains(level))
+        if (!m_keys.userMap.contains(user) || !m_keys.syllabusMap.contains(syllabus)
+            || !m_keys.levelMap.contains(level))
             continue;
-        m_query.bindInt(QStringLiteral("USER_NUM"), m_userMap.value(user));
+        m_query.bindInt(QStringLiteral("USER_NUM"), m_keys.userMap.value(user));
         m_query.bindInt(QStringLiteral("TOPIC_NUM"), progress.valueIntAt(1));
-        m_query.bindInt(QStringLiteral("SYLLABUS_NUM"), m_syllabusMap.value(syllabus));
-        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), m_levelMap.value(level));
+        m_query.bindInt(QStringLiteral("SYLLABUS_NUM"), m_keys.syllabusMap.value(syllabus));
+        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), m_keys.levelMap.value(level));
         exec(m_query, m_result, tr("Cannot execute insert progress"));
     }
 
@@ -246,10 +242,10 @@ void TXmlImport::TransferPracticeResults35(const QSqlDatabase &oldDatabase)
         QCoreApplication::processEvents();
         const int level = stats.valueIntAt(0);
         const int user = stats.valueIntAt(1);
-        if (!m_userMap.contains(user) || !m_levelMap.contains(level))
+        if (!m_keys.userMap.contains(user) || !m_keys.levelMap.contains(level))
             continue;
-        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), m_levelMap.value(level));
-        m_query.bindInt(QStringLiteral("USER_NUM"), m_userMap.value(user));
+        m_query.bindInt(QStringLiteral("LEVEL_DEF_NUM"), m_keys.levelMap.value(level));
+        m_query.bindInt(QStringLiteral("USER_NUM"), m_keys.userMap.value(user));
         m_query.bindValue(QStringLiteral("STATS_DATE"), stats.value(2));
         m_query.bindValue(QStringLiteral("PRAC_ATTEMPTED"), stats.value(3));
         m_query.bindValue(QStringLiteral("PRAC_CORRECT"), stats.value(4));

@@ -5,15 +5,16 @@
 // replaces nothing may be given to the Default Class. A built-in test,
 // lesson, library question or time zone that this installation lacks
 // refuses the course, naming the entry.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlimportcourses.h"
 
 #include "core/base/numberhelpers.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentrytype.h"
-#include "exchange/xmlerror.h"
-
-#include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 
 #include <QSet>
 
@@ -65,7 +66,7 @@ bool builtInRowExists(TSqlQuery &query, TTaskResult &result, const BuiltInRefere
 
 } // namespace
 
-void TXmlImport::RefuseMissingBuiltIn(const QDomElement &element)
+void TXmlImportCourses::RefuseMissingBuiltIn(const QDomElement &element)
 {
     static const BuiltInReference references[] = {
         {"TEST_NUM", "G_COURSE", "COURSE_NUM", QT_TRANSLATE_NOOP("TXmlImport", "test")},
@@ -97,7 +98,8 @@ void TXmlImport::RefuseMissingBuiltIn(const QDomElement &element)
     }
 }
 
-void TXmlImport::RefuseMissingBuiltInOptions(const QDomElement &element, const QString &owner)
+void TXmlImportCourses::RefuseMissingBuiltInOptions(const QDomElement &element,
+                                                    const QString &owner)
 {
     static const BuiltInReference options{"DRILL_OPTIONS_NUM", "G_DRILL_OPTIONS",
                                           "DRILL_OPTIONS_NUM",
@@ -116,40 +118,44 @@ void TXmlImport::RefuseMissingBuiltInOptions(const QDomElement &element, const Q
                             .arg(number));
 }
 
-void TXmlImport::ImportTest(const QDomNode &node)
+int TXmlImportCourses::ImportTest(const QDomNode &node)
 {
     QDomElement element = node.toElement();
     const bool isTest = element.attribute(QStringLiteral("COURSE_TYPE"), QStringLiteral("-1")).toInt()
                         == TXmlImport::testCourseType;
-    const bool ownFile = m_rootName == (isTest ? testRoot : courseRoot);
+    const bool ownFile =
+        m_importer.rootName() == (isTest ? TXmlImport::testRoot : TXmlImport::courseRoot);
     const int fileKey = element.attribute(entryCourseColumn, QStringLiteral("0")).toInt();
 
     if (isBuiltInNumber(fileKey)) {
-        const QString storedName = KeyExists(element, entryCourseColumn, courseName, courseNode);
+        const QString storedName =
+            m_keys.KeyExists(element, entryCourseColumn, courseName, courseNode);
         if (ownFile && !storedName.isEmpty())
             throw EXmlError((isTest ? tr("A test already exists with name '%2' (id %1)")
                                     : tr("A course already exists with name '%2' (id %1)"))
                                 .arg(fileKey)
                                 .arg(storedName));
-        ReportProgress(tr("Skipping matching course %1").arg(element.attribute(courseName)));
-        return;
+        m_importer.ReportProgress(
+            tr("Skipping matching course %1").arg(element.attribute(courseName)));
+        return TXmlImport::noKey;
     }
 
-    const int newKey = GetID(courseNode);
-    MapKey(element, entryCourseColumn, m_courseMap, newKey);
+    const int newKey = m_rows.GetID(courseNode);
+    m_keys.MapKey(element, entryCourseColumn, m_keys.courseMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
                                                             : QStringLiteral("0"));
-    int twin = FindName(element, entryCourseColumn, courseName);
+    int twin = m_keys.FindName(element, entryCourseColumn, courseName);
     const QString name = element.attribute(courseName);
-    FixupName(element, courseName);
-    ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
-    ClearZeroAttribute(element, QStringLiteral("LESSON_TOPIC_NUM"));
+    m_keys.FixupName(element, courseName);
+    TXmlImport::ClearZeroAttribute(element, QStringLiteral("APP_NUM"));
+    TXmlImport::ClearZeroAttribute(element, QStringLiteral("LESSON_TOPIC_NUM"));
     // The course's drill options came before it under a key of their own;
     // a file's 0 for none is stored as NULL, which the options' key takes.
-    ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
-    FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_drillOptionsMap, true);
+    TXmlImport::ClearZeroAttribute(element, QStringLiteral("DRILL_OPTIONS_NUM"));
+    m_keys.FixupReference(element, QStringLiteral("DRILL_OPTIONS_NUM"), m_keys.drillOptionsMap,
+                          true);
     RefuseMissingBuiltInOptions(element, element.attribute(courseName));
     if (twin) {
         const QString sql = QStringLiteral("select IMPORTED from G_COURSE where COURSE_NUM=%1")
@@ -169,18 +175,19 @@ void TXmlImport::ImportTest(const QDomNode &node)
                             "can continue to import this course but you will import a copy, it "
                             "won't overwrite your original.\n\nDo you wish to continue the "
                             "import?");
-            if (!AskQuestion(isTest ? tr("Import locked test?") : tr("Import locked course?"),
-                             question.arg(name), QMessageBox::No))
-                ThrowCancelled();
+            if (!m_importer.AskQuestion(isTest ? tr("Import locked test?")
+                                               : tr("Import locked course?"),
+                                        question.arg(name), QMessageBox::No))
+                m_importer.ThrowCancelled();
             twin = 0;
         }
     }
-    ReportProgress((isTest ? tr("Importing test %1") : tr("Importing course %1"))
+    m_importer.ReportProgress((isTest ? tr("Importing test %1") : tr("Importing course %1"))
                        .arg(element.attribute(courseName)));
 
     refuseDrillEntriesWithoutDrill(node);
     // The course's rows are written in the import's transaction.
-    InsertRow(element, false);
+    m_rows.InsertRow(element, false);
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
         QDomElement entry = child.toElement();
         InputCourseEntry(entry, newKey);
@@ -199,9 +206,11 @@ void TXmlImport::ImportTest(const QDomNode &node)
                     "depending on the volume of results.\n\nDo you wish to replace your current "
                     "'%1' course?");
     if (twin
-        && AskQuestion(isTest ? tr("Replace existing test?") : tr("Replace existing course?"),
-                       replaceText.arg(name), QMessageBox::No)) {
-        ReportProgress((isTest ? tr("Replacing test %1") : tr("Replacing course %1")).arg(name));
+        && m_importer.AskQuestion(isTest ? tr("Replace existing test?")
+                                         : tr("Replace existing course?"),
+                                  replaceText.arg(name), QMessageBox::No)) {
+        m_importer.ReportProgress(
+            (isTest ? tr("Replacing test %1") : tr("Replacing course %1")).arg(name));
         ReplaceCourse(twin, newKey, name);
     } else {
         const QString assignText =
@@ -211,23 +220,22 @@ void TXmlImport::ImportTest(const QDomNode &node)
                    : tr("Would you like to assign the imported course to the Default Class - "
                         "highly recommended!\n\n(if the course is not assigned to any classes, "
                         "then you won't be able to use it)");
-        if (AskQuestion(tr("Assign Default Class"), assignText, QMessageBox::Yes)
+        if (m_importer.AskQuestion(tr("Assign Default Class"), assignText, QMessageBox::Yes)
             && !TCourse::assignDefaultClass(m_result, newKey, m_query.database()))
             throw EXmlError(tr("Add Default Class to imported course '%1'").arg(name), m_result);
     }
-    if (ownFile)
-        m_importedKey = newKey;
+    return ownFile ? newKey : TXmlImport::noKey;
 }
 
-void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
+void TXmlImportCourses::InputCourseEntry(QDomElement &element, int courseNum)
 {
     const QString name = element.nodeName();
     if (name == QLatin1String("G_COURSE_ENTRY")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
         for (const QString &column : {QStringLiteral("LESSON_NUM"), QStringLiteral("TEST_NUM")}) {
             // No course stays empty; a built-in one keeps its number.
-            ClearZeroAttribute(element, column);
-            FixupReference(element, column, m_courseMap, true);
+            TXmlImport::ClearZeroAttribute(element, column);
+            m_keys.FixupReference(element, column, m_keys.courseMap, true);
         }
         refuseEntryOfNothing(element);
         RefuseMissingBuiltIn(element);
@@ -235,9 +243,9 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
         // A library drill has no level, which its row leaves empty.
         const QString level = QStringLiteral("LEVEL_DEF_NUM");
-        ClearZeroAttribute(element, level);
+        TXmlImport::ClearZeroAttribute(element, level);
         if (!element.attribute(level).isEmpty())
-            FixupReference(element, level, m_levelMap, true);
+            m_keys.FixupReference(element, level, m_keys.levelMap, true);
         element.removeAttribute(QStringLiteral("FIXED_LEVEL_DEF_NUM"));
         element.removeAttribute(QStringLiteral("DRILL_OPTIONS_NUM"));
         convertReplays(element, QStringLiteral("PLAYS"), QStringLiteral("REPLAYS"));
@@ -273,14 +281,14 @@ void TXmlImport::InputCourseEntry(QDomElement &element, int courseNum)
     } else {
         throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
     }
-    InsertRow(element, false);
+    m_rows.InsertRow(element, false);
     if (element.hasChildNodes())
         throw EXmlError(tr("InputCourseEntry: Node '%1' has unexpected sub-nodes").arg(name));
 }
 
 // A lesson entry shows a lesson and a test entry runs a test; one naming
 // none would run nothing.
-void TXmlImport::refuseEntryOfNothing(const QDomElement &element) const
+void TXmlImportCourses::refuseEntryOfNothing(const QDomElement &element) const
 {
     const int type = element.attribute(QStringLiteral("ENTRY_TYPE")).toInt();
     if (type != LessonEntry && type != TestEntry)
@@ -290,14 +298,15 @@ void TXmlImport::refuseEntryOfNothing(const QDomElement &element) const
     if (!element.attribute(column).isEmpty())
         return;
     const QString table = element.nodeName();
-    throw EXmlError(valueError(element, table, m_rowsOfTable.value(table) + 1, column, QString(),
-                               type == LessonEntry ? tr("the number of the lesson the entry shows")
-                                                   : tr("the number of the test the entry runs")));
+    throw EXmlError(m_rows.nextRowValueError(element, table, column, QString(),
+                                             type == LessonEntry
+                                                 ? tr("the number of the lesson the entry shows")
+                                                 : tr("the number of the test the entry runs")));
 }
 
 // A level or library drill entry runs what its drill row says; one
 // without that row would run nothing.
-void TXmlImport::refuseDrillEntriesWithoutDrill(const QDomNode &course) const
+void TXmlImportCourses::refuseDrillEntriesWithoutDrill(const QDomNode &course) const
 {
     const QString entryTable = QStringLiteral("G_COURSE_ENTRY");
     const QString drillTable = QStringLiteral("G_COURSE_ENTRY_DRILL");
@@ -306,7 +315,7 @@ void TXmlImport::refuseDrillEntriesWithoutDrill(const QDomNode &course) const
     for (QDomElement child = course.firstChildElement(drillTable); !child.isNull();
          child = child.nextSiblingElement(drillTable))
         drilled.insert(child.attribute(entryColumn));
-    int row = m_rowsOfTable.value(entryTable);
+    int row = m_rows.rowsWritten(entryTable);
     for (QDomElement entry = course.firstChildElement(entryTable); !entry.isNull();
          entry = entry.nextSiblingElement(entryTable)) {
         ++row;
@@ -317,12 +326,12 @@ void TXmlImport::refuseDrillEntriesWithoutDrill(const QDomNode &course) const
             && !drilled.contains(entry.attribute(entryColumn)))
             throw EXmlError(tr("%1 is a drill entry without its drill: a '%2' element of entry "
                                "%3 was expected.")
-                                .arg(rowPlace(entry, entryTable, row), drillTable,
+                                .arg(TXmlRowWriter::rowPlace(entry, entryTable, row), drillTable,
                                      entry.attribute(entryColumn)));
     }
 }
 
-void TXmlImport::ReplaceCourse(int oldKey, int newKey, const QString &name)
+void TXmlImportCourses::ReplaceCourse(int oldKey, int newKey, const QString &name)
 {
     // Part of the import's transaction, like every other write.
     TSqlQuery query(m_query.database());

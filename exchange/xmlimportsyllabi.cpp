@@ -2,10 +2,15 @@
 // mapped to themselves, any other written under a new key with its drill
 // options, solfege rows and levels, a copy over a syllabus of the same
 // name made or, when the teacher says so, put in that syllabus's place.
-#include "exchange/xmlimport.h"
+#include "exchange/xmlimportsyllabi.h"
 
 #include "core/base/numberhelpers.h"
+#include "data/db/sqlquery.h"
+#include "data/topics/topicmanager.h"
 #include "exchange/xmlerror.h"
+#include "exchange/xmlimport.h"
+#include "exchange/xmlimportkeys.h"
+#include "exchange/xmlrowwriter.h"
 #include "student/longrunningtask.h"
 
 #include <QCoreApplication>
@@ -47,27 +52,33 @@ QString joinedKeys(const QList<int> &keys)
 
 } // namespace
 
-void TXmlImport::ImportSyllabus(const QDomNode &node)
+TXmlImportSyllabi::TXmlImportSyllabi(TXmlImport &importer, TSqlQuery &query, TTaskResult &result,
+                                     TXmlImportKeys &keys, TXmlRowWriter &rows)
+    : TXmlImportRole(importer, query, result, keys, rows)
+{
+}
+
+TXmlImportSyllabi::~TXmlImportSyllabi() = default;
+
+int TXmlImportSyllabi::ImportSyllabus(const QDomNode &node)
 {
     QDomElement element = node.toElement();
     const int childCount = node.childNodes().count();
-    const bool syllabusFile = m_rootName == syllabusRoot;
+    const bool syllabusFile = m_importer.rootName() == TXmlImport::syllabusRoot;
     const int fileKey = element.attribute(syllabusKeyColumn, QStringLiteral("0")).toInt();
 
-    if (isBuiltInNumber(fileKey)) {
-        skipBuiltInSyllabus(element, syllabusFile);
-        return;
-    }
+    if (isBuiltInNumber(fileKey))
+        return skipBuiltInSyllabus(element, syllabusFile);
 
     const QString name = element.attribute(syllabusName);
-    int twin = FindName(element, syllabusKeyColumn, syllabusName);
-    ReportProgress(tr("Importing syllabus %1").arg(name));
+    int twin = m_keys.FindName(element, syllabusKeyColumn, syllabusName);
+    m_importer.ReportProgress(tr("Importing syllabus %1").arg(name));
     m_existingLevels.clear();
     if (twin && !m_existingLevels.readSyllabus(m_result, m_query.database(), twin, false))
         throw EXmlError(tr("Unable to read existing syllabus levels %1.").arg(name), m_result);
 
-    const int newKey = GetID(QStringLiteral("G_SYLLABUS"));
-    MapKey(element, syllabusKeyColumn, m_syllabusMap, newKey);
+    const int newKey = m_rows.GetID(QStringLiteral("G_SYLLABUS"));
+    m_keys.MapKey(element, syllabusKeyColumn, m_keys.syllabusMap, newKey);
     const bool locked = element.attribute(QStringLiteral("LOCK_WHEN_IMPORTED"), QStringLiteral("0"))
                         == QLatin1String("1");
     element.setAttribute(QStringLiteral("IMPORTED"), locked ? QStringLiteral("1")
@@ -79,110 +90,112 @@ void TXmlImport::ImportSyllabus(const QDomNode &node)
             throw EXmlError(tr("Unable to read existing syllabus imported flag %1.").arg(name),
                             m_result);
         if (locked && !m_query.valueBoolAt(0)) {
-            if (!AskQuestion(tr("Import locked syllabus?"),
-                             tr("You already have the original version of the syllabus '%1' on "
-                                "your system.  The version that you are importing would be "
-                                "locked.  You can continue to import this syllabus but you will "
-                                "import a copy of the syllabus, it won't overwrite your "
-                                "original.\n\nDo you wish to continue the import?")
-                                 .arg(name),
-                             QMessageBox::No))
-                ThrowCancelled();
+            const QString question =
+                tr("You already have the original version of the syllabus '%1' on "
+                   "your system.  The version that you are importing would be "
+                   "locked.  You can continue to import this syllabus but you will "
+                   "import a copy of the syllabus, it won't overwrite your "
+                   "original.\n\nDo you wish to continue the import?")
+                    .arg(name);
+            if (!m_importer.AskQuestion(tr("Import locked syllabus?"), question, QMessageBox::No))
+                m_importer.ThrowCancelled();
             twin = 0;
         }
     }
 
     // The syllabus's rows are written in the import's transaction.
     const int drillOptions = importSyllabusDrillOptions(element);
-    FixupName(element, syllabusName);
+    m_keys.FixupName(element, syllabusName);
     setSyllabusCreator(element);
-    InsertRow(element, false);
-    if (m_task)
-        m_task->setProgressRange(0, childCount);
+    m_rows.InsertRow(element, false);
+    TLongRunningTask *task = m_importer.progressTask();
+    if (task)
+        task->setProgressRange(0, childCount);
     int index = 0;
     for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling(), ++index) {
-        if (m_task)
-            m_task->setProgressValue(index);
+        if (task)
+            task->setProgressValue(index);
         QDomElement childElement = child.toElement();
-        if (m_fileVersion > lastVersionWithNestedLevelRows)
+        if (m_importer.fileVersion() > lastVersionWithNestedLevelRows)
             InputSyllabusSub(childElement, newKey, drillOptions);
         else
             InputLevel(childElement, newKey, drillOptions);
     }
-    if (m_task)
-        m_task->hideProgressBar();
+    if (task)
+        task->hideProgressBar();
 
+    const QString replaceText =
+        tr("The syllabus you are importing, '%1' is already present in your "
+           "system.  If you choose to replace it then we will transfer any "
+           "existing results and test entries that are linked to the new version "
+           "of the syllabus, where possible.  Any results or test entries that we "
+           "can't match will be LOST.\n\nThis process may take some time, "
+           "depending on the volume of results.\n\nDo you wish to replace your "
+           "current '%1' syllabus?")
+            .arg(name);
     if (twin
-        && AskQuestion(tr("Replace existing syllabus?"),
-                       tr("The syllabus you are importing, '%1' is already present in your "
-                          "system.  If you choose to replace it then we will transfer any "
-                          "existing results and test entries that are linked to the new version "
-                          "of the syllabus, where possible.  Any results or test entries that we "
-                          "can't match will be LOST.\n\nThis process may take some time, "
-                          "depending on the volume of results.\n\nDo you wish to replace your "
-                          "current '%1' syllabus?")
-                           .arg(name),
-                       QMessageBox::No)) {
-        ReportProgress(tr("Replacing syllabus %1").arg(name));
+        && m_importer.AskQuestion(tr("Replace existing syllabus?"), replaceText, QMessageBox::No)) {
+        m_importer.ReportProgress(tr("Replacing syllabus %1").arg(name));
         ReplaceSyllabus(twin, newKey, name);
     }
-    if (syllabusFile)
-        m_importedKey = newKey;
+    return syllabusFile ? newKey : TXmlImport::noKey;
 }
 
-void TXmlImport::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
+int TXmlImportSyllabi::skipBuiltInSyllabus(QDomElement &element, bool syllabusFile)
 {
     const int fileKey = element.attribute(syllabusKeyColumn, QStringLiteral("0")).toInt();
-    const QString storedName = KeyExists(element, syllabusKeyColumn, syllabusName,
-                                         QStringLiteral("G_SYLLABUS"));
+    const QString storedName = m_keys.KeyExists(element, syllabusKeyColumn, syllabusName,
+                                                QStringLiteral("G_SYLLABUS"));
     if (syllabusFile && !storedName.isEmpty())
         throw EXmlError(tr("A syllabus already exists with name '%2' (imported id %1)")
                             .arg(fileKey)
                             .arg(storedName));
-    KeepKey(element, syllabusKeyColumn, m_syllabusMap);
+    m_keys.KeepKey(element, syllabusKeyColumn, m_keys.syllabusMap);
     bool levelsMissing = false;
     int index = 0;
-    for (QDomNode child = element.firstChild(); !child.isNull(); child = child.nextSibling(), ++index) {
+    for (QDomNode child = element.firstChild(); !child.isNull();
+         child = child.nextSibling(), ++index) {
         if (index % eventsEveryChildren == 0)
             QCoreApplication::processEvents();
         QDomElement level = child.toElement();
         if (level.nodeName() != levelNode)
             continue;
-        if (KeyExists(level, syllabusLevelColumn, QStringLiteral("LEVEL_NAME"), levelNode).isEmpty())
+        if (m_keys.KeyExists(level, syllabusLevelColumn, QStringLiteral("LEVEL_NAME"), levelNode)
+                .isEmpty())
             levelsMissing = true;
         else
-            KeepKey(level, syllabusLevelColumn, m_levelMap);
+            m_keys.KeepKey(level, syllabusLevelColumn, m_keys.levelMap);
     }
     const QString name = element.attribute(syllabusName);
-    ReportProgress(tr("Skipping matching syllabus %1").arg(name));
+    m_importer.ReportProgress(tr("Skipping matching syllabus %1").arg(name));
     if (levelsMissing)
-        ReportProgress(tr("Levels in syllabus %1 are missing. This is typically caused by Korvel "
-                          "Software syllabus changes and is not a problem.")
-                           .arg(name));
-    if (syllabusFile)
-        m_importedKey = fileKey;
+        m_importer.ReportProgress(tr("Levels in syllabus %1 are missing. This is typically "
+                                     "caused by Korvel Software syllabus changes and is not a "
+                                     "problem.")
+                                      .arg(name));
+    return syllabusFile ? fileKey : TXmlImport::noKey;
 }
 
-int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
+int TXmlImportSyllabi::importSyllabusDrillOptions(QDomElement &syllabus)
 {
-    if (m_fileVersion > lastVersionWithSyllabusOptions) {
+    if (m_importer.fileVersion() > lastVersionWithSyllabusOptions) {
         int key = 0;
         // A file's 0 for none is stored as NULL.
-        ClearZeroAttribute(syllabus, drillOptionsKey);
-        FixupReference(syllabus, drillOptionsKey, m_drillOptionsMap, true, &key);
-        RefuseMissingBuiltInOptions(syllabus, syllabus.attribute(syllabusName));
+        TXmlImport::ClearZeroAttribute(syllabus, drillOptionsKey);
+        m_keys.FixupReference(syllabus, drillOptionsKey, m_keys.drillOptionsMap, true, &key);
+        m_importer.RefuseMissingBuiltInOptions(syllabus, syllabus.attribute(syllabusName));
         return key;
     }
     // Older syllabi keep their drill options in their own row.
-    const int key = GetID(QStringLiteral("G_DRILL_OPTIONS"));
-    QDomElement options = m_document.createElement(QStringLiteral("G_DRILL_OPTIONS"));
+    const int key = m_rows.GetID(QStringLiteral("G_DRILL_OPTIONS"));
+    QDomElement options = syllabus.ownerDocument().createElement(QStringLiteral("G_DRILL_OPTIONS"));
     options.setAttribute(drillOptionsKey, QString::number(key));
     syllabus.setAttribute(drillOptionsKey, QString::number(key));
     for (const char *column : movedDrillOptions)
-        MoveAttribute(syllabus, options, QLatin1String(column));
+        TXmlImport::MoveAttribute(syllabus, options, QLatin1String(column));
     // The key's procedure made the row already; the moved columns fill it.
-    InsertRow(options, true);
-    MapKey(syllabus, drillOptionsKey, m_drillOptionsMap, key);
+    m_rows.InsertRow(options, true);
+    m_keys.MapKey(syllabus, drillOptionsKey, m_keys.drillOptionsMap, key);
     syllabus.removeAttribute(QStringLiteral("SOLFEGE"));
     syllabus.removeAttribute(QStringLiteral("SOLFEGE_FIXED"));
     return key;
@@ -191,16 +204,16 @@ int TXmlImport::importSyllabusDrillOptions(QDomElement &syllabus)
 // The file's creator is a user of the school that exported it: a
 // syllabus file's syllabus is the importing user's, a transfer's keeps its
 // creator when the transfer brought that user already, else none.
-void TXmlImport::setSyllabusCreator(QDomElement &element) const
+void TXmlImportSyllabi::setSyllabusCreator(QDomElement &element) const
 {
     const QString column = QStringLiteral("CREATED_BY");
     int creator = m_importingUser;
-    if (m_rootName == transferRoot)
-        creator = m_userMap.value(element.attribute(column).toInt(), 0);
+    if (m_importer.rootName() == TXmlImport::transferRoot)
+        creator = m_keys.userMap.value(element.attribute(column).toInt(), 0);
     element.setAttribute(column, creator > 0 ? QString::number(creator) : QString());
 }
 
-void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum)
+void TXmlImportSyllabi::InputSyllabusSub(QDomElement &element, int syllabusNum, int drillOptionsNum)
 {
     const QString name = element.nodeName();
     if (isSolfegeNode(name) || name == levelNode) {
@@ -209,23 +222,23 @@ void TXmlImport::InputSyllabusSub(QDomElement &element, int syllabusNum, int dri
     }
     if (name == syllabusCountryNode) {
         element.setAttribute(syllabusKeyColumn, QString::number(syllabusNum));
-        InsertRow(element, false);
+        m_rows.InsertRow(element, false);
         if (element.hasChildNodes())
             throw EXmlError(tr("InputLevel: Node '%1' has unexpected sub-nodes").arg(name));
         return;
     }
     int newLevel = 0;
-    FixupReference(element, syllabusLevelColumn, m_levelMap, true, &newLevel);
+    m_keys.FixupReference(element, syllabusLevelColumn, m_keys.levelMap, true, &newLevel);
     InsertSubLevel(element, newLevel);
 }
 
-void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum)
+void TXmlImportSyllabi::InputLevel(QDomElement &element, int syllabusNum, int drillOptionsNum)
 {
     const QString name = element.nodeName();
     if (isSolfegeNode(name)) {
         element.removeAttribute(syllabusKeyColumn);
         element.setAttribute(drillOptionsKey, QString::number(drillOptionsNum));
-        InsertRow(element, true);
+        m_rows.InsertRow(element, true);
         if (element.hasChildNodes())
             throw EXmlError(tr("InputLevel: Node '%1' has unexpected sub-nodes").arg(name));
         return;
@@ -237,10 +250,10 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
     const int topicNum = element.attribute(QStringLiteral("TOPIC_NUM"), QStringLiteral("0")).toInt();
     int newLevel = 0;
     if (isBuiltInNumber(syllabusNum)) {
-        newLevel = KeepKey(element, syllabusLevelColumn, m_levelMap);
+        newLevel = m_keys.KeepKey(element, syllabusLevelColumn, m_keys.levelMap);
     } else {
-        newLevel = GetID(levelNode);
-        MapKey(element, syllabusLevelColumn, m_levelMap, newLevel);
+        newLevel = m_rows.GetID(levelNode);
+        m_keys.MapKey(element, syllabusLevelColumn, m_keys.levelMap, newLevel);
         if (!m_existingLevels.isEmpty()) {
             const int existing = m_existingLevels.findLevelNum(
                 topicNum, element.attribute(QStringLiteral("LEVEL_NAME")));
@@ -250,14 +263,14 @@ void TXmlImport::InputLevel(QDomElement &element, int syllabusNum, int drillOpti
     }
     m_levelTopics.insert(newLevel, topicNum);
     element.setAttribute(syllabusKeyColumn, QString::number(syllabusNum));
-    ClearZeroAttribute(element, QStringLiteral("USER_NUM"));
-    InsertRow(element, false);
+    TXmlImport::ClearZeroAttribute(element, QStringLiteral("USER_NUM"));
+    m_rows.InsertRow(element, false);
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement())
         InsertSubLevel(child, newLevel);
 }
 
-void TXmlImport::ReplaceSyllabus(int oldKey, int newKey, const QString &name)
+void TXmlImportSyllabi::ReplaceSyllabus(int oldKey, int newKey, const QString &name)
 {
     // The n-th level of one list is replaced by the n-th of the other.
     QList<int> oldLevels;
