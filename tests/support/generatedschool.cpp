@@ -70,6 +70,32 @@ QStringList GeneratedSchool::statementsWithLogins(const QString &password) const
     return {statement(), logins};
 }
 
+QString GeneratedSchool::messagesStatement(int messages) const
+{
+    // A text of a few lines, as a notice to the school has.
+    return QStringLiteral(
+               "EXECUTE BLOCK AS\n"
+               "  DECLARE M INTEGER = 0;\n"
+               "BEGIN\n"
+               "  WHILE (M < %3) DO\n"
+               "  BEGIN\n"
+               "    INSERT INTO G_SCHOOL_MESSAGE (MESSAGE_NUM, MESSAGE_NAME, MESSAGE_TITLE,\n"
+               "        MESSAGE_TEXT, MESSAGE_CREATED_UTC, DELIVER_TYPE)\n"
+               "      VALUES (%1 + :M, 'Notice ' || :M, 'To every student ' || :M,\n"
+               "        RPAD('The choir rehearses on Friday. ', 300, 'Bring your part. '),\n"
+               "        DATEADD(:M DAY TO TIMESTAMP '2026-09-01 08:00:00'), 0);\n"
+               "    INSERT INTO G_SCHOOL_MESSAGE_APP (MESSAGE_NUM, APP_NUM) VALUES (%1 + :M, %4);\n"
+               "    INSERT INTO G_USER_MESSAGE (USER_NUM, MESSAGE_NUM)\n"
+               "      SELECT USER_NUM, %1 + :M FROM G_USER WHERE CLASS_NUM = %2;\n"
+               "    M = M + 1;\n"
+               "  END\n"
+               "END")
+        .arg(firstMessageNum)
+        .arg(classNum)
+        .arg(messages)
+        .arg(TUser::ThisApplication);
+}
+
 QString GeneratedSchool::loginName(int student)
 {
     return loginPrefix + QString::number(student);
