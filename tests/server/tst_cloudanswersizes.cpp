@@ -1,13 +1,16 @@
-// The whole-school lists that the program reads through the velmora-cloud
-// program in one answer, for a school of 10,000 students: the users page's
+// The lists that grow with the school, read through the velmora-cloud
+// program as the program's pages send them, for a school of 10,000
+// students with a year's messages and a course's results: the users page's
 // read of every user, the People page's read of a class, the classes, the
-// school messages with every student's copy and the students' CSV export,
-// each a read batch or a select as the program sends it, answered whole and
-// far within the service's answer limit. (The results' reports, which grow
-// with the results, read in pages: reports/reportpages.)
+// school messages, every student's copy of them (in pages), a course's
+// results as its pages ask after them and the students' CSV export, each
+// answer far within the service's answer limit. (The results' reports,
+// which grow with the results, read in pages: reports/reportpages.)
 
 #include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
+#include "data/courses/course.h"
+#include "data/courses/courseentrylist.h"
 #include "data/session/classlist.h"
 #include "data/session/schoolmessagelist.h"
 #include "data/session/userlist.h"
@@ -27,6 +30,9 @@ namespace {
 constexpr int schoolStudents = 10000;
 // A notice a week for a school year, each to every student.
 constexpr int schoolMessages = 40;
+// A course of ten entries, each student's results of three attempts.
+constexpr int courseEntries = 10;
+constexpr int courseAttempts = 3;
 const QString adminConnection = QStringLiteral("answersizes-admin");
 // Far within the limit: a list this size answered in a quarter of it.
 constexpr qint64 largestListAnswer = TStatementRunner::answerLimit / 4;
@@ -69,7 +75,8 @@ void TestCloudAnswerSizes::initTestCase()
     QVERIFY2(m_school.start(), qPrintable(m_school.errorText()));
     const GeneratedSchool school(schoolStudents, 1);
     QCOMPARE(m_school.writeAsProgram(
-                 {school.statement(), school.messagesStatement(schoolMessages)}),
+                 {school.statement(), school.messagesStatement(schoolMessages),
+                  school.courseResultsStatement(courseEntries, courseAttempts)}),
              QString());
 }
 
@@ -80,8 +87,10 @@ void TestCloudAnswerSizes::schoolListsAnswerWithinTheLimit_data()
     QTest::addColumn<int>("sending");
     // The rows a page asks for, when the statements are read in pages.
     QTest::addColumn<int>("pageRows");
-    // The rows of the longest list among them.
+    // The rows of the longest list among them, and the most it may hold
+    // (-1: as many as the school has).
     QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("mostRows");
 
     const QStringList everyUser =
         TUserReadStatements::read(TUserReadStatements::everyUserFilter(), TUserList::allParts);
@@ -89,19 +98,32 @@ void TestCloudAnswerSizes::schoolListsAnswerWithinTheLimit_data()
         QStringLiteral("u.class_num = %1").arg(GeneratedSchool::classNum), TUserList::allParts);
     const QStringList messages = TSchoolMessageList::readStatements();
     QTest::newRow("every user, as the users page reads them")
-        << "admin" << everyUser << int(OneBatch) << 0 << schoolStudents + 4;
+        << "admin" << everyUser << int(OneBatch) << 0 << schoolStudents + 4 << -1;
     QTest::newRow("a class, as the People page reads it")
-        << "teacher" << aClass << int(OneBatch) << 0 << schoolStudents;
+        << "teacher" << aClass << int(OneBatch) << 0 << schoolStudents << -1;
     QTest::newRow("every class, as the classes page reads them")
-        << "admin" << TClassList::readStatements({}, true) << int(OneBatch) << 0 << 2;
+        << "admin" << TClassList::readStatements({}, true) << int(OneBatch) << 0 << 2 << -1;
     QTest::newRow("the school messages and their applications")
-        << "admin" << QStringList(messages.mid(0, 2)) << int(EachWhole) << 0 << schoolMessages;
+        << "admin" << QStringList(messages.mid(0, 2)) << int(EachWhole) << 0 << schoolMessages
+        << -1;
     QTest::newRow("every student's copy of the school messages")
         << "admin" << QStringList(messages.mid(2)) << int(EachInPages)
-        << TSchoolMessageList::userMessagePageRows << schoolStudents * schoolMessages;
+        << TSchoolMessageList::userMessagePageRows << schoolStudents * schoolMessages
+        << -1;
+    // The course's number in the text, where the program binds it.
+    const auto forCourse = [](const QString &statement) {
+        return QStringList{QString(statement).replace(
+            QLatin1String(":COURSE_NUM"), QString::number(GeneratedSchool::courseNum))};
+    };
+    QTest::newRow("whether the course has results, as the courses page asks")
+        << "admin" << forCourse(TCourse::hasResultsStatement(TCourse::CourseType))
+        << int(EachWhole) << 0 << 1 << 1;
+    QTest::newRow("the course's entries with results, as its entries page reads them")
+        << "admin" << forCourse(TCourseEntryList::entriesWithResultsStatement(TCourse::CourseType))
+        << int(EachWhole) << 0 << courseEntries << courseEntries;
     QTest::newRow("the students' CSV export")
         << "admin" << QStringList{TUserList::exportStatement(TUserList::fullExport)}
-        << int(EachWhole) << 0 << schoolStudents;
+        << int(EachWhole) << 0 << schoolStudents << -1;
 }
 
 void TestCloudAnswerSizes::schoolListsAnswerWithinTheLimit()
@@ -111,6 +133,7 @@ void TestCloudAnswerSizes::schoolListsAnswerWithinTheLimit()
     QFETCH(int, sending);
     QFETCH(int, pageRows);
     QFETCH(int, rows);
+    QFETCH(int, mostRows);
 
     const RoleSchool::Session &session = m_school.sessionOf(who);
     const CloudTestClient client(m_school.port());
@@ -173,6 +196,7 @@ void TestCloudAnswerSizes::schoolListsAnswerWithinTheLimit()
     qInfo("%s: %d rows, the largest of %d answers %lld bytes", QTest::currentDataTag(), longest,
           answers, largest);
     QVERIFY2(longest >= rows, qPrintable(QString::number(longest)));
+    QVERIFY2(mostRows < 0 || longest <= mostRows, qPrintable(QString::number(longest)));
 }
 
 // The messages page's read through the service, the students' copies in

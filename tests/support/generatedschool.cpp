@@ -96,6 +96,50 @@ QString GeneratedSchool::messagesStatement(int messages) const
         .arg(TUser::ThisApplication);
 }
 
+QString GeneratedSchool::courseResultsStatement(int entries, int attempts) const
+{
+    // The student's course user is numbered as the student.
+    return QStringLiteral(
+               "EXECUTE BLOCK AS\n"
+               "  DECLARE U INTEGER = 0;\n"
+               "  DECLARE A INTEGER;\n"
+               "  DECLARE E INTEGER;\n"
+               "BEGIN\n"
+               "  INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME)\n"
+               "    VALUES (%1, 0, %6, 'Generated course');\n"
+               "  WHILE (U < %3) DO\n"
+               "  BEGIN\n"
+               "    INSERT INTO G_COURSE_USER (COURSE_USER_NUM, USER_NUM, COURSE_NUM,\n"
+               "        LAST_ATTEMPT_NUM)\n"
+               "      VALUES (%2 + :U, %2 + :U, %1, %5);\n"
+               "    A = 1;\n"
+               "    WHILE (A <= %5) DO\n"
+               "    BEGIN\n"
+               "      E = 1;\n"
+               "      WHILE (E <= %4) DO\n"
+               "      BEGIN\n"
+               "        INSERT INTO G_COURSE_RESULT (COURSE_USER_NUM, COURSE_ATTEMPT_NUM,\n"
+               "            ENTRY_NUM, ENTRY_ATTEMPT_NUM, RESULT_DATE, DRILL_CORRECT,\n"
+               "            DRILL_ATTEMPTED,\n"
+               "            TIME_SPENT_MSECS)\n"
+               "          VALUES (%2 + :U, :A, :E, 1,\n"
+               "            DATEADD(MOD(:U + :A, 60) DAY TO TIMESTAMP '2026-09-01 09:00:00'),\n"
+               "            MOD(:U + :E, 11), 10, 1000 * (30 + MOD(:E * 7 + :U, 90)));\n"
+               "        E = E + 1;\n"
+               "      END\n"
+               "      A = A + 1;\n"
+               "    END\n"
+               "    U = U + 1;\n"
+               "  END\n"
+               "END")
+        .arg(courseNum)
+        .arg(firstUserNum)
+        .arg(m_students)
+        .arg(entries)
+        .arg(attempts)
+        .arg(TUser::ThisApplication);
+}
+
 QString GeneratedSchool::loginName(int student)
 {
     return loginPrefix + QString::number(student);

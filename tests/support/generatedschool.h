@@ -16,6 +16,7 @@ public:
     static constexpr int classNum = 1000900;
     static constexpr int firstUserNum = 2000000;
     static constexpr int firstMessageNum = 1000900;
+    static constexpr int courseNum = 1000900;
 
     GeneratedSchool(int students, int resultsPerStudent);
 
@@ -30,6 +31,10 @@ public:
     // The EXECUTE BLOCK that adds that many school messages, each to every
     // student of the class in this program.
     QString messagesStatement(int messages) const;
+    // The EXECUTE BLOCK that adds a course of that many entries that every
+    // student of the class took that many times, with a result per entry
+    // and attempt.
+    QString courseResultsStatement(int entries, int attempts) const;
     // The login name of the student at that place, from 0.
     static QString loginName(int student);
 
