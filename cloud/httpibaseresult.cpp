@@ -302,4 +302,14 @@ bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &elemen
     return true;
 }
 
+std::unique_ptr<Result> pagedResult(const QSqlDatabase &database, int pageRows)
+{
+    const auto *cloud = qobject_cast<const Driver *>(database.driver());
+    if (!cloud)
+        return nullptr;
+    auto paged = std::make_unique<Result>(cloud);
+    paged->setPageRows(pageRows);
+    return paged;
+}
+
 } // namespace THttpIBase

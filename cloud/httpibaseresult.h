@@ -2,10 +2,13 @@
 #define CLOUD_HTTPIBASERESULT_H
 
 #include <QDomElement>
+#include <QSqlDatabase>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QVariant>
 #include <QVector>
+
+#include <memory>
 
 class TTaskResult;
 
@@ -98,6 +101,10 @@ bool readRecords(TTaskResult &out, Result &result, const QDomElement &element, i
 // page that says more holds rowCount rows. Otherwise it fails with code 7.
 bool readPageRecords(TTaskResult &out, Result &result, const QDomElement &element, int firstRow,
                      int rowCount, bool &more);
+// A result of the database's cloud driver whose selects read pageRows rows
+// at a time, for a query over it; null when the database is not a cloud
+// connection, where a select is read as it is fetched anyway.
+std::unique_ptr<Result> pagedResult(const QSqlDatabase &database, int pageRows);
 
 } // namespace THttpIBase
 

@@ -1,6 +1,5 @@
 #include "reports/ncreportsqldatasourceks.h"
 
-#include "cloud/httpibase.h"
 #include "cloud/httpibaseresult.h"
 #include "core/base/contenttranslation.h"
 #include "data/db/databaseconstants.h"
@@ -153,10 +152,7 @@ void NCReportSQLDataSourceKS::followRhythmStyle() const
 
 std::unique_ptr<QSqlQuery> NCReportSQLDataSourceKS::makeQuery(const QSqlDatabase &database)
 {
-    if (const auto *cloud = qobject_cast<const THttpIBase::Driver *>(database.driver())) {
-        auto *paged = new THttpIBase::Result(cloud);
-        paged->setPageRows(m_pageRows);
-        return std::make_unique<QSqlQuery>(paged);
-    }
+    if (std::unique_ptr<THttpIBase::Result> paged = THttpIBase::pagedResult(database, m_pageRows))
+        return std::make_unique<QSqlQuery>(paged.release());
     return NCReportSQLDataSource::makeQuery(database);
 }

@@ -91,6 +91,9 @@ public:
     // kept unless reread.
     bool hasResults(TTaskResult &result, const QSqlDatabase &database, bool &exist,
                     bool reread);
+    // The select hasResults runs for a course or test of that type, the
+    // course bound as :COURSE_NUM.
+    static QString hasResultsStatement(int courseType);
     // The names of the other courses whose entries run this test, by name.
     bool runningCourses(TTaskResult &result, const QSqlDatabase &database,
                         QStringList &names) const;

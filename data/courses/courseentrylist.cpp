@@ -78,6 +78,17 @@ bool TCourseEntryList::readQuestions(TTaskResult &result, TSqlQuery &query, int 
     return true;
 }
 
+QString TCourseEntryList::entriesWithResultsStatement(int courseType)
+{
+    return courseType == courseTypeTest
+        ? QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
+                         "where cu.test_num = :COURSE_NUM and r.course_user_num = "
+                         "cu.course_user_num")
+        : QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
+                         "where cu.course_num = :COURSE_NUM and cu.test_num is null and "
+                         "r.course_user_num = cu.course_user_num");
+}
+
 bool TCourseEntryList::readEntriesWithResults(TTaskResult &result, TSqlQuery &query,
                                               int courseNumber, int courseType)
 {
@@ -86,13 +97,7 @@ bool TCourseEntryList::readEntriesWithResults(TTaskResult &result, TSqlQuery &qu
     for (TCourseEntry *entry : *this)
         entry->hasResults = false;
     m_hasResults = false;
-    const QString sql = courseType == courseTypeTest
-        ? QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
-                         "where cu.test_num = :COURSE_NUM and r.course_user_num = "
-                         "cu.course_user_num")
-        : QStringLiteral("select distinct(r.entry_num) from v_course_user cu, v_course_result r "
-                         "where cu.course_num = :COURSE_NUM and cu.test_num is null and "
-                         "r.course_user_num = cu.course_user_num");
+    const QString sql = entriesWithResultsStatement(courseType);
     if (!query.prepare(result, sql))
         return false;
     query.bindInt(QStringLiteral(":COURSE_NUM"), courseNumber);

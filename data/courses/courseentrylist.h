@@ -21,6 +21,9 @@ public:
     // course changes nothing.
     bool readEntriesWithResults(TTaskResult &result, TSqlQuery &query, int courseNumber,
                                 int courseType);
+    // The select readEntriesWithResults runs for a course or test, the
+    // course bound as :COURSE_NUM.
+    static QString entriesWithResultsStatement(int courseType);
 
     // The first entry with that number; -1 when none.
     int indexOfEntry(int entryNumber) const;

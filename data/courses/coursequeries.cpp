@@ -10,6 +10,19 @@
 
 #include <algorithm>
 
+QString TCourse::hasResultsStatement(int courseType)
+{
+    // One row answers; through the service every row would come back, a
+    // row per student, entry and attempt.
+    return courseType == TestType
+        ? QStringLiteral("select first 1 cu.test_num from v_course_user cu left join "
+                         "v_course_result cr on cu.course_user_num = cr.course_user_num where "
+                         "cu.test_num = :COURSE_NUM")
+        : QStringLiteral("select first 1 cu.course_num from v_course_user cu left join "
+                         "v_course_result cr on cu.course_user_num = cr.course_user_num where "
+                         "cu.course_num = :COURSE_NUM and cu.test_num is null");
+}
+
 bool TCourse::hasResults(TTaskResult &result, const QSqlDatabase &database, bool &exist,
                          bool reread)
 {
@@ -25,13 +38,7 @@ bool TCourse::hasResults(TTaskResult &result, const QSqlDatabase &database, bool
         exist = resultsExist;
         return true;
     }
-    const QString sql = COURSE_TYPE == TestType
-        ? QStringLiteral("select cu.test_num from v_course_user cu    left join v_course_result "
-                         "cr on cu.course_user_num = cr.course_user_num where cu.test_num = "
-                         ":COURSE_NUM ")
-        : QStringLiteral("select cu.course_num from v_course_user cu    left join "
-                         "v_course_result cr on cu.course_user_num = cr.course_user_num where "
-                         "cu.course_num = :COURSE_NUM and cu.test_num is null ");
+    const QString sql = hasResultsStatement(COURSE_TYPE);
     TSqlQuery query(database);
     if (!query.prepare(result, sql))
         return false;

@@ -1,5 +1,6 @@
 #include "data/session/schoolmessagelist.h"
 
+#include "cloud/httpibaseresult.h"
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
 
@@ -41,12 +42,19 @@ TUserMessage *newUserMessage(int userNumber, int messageNumber, const QDateTime 
 
 } // namespace
 
+QStringList TSchoolMessageList::readStatements()
+{
+    return {QStringLiteral("select * from G_SCHOOL_MESSAGE order by MESSAGE_CREATED_UTC desc"),
+            QStringLiteral("select * from G_SCHOOL_MESSAGE_APP order by MESSAGE_NUM, APP_NUM"),
+            QStringLiteral("select * from V_USER_MESSAGE order by MESSAGE_NUM, USER_NUM")};
+}
+
 bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
 {
     clear();
+    const QStringList statements = readStatements();
     TSqlQuery query(database);
-    if (!query.exec(result, QStringLiteral("select * from G_SCHOOL_MESSAGE "
-                                           "order by MESSAGE_CREATED_UTC desc")))
+    if (!query.exec(result, statements.at(0)))
         return false;
     const QSqlRecord columns = query.record();
     const int numberColumn = columns.indexOf(QStringLiteral("MESSAGE_NUM"));
@@ -74,8 +82,7 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
         append(message);
     }
 
-    if (!query.exec(result, QStringLiteral("select * from G_SCHOOL_MESSAGE_APP "
-                                           "order by MESSAGE_NUM, APP_NUM")))
+    if (!query.exec(result, statements.at(1)))
         return false;
     const QSqlRecord appColumns = query.record();
     const int appMessageColumn = appColumns.indexOf(QStringLiteral("MESSAGE_NUM"));
@@ -87,20 +94,25 @@ bool TSchoolMessageList::read(TTaskResult &result, const QSqlDatabase &database)
             message->applications.append(columnInt(query, appColumn));
     }
 
-    if (!query.exec(result, QStringLiteral("select * from V_USER_MESSAGE "
-                                           "order by MESSAGE_NUM, USER_NUM")))
+    // The users' copies grow with the school and its messages: through the
+    // service they come a page at a time, each far within an answer's limit.
+    std::unique_ptr<THttpIBase::Result> paged =
+        THttpIBase::pagedResult(database, userMessagePageRows);
+    TSqlQuery copies = paged ? TSqlQuery(paged.release()) : TSqlQuery(database);
+    copies.setForwardOnly(true);
+    if (!copies.exec(result, statements.at(2)))
         return false;
-    const QSqlRecord userColumns = query.record();
+    const QSqlRecord userColumns = copies.record();
     const int userMessageColumn = userColumns.indexOf(QStringLiteral("MESSAGE_NUM"));
     const int userColumn = userColumns.indexOf(QStringLiteral("USER_NUM"));
     const int viewedColumn = userColumns.indexOf(QStringLiteral("MESSAGE_VIEWED_UTC"));
     message = nullptr;
-    while (query.next()) {
-        message = rowMessage(message, columnInt(query, userMessageColumn));
+    while (copies.next()) {
+        message = rowMessage(message, columnInt(copies, userMessageColumn));
         if (message)
-            message->userMessages.append(newUserMessage(columnInt(query, userColumn),
+            message->userMessages.append(newUserMessage(columnInt(copies, userColumn),
                                                         message->MESSAGE_NUM,
-                                                        columnUtc(query, viewedColumn)));
+                                                        columnUtc(copies, viewedColumn)));
     }
     return true;
 }

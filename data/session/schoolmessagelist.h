@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 class TTaskResult;
 
@@ -16,11 +17,18 @@ class TTaskResult;
 class TSchoolMessageList : public TDataRecordList<TSchoolMessage>
 {
 public:
+    // The users' copies read a page a time through the service: some
+    // 450 KB of answer.
+    static constexpr int userMessagePageRows = 5000;
+
     TSchoolMessageList() = default;
 
     // Every message, newest first, with its applications and user messages.
     // After a failure the messages read so far stay.
     bool read(TTaskResult &result, const QSqlDatabase &database);
+    // The selects that read runs, in its order: the messages, their
+    // applications, their users' copies.
+    static QStringList readStatements();
     // The messages addressed to the user that are delivered at the time,
     // for the application (any application when it is negative), newest
     // first. Each comes once with the user's copy and the applications of

@@ -252,21 +252,20 @@ void TUserList::removeClass(int classNum)
         user->removeClass(classNum);
 }
 
-int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
-                         const QString &fileName, int mode)
+QStringList TUserList::exportColumns(int mode)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.setError(tr("Unable to open file %1").arg(fileName), TTaskResult::GeneralError,
-                        QString());
-        return -1;
-    }
     QStringList header{QStringLiteral("LOGIN_NAME"), QStringLiteral("CLASS_NAME")};
-    QString sql;
-    if (mode == fullExport) {
+    if (mode == fullExport)
         header << QStringLiteral("FIRST_NAME") << QStringLiteral("LAST_NAME")
                << QStringLiteral("EMAIL") << QStringLiteral("VOICE_NAME")
                << QStringLiteral("EXTERNAL_ID");
+    return header;
+}
+
+QString TUserList::exportStatement(int mode)
+{
+    QString sql;
+    if (mode == fullExport) {
         sql = QStringLiteral("select u.%2, c.%3, u.%4, u.%5, p.%6, v.%7, p.%8 from V_USER u "
                              "left join G_CLASS c on c.CLASS_NUM = u.CLASS_NUM left join G_VOICE "
                              "v on v.VOICE_CODE = u.VOICETYPE left join V_USER_PERSONAL p on "
@@ -278,9 +277,22 @@ int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
                              "u.LOGIN_NAME");
     }
     sql = sql.arg(TUser::Student);
-    for (const QString &column : qAsConst(header))
+    for (const QString &column : exportColumns(mode))
         sql = sql.arg(column);
+    return sql;
+}
 
+int TUserList::exportCsv(TTaskResult &result, const QSqlDatabase &database,
+                         const QString &fileName, int mode)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        result.setError(tr("Unable to open file %1").arg(fileName), TTaskResult::GeneralError,
+                        QString());
+        return -1;
+    }
+    const QStringList header = exportColumns(mode);
+    const QString sql = exportStatement(mode);
     TSqlQuery query(database);
     if (!query.exec(result, sql))
         return -1;

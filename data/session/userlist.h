@@ -59,6 +59,9 @@ public:
     // result.
     static int exportCsv(TTaskResult &result, const QSqlDatabase &database,
                          const QString &fileName, int mode);
+    // The CSV file's columns in the mode, and the select exportCsv runs.
+    static QStringList exportColumns(int mode);
+    static QString exportStatement(int mode);
 
 private:
     // The user of a link row: the one the previous row matched when the

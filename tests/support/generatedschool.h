@@ -15,6 +15,8 @@ class GeneratedSchool
 public:
     static constexpr int classNum = 1000900;
     static constexpr int firstUserNum = 2000000;
+    static constexpr int firstMessageNum = 1000900;
+    static constexpr int courseNum = 1000900;
 
     GeneratedSchool(int students, int resultsPerStudent);
 
@@ -26,6 +28,13 @@ public:
     // statement(), and then the EXECUTE BLOCK that lets every student log
     // in to the program with that password.
     QStringList statementsWithLogins(const QString &password) const;
+    // The EXECUTE BLOCK that adds that many school messages, each to every
+    // student of the class in this program.
+    QString messagesStatement(int messages) const;
+    // The EXECUTE BLOCK that adds a course of that many entries that every
+    // student of the class took that many times, with a result per entry
+    // and attempt.
+    QString courseResultsStatement(int entries, int attempts) const;
     // The login name of the student at that place, from 0.
     static QString loginName(int student);
 
