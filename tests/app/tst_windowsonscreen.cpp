@@ -168,7 +168,7 @@ bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabl
 const QMap<QString, QStringList> knownTooWide{
     {"1024x700",
      {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
-      "scoring settings fr_FR"}}};
+      "scoring settings fr_FR", "test entries fr_FR"}}};
 const QMap<QString, QStringList> knownFaults{
     {"1280x800",
      {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",

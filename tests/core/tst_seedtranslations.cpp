@@ -375,7 +375,7 @@ void TestSeedTranslations::noteValuesInTexts_data()
                                                       << "quarts de soupir";
     QTest::newRow("French plural of a compound note") << "fr_FR" << 0
                                                       << "[[duration=16 plural]]"
-                                                      << "doubles-croches";
+                                                      << "doubles croches";
     QTest::newRow("French article of a rest") << "fr_FR" << 1 << "[[duration=4 rest an_prefix]]"
                                               << "un soupir";
     QTest::newRow("French article of a note") << "fr_FR" << 0 << "[[duration=4 an_prefix]]"

@@ -121,7 +121,7 @@ QStringList allTables()
         "G_DRILL_CHORD_SYMBOL", "G_DRILL_OPTIONS", "G_DRILL_SOLFEGE", "G_DRILL_TIME_SIG_GROUPING",
         "G_GROUPS", "G_LANGUAGE", "G_LESSON_STATS", "G_LEVEL", "G_LTI_RESULT", "G_LTI_TASK",
         "G_ORPHAN_LOG", "G_PROGRESS", "G_SCHOOL_MESSAGE", "G_SCHOOL_MESSAGE_APP", "G_USER_MESSAGE",
-        "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
+        "G_SESSION_TRANSACTION", "G_SETTINGS", "G_STATS", "G_STATS_QUESTION", "G_SYLLABUS", "G_SYLLABUS_COUNTRY",
         "G_TABLE_CLASS",
         "G_TIME_ZONE", "G_TIPS", "G_TOPICS", "G_TOPIC_GROUPS", "G_TOPIC_LINK",
         "G_TOPIC_LINK_TABLE", "G_USER", "G_USER_AGREEMENT", "G_USER_APP", "G_USER_CLASS",
@@ -227,7 +227,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "PROC_QUESTION_CHOICE_RENUMBER", "PROC_QUESTION_CHOICE_SWAP",
                           "PROC_REPLACE_COURSE", "PROC_REPLACE_SYLLABUS", "PROC_SYLLABUS_COPY",
                           "PROC_TEST_ENTRIES_VIEW", "PROC_TEST_VIEW", "PROC_TOPIC_LEVEL_COPY",
-                          "REP_INACTIVE_STUDENTS", "RES_ASSIGNED_STUDENTS",
+                          "REMEMBER_SESSION_TRANSACTION", "REP_INACTIVE_STUDENTS",
+                          "RES_ASSIGNED_STUDENTS",
                           "RES_CLASS_ACTIVITY_BY_DATE", "RES_CLASS_ACTIVITY_SUMMARY",
                           "RES_COURSE_ATTEMPT_ENTRIES", "RES_COURSE_ATTEMPT_SCORES",
                           "RES_COURSE_CHOSEN_ATTEMPTS", "RES_COURSE_ENTRY", "RES_COURSE_OVERALL",
@@ -237,7 +238,8 @@ void TestSeedDatabase::tablesAndProcedures()
                           "RES_TEST_ATTEMPT_SCORES", "RES_TEST_CHOSEN_ATTEMPTS", "RES_TEST_ENTRY",
                           "RES_TEST_OVERALL", "RES_TEST_STATUS", "RES_TEST_USER_PLACES",
                           "RES_USER_ACTIVITY_BY_DATE", "RES_USER_ACTIVITY_SUMMARY",
-                          "RES_USER_LATEST_ACTIVITY", "SET_RESULT_UPKEEP", "USER_NUMBER"}));
+                          "RES_USER_LATEST_ACTIVITY", "SET_RESULT_UPKEEP", "STORED_PASSWORD",
+                          "USER_NUMBER"}));
     QCOMPARE(column(QStringLiteral("SELECT VERSION_NUM || '/' || CONTENT_VERSION_NUM FROM G_VERSION")),
              QStringList{QStringLiteral("114/%1").arg(bundledContentVersion)});
 }
