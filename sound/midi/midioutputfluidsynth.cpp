@@ -12,13 +12,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <algorithm>
-
 Q_LOGGING_CATEGORY(lcFluidsynth, "sound.midi.fluidsynth")
 
 namespace {
 
-constexpr char FluidDriverName[] = "alsa";
 constexpr int FluidNoteOff = 0x80;
 constexpr int FluidNoteOn = 0x90;
 constexpr int FluidControlChange = 0xB0;
@@ -76,7 +73,6 @@ void TMidiOutputFluidsynth::applySettings()
         && fluid_settings_setint(m_settings, "synth.reverb.active", settings->fluidsynth_reverb ? 1 : 0)
                == FLUID_OK)
         fluid_settings_setint(m_settings, "synth.chorus.active", settings->fluidsynth_chorus ? 1 : 0);
-    fluid_settings_setstr(m_settings, "audio.driver", FluidDriverName);
     // Values FluidSynth does not take leave its own; the reported latency
     // follows whatever holds.
     fluid_settings_setint(m_settings, "audio.period-size", settings->fluidsynth_period_size);
@@ -101,9 +97,15 @@ void TMidiOutputFluidsynth::followDevice(const QString &pcm)
     m_deviceRate = 0;
     m_devicePeriodFrames = 0;
     m_devicePeriodCount = 0;
-    // A device that does not open now fails FluidSynth's own open, which
-    // tells the user; a rate from it means nothing.
-    if (!probe.open(pcm, QByteArray(), false, wished).isEmpty() || probe.rate() == 0)
+    // A device that does not open now leaves no rate: the output does not
+    // open, which tells the user.
+    if (!probe.open(pcm, QByteArray(), false, wished).isEmpty()) {
+        // A card's own hw PCM may take 16-bit samples alone.
+        wished.format = TAlsaPcm::Format::Int16;
+        if (!probe.open(pcm, QByteArray(), false, wished).isEmpty())
+            return;
+    }
+    if (probe.rate() == 0)
         return;
     const qint64 serverFrames = qint64(ServerBufferMs) * probe.rate() / qint64(MsPerSecond);
     const qint64 bufferFrames = qint64(probe.periodFrames()) * probe.periods();
@@ -114,7 +116,7 @@ void TMidiOutputFluidsynth::followDevice(const QString &pcm)
             return;
         fluid_settings_setint(m_settings, "audio.periods", int(wished.periods));
     }
-    // FluidSynth asks the device as the probe did, and is given the same.
+    // The playback asks the device as the probe did, and is given the same.
     m_deviceRate = probe.rate();
     m_devicePeriodFrames = probe.periodFrames();
     m_devicePeriodCount = probe.periods();
@@ -138,63 +140,16 @@ void TMidiOutputFluidsynth::setIdleStopMs(int ms)
     m_idleStopMs = ms;
 }
 
-int TMidiOutputFluidsynth::renderCallback(void *data, int frames, int, float *[], int outputCount,
-                                          float *outputs[])
+bool TMidiOutputFluidsynth::renderInterleaved(float *frames, int count)
 {
-    if (outputCount < int(StereoChannels))
-        return FLUID_FAILED;
-    return static_cast<TMidiOutputFluidsynth *>(data)->renderPeriod(frames, outputs[0], outputs[1]);
-}
-
-int TMidiOutputFluidsynth::renderPeriod(int frames, float *left, float *right)
-{
-    if (m_messageArrived.exchange(false))
-        m_silentFrames = 0;
-    if (m_silentFrames >= m_idleStopFrames) {
-        // Nothing sounds: the device goes on playing, silence, which costs
-        // no rendering.
-        m_rendering = false;
-        std::fill_n(left, frames, 0.0F);
-        std::fill_n(right, frames, 0.0F);
-    } else {
-        m_rendering = true;
-        fluid_synth_write_float(m_synth, frames, left, 0, 1, right, 0, 1);
-        if (fluid_synth_get_active_voice_count(m_synth) == 0)
-            m_silentFrames += frames;
-        else
-            m_silentFrames = 0;
-    }
-    ++m_devicePeriods;
-    if (m_startWaiting)
-        m_periodWake.wake();
-    return FLUID_OK;
+    fluid_synth_write_float(m_synth, count, frames, 0, StereoChannels, frames, 1, StereoChannels);
+    return fluid_synth_get_active_voice_count(m_synth) > 0;
 }
 
 void TMidiOutputFluidsynth::deleteAudioDriver()
 {
     m_serverStream.close();
-    if (!m_audioDriver)
-        return;
-    // FluidSynth joins its thread.
-    delete_fluid_audio_driver(m_audioDriver);
-    m_audioDriver = nullptr;
-    m_rendering = false;
-}
-
-void TMidiOutputFluidsynth::waitUntilPlaying()
-{
-    // The thread fills the device's buffer at once and then hands it a
-    // period whenever the device has played one: a buffer's worth more
-    // means the device plays. A device that gave no periods counts as
-    // having the settings' ones.
-    int periods = int(m_devicePeriodCount);
-    if (periods == 0)
-        fluid_settings_getint(m_settings, "audio.periods", &periods);
-    const qint64 playing = m_devicePeriods + 2 * qint64(periods) + 1;
-    m_startWaiting = true;
-    m_periodWake.waitUntil([&] { return m_devicePeriods >= playing; }, StartWaitMs);
-    m_startWaiting = false;
-    m_periodWake.clear();
+    m_devicePlayback.close();
 }
 
 bool TMidiOutputFluidsynth::startServerStream(const QString &pcm)
@@ -210,10 +165,7 @@ bool TMidiOutputFluidsynth::startServerStream(const QString &pcm)
     fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
     const QString error = m_serverStream.open(unsigned(rate), ServerLatencyMs, m_idleStopMs,
                                               [this](float *frames, int count) {
-                                                  fluid_synth_write_float(m_synth, count, frames, 0,
-                                                                          StereoChannels, frames, 1,
-                                                                          StereoChannels);
-                                                  return fluid_synth_get_active_voice_count(m_synth) > 0;
+                                                  return renderInterleaved(frames, count);
                                               });
     if (!error.isEmpty()) {
         qCInfo(lcFluidsynth, "The sound server's own stream did not open (%s); ALSA plays instead.",
@@ -314,20 +266,21 @@ bool TMidiOutputFluidsynth::startAudioDriver(bool force)
     if (startServerStream(pcm))
         return true;
     followDevice(pcm);
-    fluid_settings_setstr(m_settings, "audio.alsa.device", pcm.toUtf8().constData());
-    double rate = 0;
-    fluid_settings_getnum(m_settings, "synth.sample-rate", &rate);
-    m_idleStopFrames = qint64(m_idleStopMs * rate / MsPerSecond);
-    // The driver starts rendering: a question may follow at once.
-    m_silentFrames = 0;
-    m_rendering = true;
-    m_audioDriver = new_fluid_audio_driver2(m_settings, &TMidiOutputFluidsynth::renderCallback, this);
-    if (!m_audioDriver) {
-        m_rendering = false;
+    if (m_deviceRate == 0)
+        return false;
+    TAlsaPcm::Shape shape;
+    shape.channels = StereoChannels;
+    shape.rate = m_deviceRate;
+    shape.periodFrames = m_devicePeriodFrames;
+    shape.periods = m_devicePeriodCount;
+    // Open means playing: a question may follow at once.
+    const QString error = m_devicePlayback.open(pcm, shape, m_idleStopMs, [this](float *frames, int count) {
+        return renderInterleaved(frames, count);
+    });
+    if (!error.isEmpty()) {
+        qCWarning(lcFluidsynth, "The sound output device did not play: %s", qPrintable(error));
         return false;
     }
-    // What is sent before the device plays would come late.
-    waitUntilPlaying();
     return true;
 }
 
@@ -415,8 +368,8 @@ void TMidiOutputFluidsynth::sendShort(quint32 message)
 {
     if (!isOpen)
         return;
-    m_messageArrived = true;
     m_serverStream.wake();
+    m_devicePlayback.wake();
     trackMessage(message);
     const int status = int(message & 0xFF);
     const int data1 = int((message >> 8) & 0x7F);

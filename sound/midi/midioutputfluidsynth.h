@@ -1,7 +1,7 @@
 #ifndef SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H
 #define SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H
 
-#include "sound/alsa/threadwake.h"
+#include "sound/midi/alsaplayback.h"
 #include "sound/midi/pulseplayback.h"
 #include "sound/midi/midioutput.h"
 
@@ -23,14 +23,14 @@ Q_DECLARE_LOGGING_CATEGORY(lcFluidsynth)
 // on the current sound output device. A device of the desktop's sound
 // server gets a stream of the server's own, asking for ServerLatencyMs,
 // corked while nothing sounds and played again by the next message.
-// Elsewhere, or when the server's stream does not open, FluidSynth's ALSA
-// driver plays on the device, at 48 kHz
+// Elsewhere, or when the server's stream does not open, a playback thread
+// of ALSA's plays on the device, at 48 kHz
 // where the device offers it, in periods near those the program settings
 // give; a sound server's stream gets ServerBufferMs at least, as a thread
 // without real-time priority lets a shorter one run dry under load and the
-// server answers that with a new stream, which starts late. The device is
-// never left to run dry: after IdleStopMs of silence the driver's thread
-// stops rendering and hands it silence until the next message. Opening
+// server answers that with a new stream, which starts late. After
+// IdleStopMs of silence the device is stopped and the thread sleeps until
+// the next message, which starts the device again. Opening
 // returns once the device plays, and the latency reported is the one the
 // device gave; opening in the background does all that on a thread of its
 // own, the output closed until it reports. The sound fonts load once, from the configured list or the
@@ -60,7 +60,7 @@ public:
     // Loads the sound fonts unless they are loaded. A second caller while a
     // load runs returns true at once without waiting.
     bool loadSoundFonts(TTaskResult &result);
-    // (Re)makes the audio driver on the current sound output device; only
+    // (Re)makes the playback on the current sound output device; only
     // while open unless forced.
     bool startAudioDriver(bool force);
 
@@ -73,17 +73,16 @@ public:
     static constexpr int IdleStopMs = 3000;
     static constexpr int ServerBufferMs = 80;
     static constexpr int ServerLatencyMs = 20;
-    // How long opening waits at most for the device to play.
-    static constexpr int StartWaitMs = 2000;
     // Test seam: runs on the opening thread of a background opening before
     // anything opens, so a test can hold the opening there. Empty: none.
     static void setOpeningHold(const std::function<void()> &hold);
-    // The silence after which rendering stops; for the next driver made.
+    // The silence after which the device stops; for the next playback made.
     void setIdleStopMs(int ms);
-    // Whether the driver's thread renders, and how many periods it has
-    // handed the device, silent ones too.
-    bool isRendering() const { return m_rendering; }
-    qint64 devicePeriods() const { return m_devicePeriods; }
+    // Whether the ALSA playback renders, how many periods it has handed the
+    // device, silent ones too, and how often it stopped the device.
+    bool isRendering() const { return m_devicePlayback.isOpen() && !m_devicePlayback.isStopped(); }
+    qint64 devicePeriods() const { return m_devicePlayback.periods(); }
+    qint64 deviceStops() const { return m_devicePlayback.stops(); }
     // Whether the sound server's own stream plays, and how often it was
     // corked since it opened.
     bool playsOnServerStream() const { return m_serverStream.isOpen(); }
@@ -110,19 +109,15 @@ private:
     // Plays on a stream of the sound server when the device is the
     // server's; false, nothing opened, otherwise.
     bool startServerStream(const QString &pcm);
-    // Until the device has played a buffer's worth of what the driver's
-    // thread handed it, at most StartWaitMs.
-    void waitUntilPlaying();
-    static int renderCallback(void *data, int frames, int effectCount, float *effects[],
-                              int outputCount, float *outputs[]);
-    // On the driver's thread: one period into the two channels.
-    int renderPeriod(int frames, float *left, float *right);
+    // Renders the frames, the two channels interleaved; whether anything
+    // sounds in them.
+    bool renderInterleaved(float *frames, int count);
 
     fluid_settings_t *m_settings = nullptr;
     fluid_synth_t *m_synth = nullptr;
-    fluid_audio_driver_t *m_audioDriver = nullptr;
-    // Lives as long as the output: the senders wake it without a lock.
+    // Live as long as the output: the senders wake them without a lock.
     TPulsePlayback m_serverStream;
+    TAlsaPlayback m_devicePlayback;
     std::atomic<int> m_soundFontId{-1};
     // Only ever tried: whoever comes second does not wait for the load.
     std::mutex m_loadMutex;
@@ -135,23 +130,12 @@ private:
     unsigned m_devicePeriodFrames = 0;
     unsigned m_devicePeriodCount = 0;
 
-    // The driver's thread and the senders: a message marks itself. A
-    // waiting opener is woken at every period; the wake-ups are counted, so
-    // none is lost.
-    TThreadWake m_periodWake;
-    std::atomic<bool> m_messageArrived{false};
-    std::atomic<bool> m_startWaiting{false};
-    std::atomic<bool> m_rendering{false};
-    std::atomic<qint64> m_devicePeriods{0};
     int m_idleStopMs = IdleStopMs;
     // A background opening: its error is read once the thread is joined;
     // the generation tells its own report from one a wait took already.
     std::thread m_opener;
     QString m_openingError;
     int m_openingGeneration = 0;
-    // The driver's thread alone.
-    qint64 m_silentFrames = 0;
-    qint64 m_idleStopFrames = 0;
 };
 
 #endif // SOUND_MIDI_MIDIOUTPUTFLUIDSYNTH_H

@@ -3,6 +3,7 @@
 #include "data/settings/programsettings.h"
 #include "support/alsacapturefile.h"
 #include "support/fluidsynthrendering.h"
+#include "support/heardnotes.h"
 #include "sound/midi/midioutputfluidsynth.h"
 #include "sound/midi/soundfontcache.h"
 #include "support/temporaryhome.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +37,22 @@ constexpr double PitchTolerance = 0.01;
 constexpr int AttackFrames = 69 * 64;
 constexpr int MeasureFrames = 128 * 64;
 constexpr int ReleaseFrames = 344 * 64;
+// A question after the device stopped: an interval question's notes, on
+// the flute, whose plain tone the pitch detector names without fail, each
+// within an octave of the others so that none is another's overtone.
+constexpr int Flute = 73;
+const QVector<int> QuestionNotes{69, 74, 71, 78};
+constexpr int QuestionNoteMs = 600;
+constexpr int QuestionIdleStopMs = 200;
+// The detector's frames (4,096 samples every 2,048) wholly within a note
+// of QuestionNoteMs: a note that lost its start or end has fewer.
+constexpr int QuestionNoteFrames = 11;
+// The flute's first 10 ms are a small share of its level 200-400 ms on:
+// a note that lost its start begins near that level.
+constexpr float SilenceLevel = 0.001F;
+constexpr int AttackSamples = AlsaCaptureFile::SampleRate / 100;
+constexpr int HeldFromSamples = AlsaCaptureFile::SampleRate / 5;
+constexpr double AttackShare = 0.25;
 
 // What FluidSynth's file loader was asked to open, and where the process
 // stood meanwhile.
@@ -111,7 +129,7 @@ private slots:
     void gainScalesTheAmplitude();
     void velocityZeroEndsTheNote();
     void ignoredMessagesChangeNothing();
-    void silenceFeedsTheDeviceUntilTheNextNote();
+    void silenceStopsTheDeviceUntilTheNextQuestion();
 
 private:
     // A held A4 of the ocarina after its attack, from a reset synthesizer;
@@ -376,44 +394,55 @@ void TestMidiOutputFluidsynth::ignoredMessagesChangeNothing()
     QVERIFY(FluidsynthRendering::rms(difference) < FluidsynthRendering::rms(plain) * 0.01);
 }
 
-void TestMidiOutputFluidsynth::silenceFeedsTheDeviceUntilTheNextNote()
+void TestMidiOutputFluidsynth::silenceStopsTheDeviceUntilTheNextQuestion()
 {
     QVERIFY(m_home.isValid());
     AlsaCaptureFile capture(QDir::homePath());
     QVERIFY(capture.start());
     TMidiOutputFluidsynth output(QStringLiteral("synth"));
-    constexpr int IdleMs = 200;
-    output.setIdleStopMs(IdleMs);
+    output.setIdleStopMs(QuestionIdleStopMs);
     QCOMPARE(output.open(), QString());
     // Opened, the device already plays: a question may follow at once.
     const int periods = TProgramSettings().fluidsynth_periods;
     QVERIFY2(output.devicePeriods() > 2 * periods, qPrintable(QString::number(output.devicePeriods())));
     // A device of the card's kind takes the periods the settings ask for.
     QCOMPARE(output.latencyMs(), 10);
-    QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 10000);
-    // Opened, it rendered at least the idle time of silence first, in case
-    // a question came at once.
-    const qint64 idlePeriods = qint64(IdleMs) * TMidiOutputFluidsynth::PreferredSampleRate / 1000
-                               / TProgramSettings().fluidsynth_period_size;
+    output.sendShort(programChangeMessage(1, Flute));
+    // Silent for the idle time, the device is stopped and nothing renders.
+    QTRY_VERIFY_WITH_TIMEOUT(output.deviceStops() == 1, 10000);
+    QVERIFY(!output.isRendering());
+    const qint64 idlePeriods = qint64(QuestionIdleStopMs) * TMidiOutputFluidsynth::PreferredSampleRate
+                               / 1000 / TProgramSettings().fluidsynth_period_size;
     QVERIFY2(output.devicePeriods() >= idlePeriods, qPrintable(QString::number(output.devicePeriods())));
 
-    // Silent, it still hands the device its periods: the device never runs
-    // dry.
-    const qint64 silentFrom = capture.size();
-    const qint64 silentPeriods = output.devicePeriods();
-    QTRY_VERIFY_WITH_TIMEOUT(output.devicePeriods() > silentPeriods + 10, 10000);
-    QVERIFY(capture.size() > silentFrom);
-    QVERIFY(!output.isRendering());
-
-    // The note is rendered; its sound reaches the device.
+    // The next question: each note held for its length as the capture,
+    // at the card's pace, counts it. Its first message starts the device.
     const qint64 before = capture.size();
-    output.sendShort(programChangeMessage(1, Ocarina));
-    output.sendShort(noteOnMessage(1, A4, 100));
-    QTRY_VERIFY_WITH_TIMEOUT(output.isRendering(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(FluidsynthRendering::rms(capture.samplesFrom(before)) > 0.01, 10000);
-    // While the note sounds it keeps rendering; after it, it stops again.
-    output.sendShort(noteOffMessage(1, A4, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(!output.isRendering(), 20000);
+    for (const int note : QuestionNotes) {
+        output.sendShort(noteOnMessage(1, note, 100));
+        const qint64 held = capture.size() + qint64(QuestionNoteMs) * AlsaCaptureFile::SampleRate / 1000
+                                                 * AlsaCaptureFile::BytesPerSample;
+        QTRY_VERIFY_WITH_TIMEOUT(capture.size() >= held, 10000);
+        QVERIFY(output.isRendering());
+        output.sendShort(noteOffMessage(1, note, 0));
+    }
+    // Silent again, it stops again: the question and its release are in
+    // the capture.
+    QTRY_VERIFY_WITH_TIMEOUT(output.deviceStops() == 2, 20000);
+    QVERIFY(!output.isRendering());
+    const QVector<float> samples = capture.samplesFrom(before);
+    const QMap<int, int> heard = heardNotes(samples, AlsaCaptureFile::SampleRate);
+    for (const int note : QuestionNotes)
+        QVERIFY2(heard.value(note) >= QuestionNoteFrames, qPrintable(heardNotesText(heard)));
+    // The device started with the question's first note: the capture holds
+    // its attack, which rises from silence, not a note come in halfway.
+    int onset = 0;
+    while (onset < samples.size() && qAbs(samples.at(onset)) < SilenceLevel)
+        ++onset;
+    const double attack = FluidsynthRendering::rms(samples.mid(onset, AttackSamples));
+    const double held = FluidsynthRendering::rms(samples.mid(onset + HeldFromSamples, HeldFromSamples));
+    QVERIFY2(attack < held * AttackShare, qPrintable(QStringLiteral("%1 against %2").arg(attack).arg(held)));
+    qInfo("Heard after the stop: %s", qPrintable(heardNotesText(heard)));
     output.close();
     QVERIFY(!output.isRendering());
 }
