@@ -1,6 +1,7 @@
 #include "admin/licenseviewer.h"
 
 #include "admin/trackslider.h"
+#include "core/base/boundedtextdocument.h"
 #include "core/base/programversion.h"
 #include "core/i18nsystem.h"
 #include "data/settings/programsettings.h"
@@ -95,7 +96,7 @@ QString TLicenseViewer::pageText(const QByteArray &page)
 
 void TLicenseViewer::showPage(const QByteArray &page)
 {
-    ui->textView->setHtml(pageText(page));
+    ui->textView->setHtml(TBoundedTextDocument::shownHtml(pageText(page)));
     // A text that fits without scrolling never reaches the scroll bar's
     // end; once laid out it may be accepted at once.
     QTimer::singleShot(0, this, &TLicenseViewer::acceptWhenNothingToScroll);

@@ -113,6 +113,16 @@ void TestBoundedTextDocument::tablesNestedPastTheBoundShowAsText_data()
     // Twenty unclosed had taken minutes to lay out.
     QTest::newRow("thirty unclosed") << open.repeated(30) + QStringLiteral("x") << true;
     QTest::newRow("in capitals") << QStringLiteral("<TABLE><TR><TD>").repeated(30) << true;
+    // A cell after its row's end begins a table inside the cell before: a
+    // licence page the fuzzer made of this took minutes.
+    QTest::newRow("cells past their rows")
+        << QStringLiteral("<table><tr><td>x</td></tr>")
+               + QStringLiteral("<td>x</td></tr>").repeated(30)
+        << true;
+    QTest::newRow("rows of unclosed cells")
+        << QStringLiteral("<table>") + QStringLiteral("<tr><td>a<td>b<td>c").repeated(20)
+               + QStringLiteral("</table>")
+        << false;
 }
 
 void TestBoundedTextDocument::tablesNestedPastTheBoundShowAsText()
