@@ -130,6 +130,14 @@ bool TProgramStartupBase::loadStartupDataA(QSqlDatabase db)
             tr("Loading Instruments"), [&] { return instrumentData().load(result, db); },
             [] { return instrumentData().rowCount; });
     }
+    // The patterns' part counts load their scores, which look their parts'
+    // instruments up in the catalogue above: on this thread, after it, never
+    // beside its load.
+    if (loadFlag(LoadPolyRhythms)) {
+        reportingStep(
+            tr("Loading Poly Rhythms"), [&] { return polyRhythmPatterns().load(result, db); },
+            [] { return polyRhythmPatterns().count(); });
+    }
     if (loadFlag(LoadOrnaments)) {
         reportingStep(
             tr("Loading Ornaments"), [&] { return ornamentList().load(result, db); },
@@ -210,8 +218,6 @@ QList<TCatalogueWorker::Step> TProgramStartupBase::dataASideSteps() const
                                                  TTaskResult::GeneralError, QString());
                       }};
     }
-    if (loadFlag(LoadPolyRhythms))
-        steps << listStep(tr("Loading Poly Rhythms"), polyRhythmPatterns());
     if (loadFlag(LoadSymbols))
         steps << listStep(tr("Loading Symbols"), symbolList());
     if (loadFlag(LoadGuitarSymbols))

@@ -80,10 +80,11 @@ const QList<TProgramStartupBase::LoadFlag> auralProductOff{
 
 // List A's steps on the GUI thread, list B's, and list A's catalogues that
 // load beside them on a thread of their own, shown and timed after list B.
-const QStringList listA{"Loading Admin Manager", "Loading MIDI Drums", "Loading MIDI Instruments",
+const QStringList listA{"Loading Admin Manager", "Loading MIDI Drums",   "Loading MIDI Instruments",
                         "Loading TimeSig",       "Loading Rhythm Styles", "Loading Rhythm",
-                        "Loading Instruments",   "Loading Drum Sticking", "Loading Song Forms",
-                        "Loading Reports",       "Loading Time Zones",   "Loading Lessons"};
+                        "Loading Instruments",   "Loading Poly Rhythms", "Loading Drum Sticking",
+                        "Loading Song Forms",    "Loading Reports",      "Loading Time Zones",
+                        "Loading Lessons"};
 const QStringList listB{"Loading Chords",
                         "Loading Jazz Harmony",
                         "Loading Scales",
@@ -94,8 +95,8 @@ const QStringList listB{"Loading Chords",
                         "Loading Content Options",
                         "Loading Content Files and Extract details",
                         "Loading Content Categories and Questions"};
-const QStringList listASide{"Loading Melody",  "Loading Melody Interval", "Loading Poly Rhythms",
-                            "Loading Symbols", "Loading Guitar Symbols",  "Loading Harmony"};
+const QStringList listASide{"Loading Melody", "Loading Melody Interval", "Loading Symbols",
+                            "Loading Guitar Symbols", "Loading Harmony"};
 const QStringList everyList = listA + listB + listASide;
 // A later login's load, while pages may read the catalogues: all of list A
 // on the GUI thread, in its own order.
