@@ -71,9 +71,9 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
 {
     close();
     m_render = render;
-    m_spec.format = PA_SAMPLE_FLOAT32NE;
-    m_spec.rate = rate;
-    m_spec.channels = Channels;
+    m_sampleFormat.format = PA_SAMPLE_FLOAT32NE;
+    m_sampleFormat.rate = rate;
+    m_sampleFormat.channels = Channels;
     m_idleStopFrames = qint64(idleStopMs) * rate / qint64(UsecPerMs);
     m_silentFrames = 0;
     m_woken = false;
@@ -103,7 +103,7 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
         pa_threaded_mainloop_unlock(m_loop);
         return fail(QStringLiteral("The sound server did not answer"));
     }
-    m_stream = pa_stream_new(m_context, "Built-in synthesizer", &m_spec, nullptr);
+    m_stream = pa_stream_new(m_context, "Built-in synthesizer", &m_sampleFormat, nullptr);
     if (!m_stream) {
         pa_threaded_mainloop_unlock(m_loop);
         return fail(QStringLiteral("The server made no stream"));
@@ -114,7 +114,7 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
     // its sink's latency to suit.
     pa_buffer_attr wished;
     wished.maxlength = ServerChooses;
-    wished.tlength = quint32(pa_usec_to_bytes(pa_usec_t(latencyMs) * UsecPerMs, &m_spec));
+    wished.tlength = quint32(pa_usec_to_bytes(pa_usec_t(latencyMs) * UsecPerMs, &m_sampleFormat));
     wished.prebuf = ServerChooses;
     wished.minreq = ServerChooses;
     wished.fragsize = ServerChooses;
@@ -128,7 +128,7 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
         return fail(QStringLiteral("The server's stream did not open"));
     }
     const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream);
-    m_latencyMs = granted ? int(pa_bytes_to_usec(granted->tlength, &m_spec) / UsecPerMs) : 0;
+    m_latencyMs = granted ? int(pa_bytes_to_usec(granted->tlength, &m_sampleFormat) / UsecPerMs) : 0;
     m_wakeEvent = api->io_new(api, m_wake.descriptor(), PA_IO_EVENT_INPUT, &TPulsePlayback::wakeArrived, this);
     // Open means playing: what is sent from now on sounds at its time.
     const bool playing = waitFor([this] { return m_filled > 0 || pa_stream_get_state(m_stream) != PA_STREAM_READY; })
@@ -192,7 +192,7 @@ void TPulsePlayback::writeWanted(pa_stream *, size_t bytes, void *self)
 
 void TPulsePlayback::fill(size_t bytes)
 {
-    const size_t frameBytes = pa_frame_size(&m_spec);
+    const size_t frameBytes = pa_frame_size(&m_sampleFormat);
     while (bytes >= frameBytes) {
         void *data = nullptr;
         size_t size = bytes;

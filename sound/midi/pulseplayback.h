@@ -71,7 +71,7 @@ private:
     pa_context *m_context = nullptr;
     pa_stream *m_stream = nullptr;
     pa_io_event *m_wakeEvent = nullptr;
-    pa_sample_spec m_spec{};
+    pa_sample_spec m_sampleFormat{};
     Render m_render;
     qint64 m_idleStopFrames = 0;
     int m_latencyMs = 0;
