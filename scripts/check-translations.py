@@ -112,32 +112,32 @@ def report(errors, label, found):
 GLOSSARY = "resources/i18n/glossary.md"
 
 
-def glossary_rules(path):
-    """The rows of the glossary's words table: (language, concept, source
-    pattern, forbidden pattern). A | inside a pattern is written \\|."""
-    rules = []
+def glossary_rows(path, width):
+    """The cells of each row of the glossary's tables that has width cells,
+    a language of its own and its last cell filled. A | inside a cell is
+    written \\|."""
     if not path.is_file():
-        return rules
+        return []
+    rows = []
     for line in path.read_text(encoding="utf-8").splitlines():
         cells = [cell.strip().replace("\\|", "|")
                  for cell in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
-        if len(cells) == 5 and cells[0] in ("de", "fr") and cells[4]:
-            rules.append((cells[0], cells[1], re.compile(cells[2], re.I), re.compile(cells[4])))
-    return rules
+        if len(cells) == width and cells[0] in ("de", "fr") and cells[-1]:
+            rows.append(cells)
+    return rows
+
+
+def glossary_rules(path):
+    """The rows of the glossary's words table: (language, concept, source
+    pattern, forbidden pattern)."""
+    return [(cells[0], cells[1], re.compile(cells[2], re.I), re.compile(cells[4]))
+            for cells in glossary_rows(path, 5)]
 
 
 def address_rules(path):
     """The rows of the glossary's form-of-address table: (language, what
     is forbidden, forbidden pattern)."""
-    rules = []
-    if not path.is_file():
-        return rules
-    for line in path.read_text(encoding="utf-8").splitlines():
-        cells = [cell.strip().replace("\\|", "|")
-                 for cell in re.split(r"(?<!\\)\|", line.strip())[1:-1]]
-        if len(cells) == 4 and cells[0] in ("de", "fr") and cells[3]:
-            rules.append((cells[0], cells[1], re.compile(cells[3])))
-    return rules
+    return [(cells[0], cells[1], re.compile(cells[3])) for cells in glossary_rows(path, 4)]
 
 
 def address_errors(rules, lang, folders):
