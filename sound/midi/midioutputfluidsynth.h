@@ -87,6 +87,7 @@ public:
     // corked since it opened.
     bool playsOnServerStream() const { return m_serverStream.isOpen(); }
     qint64 serverStreamCorkings() const { return m_serverStream.corkings(); }
+    qint64 serverStreamUnderflows() const { return m_serverStream.underflows(); }
 
 private:
     friend class FluidsynthRendering;

@@ -79,7 +79,11 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
     m_woken = false;
     m_corked = false;
     m_corkings = 0;
+    m_underflows = 0;
     m_filled = 0;
+    m_askedLatencyMs = latencyMs;
+    m_firstLatencyMs = latencyMs;
+    m_leadFrames = 0;
     m_loop = pa_threaded_mainloop_new();
     if (!m_loop)
         return fail(QStringLiteral("No connection loop"));
@@ -110,6 +114,7 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
     }
     pa_stream_set_state_callback(m_stream, &TPulsePlayback::streamChanged, this);
     pa_stream_set_write_callback(m_stream, &TPulsePlayback::writeWanted, this);
+    pa_stream_set_underflow_callback(m_stream, &TPulsePlayback::underflowed, this);
     // The whole way to the loudspeaker is what is asked: the server sets
     // its sink's latency to suit.
     pa_buffer_attr wished;
@@ -127,8 +132,7 @@ QString TPulsePlayback::open(unsigned rate, int latencyMs, int idleStopMs, const
         pa_threaded_mainloop_unlock(m_loop);
         return fail(QStringLiteral("The server's stream did not open"));
     }
-    const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream);
-    m_latencyMs = granted ? int(pa_bytes_to_usec(granted->tlength, &m_sampleFormat) / UsecPerMs) : 0;
+    readGrantedLatency();
     m_wakeEvent = api->io_new(api, m_wake.descriptor(), PA_IO_EVENT_INPUT, &TPulsePlayback::wakeArrived, this);
     // Open means playing: what is sent from now on sounds at its time.
     const bool playing = waitFor([this] { return m_filled > 0 || pa_stream_get_state(m_stream) != PA_STREAM_READY; })
@@ -202,7 +206,11 @@ void TPulsePlayback::fill(size_t bytes)
         const int frames = int(size / frameBytes);
         if (m_woken.exchange(false))
             m_silentFrames = 0;
-        const bool sounding = m_render(static_cast<float *>(data), frames);
+        const int lead = int(std::min<qint64>(m_leadFrames, frames));
+        m_leadFrames -= lead;
+        std::fill_n(static_cast<float *>(data), lead * Channels, 0.0f);
+        const bool sounding = lead < frames
+                              && m_render(static_cast<float *>(data) + lead * Channels, frames - lead);
         m_silentFrames = sounding ? 0 : m_silentFrames + frames;
         pa_stream_write(m_stream, data, size, nullptr, 0, PA_SEEK_RELATIVE);
         bytes -= size;
@@ -211,6 +219,40 @@ void TPulsePlayback::fill(size_t bytes)
         pa_threaded_mainloop_signal(m_loop, 0);
     if (!m_corked && m_silentFrames >= m_idleStopFrames)
         cork();
+}
+
+void TPulsePlayback::underflowed(pa_stream *, void *self)
+{
+    static_cast<TPulsePlayback *>(self)->growBuffer();
+}
+
+void TPulsePlayback::growBuffer()
+{
+    // A corked stream runs dry on purpose.
+    if (m_corked)
+        return;
+    ++m_underflows;
+    if (m_askedLatencyMs >= MaxLatencyMs)
+        return;
+    m_askedLatencyMs = std::min(2 * m_askedLatencyMs, MaxLatencyMs);
+    pa_buffer_attr wished = *pa_stream_get_buffer_attr(m_stream);
+    wished.tlength = quint32(pa_usec_to_bytes(pa_usec_t(m_askedLatencyMs) * UsecPerMs, &m_sampleFormat));
+    wished.prebuf = ServerChooses;
+    // Asked for in steps no longer than the first buffer, so that a note
+    // waits no longer for its turn to be rendered than it did.
+    wished.minreq = quint32(pa_usec_to_bytes(pa_usec_t(m_firstLatencyMs) * UsecPerMs / 2, &m_sampleFormat));
+    dropOperation(pa_stream_set_buffer_attr(m_stream, &wished, &TPulsePlayback::bufferChanged, this));
+}
+
+void TPulsePlayback::bufferChanged(pa_stream *, int, void *self)
+{
+    static_cast<TPulsePlayback *>(self)->readGrantedLatency();
+}
+
+void TPulsePlayback::readGrantedLatency()
+{
+    const pa_buffer_attr *granted = pa_stream_get_buffer_attr(m_stream);
+    m_latencyMs = granted ? int(pa_bytes_to_usec(granted->tlength, &m_sampleFormat) / UsecPerMs) : 0;
 }
 
 void TPulsePlayback::cork()
@@ -234,8 +276,10 @@ void TPulsePlayback::wakeArrived(pa_mainloop_api *, pa_io_event *, int, pa_io_ev
         return;
     self->m_corked = false;
     self->m_silentFrames = 0;
-    // What the buffer holds is silence rendered before the cork: dropped,
-    // so that the next note need not wait behind it.
+    // The buffer holds however much silence was rendered before the cork:
+    // it is replaced by a whole buffer of silence, so that the first note
+    // sounds as late as every later one and a question keeps its rhythm.
     dropOperation(pa_stream_flush(self->m_stream, nullptr, nullptr));
+    self->m_leadFrames = qint64(self->m_latencyMs) * self->m_sampleFormat.rate / qint64(UsecPerMs);
     dropOperation(pa_stream_cork(self->m_stream, 0, nullptr, nullptr));
 }

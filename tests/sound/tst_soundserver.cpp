@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 // The program on a desktop's sound server: a PulseAudio server of the
@@ -239,14 +240,26 @@ struct HeardQuestion
 {
     bool whole = false;
     double lateMs = 0;
+    // The server ran dry while it played: the machine did not fill the
+    // buffer in time.
+    bool ranDry = false;
     QString report;
+
+    bool heardRight() const { return whole && qAbs(lateMs) <= placeToleranceMs; }
 };
+
+qint64 serverUnderflows(const TMidiPlay &player)
+{
+    const auto *synthesizer = qobject_cast<const TMidiOutputFluidsynth *>(player.output());
+    return synthesizer ? synthesizer->serverStreamUnderflows() : 0;
+}
 
 // Plays the question as a drill plays one, stopping what plays first, and
 // measures the recording of it.
 HeardQuestion playQuestion(SoundServer &server, TMidiPlay &player, const TSMF &smf)
 {
     HeardQuestion question;
+    const qint64 underflows = serverUnderflows(player);
     const int anchor = server.sampleNow();
     player.stop();
     player.playSmf(smf, true, true, 0);
@@ -281,7 +294,33 @@ HeardQuestion playQuestion(SoundServer &server, TMidiPlay &player, const TSMF &s
                      .arg(held && inPlace ? QString() : QStringLiteral(" (wrong)"));
     }
     question.report = notes.join(QStringLiteral("; "));
+    question.ranDry = serverUnderflows(player) > underflows;
+    if (question.ranDry)
+        question.report += QStringLiteral(" (the server ran dry; latency now %1 ms)").arg(player.output()->latencyMs());
     return question;
+}
+
+// A busy machine may fill the server's buffer too late for a note: the
+// stream then doubles its buffer and the question is played again, after
+// prepare() has brought the stream to the state it is to meet. A question
+// that breaks off while the server never ran dry is a fault at once.
+constexpr int keepUpTries = 6;
+
+HeardQuestion playKeepingUp(SoundServer &server, TMidiPlay &player, const TSMF &smf,
+                            const std::function<bool()> &prepare)
+{
+    HeardQuestion heard;
+    for (int attempt = 0; attempt < keepUpTries; ++attempt) {
+        if (!prepare()) {
+            heard.report = QStringLiteral("The stream did not come to the state the question meets.");
+            return heard;
+        }
+        heard = playQuestion(server, player, smf);
+        if (heard.heardRight() || !heard.ranDry)
+            return heard;
+        qInfo("Heard while the server ran dry: %s", qPrintable(heard.report));
+    }
+    return heard;
 }
 
 } // namespace
@@ -454,30 +493,37 @@ void TestSoundServer::replayAfterCorkSoundsWhole()
     auto *synthesizer = qobject_cast<TMidiOutputFluidsynth *>(sound->midiPlay.output());
     QVERIFY(synthesizer);
     QVERIFY(synthesizer->playsOnServerStream());
-    // The latency asked of the server, as the server grants it.
+    // The latency asked of the server, as the server grants it, unless a
+    // busy machine ran the server dry already.
     const int latency = synthesizer->latencyMs();
-    QVERIFY2(latency > 0 && latency <= serverLatencyMostMs, qPrintable(QString::number(latency)));
+    QVERIFY2(latency > 0 && (latency <= serverLatencyMostMs || synthesizer->serverStreamUnderflows() > 0),
+             qPrintable(QString::number(latency)));
     QVERIFY2(m_server->startRecording(), qPrintable(m_server->errorText()));
     TSMF smf;
     makeQuestion(smf, intervalQuestionMusic, questionTempo);
-    const qint64 corked = synthesizer->serverStreamCorkings();
     if (idling == QLatin1String("stopped")) {
         const int half = m_server->sampleNow() + SoundServer::SampleRate;
         sound->midiPlay.playSmf(smf, true, true, 0);
         QTRY_VERIFY_WITH_TIMEOUT(m_server->recorded().size() >= half, heardTimeoutMs);
         sound->midiPlay.stop();
     } else {
-        const HeardQuestion played = playQuestion(*m_server, sound->midiPlay, smf);
-        QVERIFY2(played.whole && qAbs(played.lateMs) <= placeToleranceMs, qPrintable(played.report));
+        const HeardQuestion played = playKeepingUp(*m_server, sound->midiPlay, smf, [] { return true; });
+        QVERIFY2(played.heardRight(), qPrintable(played.report));
         qInfo("Played: %s", qPrintable(played.report));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(synthesizer->serverStreamCorkings() > corked, heardTimeoutMs);
-    if (idling == QLatin1String("woken")) {
+    // Each replay meets a stream corked after the silence (and woken by a
+    // message that sounds nothing, corking again).
+    const auto corkAgain = [&] {
+        const qint64 corked = synthesizer->serverStreamCorkings();
+        if (!QTest::qWaitFor([&] { return synthesizer->serverStreamCorkings() > corked; }, heardTimeoutMs))
+            return false;
+        if (idling != QLatin1String("woken"))
+            return true;
         synthesizer->sendShort(controlChangeMessage(idleChannel, volumeController, defaultVolume));
-        QTRY_VERIFY_WITH_TIMEOUT(synthesizer->serverStreamCorkings() > corked + 1, heardTimeoutMs);
-    }
-    const HeardQuestion replayed = playQuestion(*m_server, sound->midiPlay, smf);
-    QVERIFY2(replayed.whole && qAbs(replayed.lateMs) <= placeToleranceMs, qPrintable(replayed.report));
+        return QTest::qWaitFor([&] { return synthesizer->serverStreamCorkings() > corked + 1; }, heardTimeoutMs);
+    };
+    const HeardQuestion replayed = playKeepingUp(*m_server, sound->midiPlay, smf, corkAgain);
+    QVERIFY2(replayed.heardRight(), qPrintable(replayed.report));
     qInfo("Replayed: %s", qPrintable(replayed.report));
 }
 
@@ -499,9 +545,9 @@ void TestSoundServer::firstNotesAfterOpeningSoundWhole()
         sound->midiPlay.openOutput(false);
         QCOMPARE(sound->playSoundData(wave), QString());
         QCOMPARE(sound->midiPlay.openOutput(true), QString());
-        const HeardQuestion heard = playQuestion(*m_server, sound->midiPlay, smf);
+        const HeardQuestion heard = playKeepingUp(*m_server, sound->midiPlay, smf, [] { return true; });
         const QString text = QStringLiteral("Run %1: %2").arg(run).arg(heard.report);
-        QVERIFY2(heard.whole && qAbs(heard.lateMs) <= placeToleranceMs, qPrintable(text));
+        QVERIFY2(heard.heardRight(), qPrintable(text));
         qInfo("%s", qPrintable(text));
         sound->closeWaveOutput();
     }

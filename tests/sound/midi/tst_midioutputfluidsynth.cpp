@@ -1,6 +1,7 @@
 #include "core/base/taskresult.h"
 #include "data/db/resourcesearchpaths.h"
 #include "data/settings/programsettings.h"
+#include "sound/alsa/alsapcm.h"
 #include "support/alsacapturefile.h"
 #include "support/fluidsynthrendering.h"
 #include "support/heardnotes.h"
@@ -10,9 +11,11 @@
 #include "support/testregistry.h"
 #include "theory/midifile/midimessage.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
@@ -130,6 +133,7 @@ private slots:
     void velocityZeroEndsTheNote();
     void ignoredMessagesChangeNothing();
     void silenceStopsTheDeviceUntilTheNextQuestion();
+    void deviceOfIntegerSamplesAlonePlays();
 
 private:
     // A held A4 of the ocarina after its attack, from a reset synthesizer;
@@ -445,6 +449,54 @@ void TestMidiOutputFluidsynth::silenceStopsTheDeviceUntilTheNextQuestion()
     qInfo("Heard after the stop: %s", qPrintable(heardNotesText(heard)));
     output.close();
     QVERIFY(!output.isRendering());
+}
+
+// A card whose own PCM takes integer samples alone (ALSA's linear plugin
+// refuses float as such a card does): the synthesizer plays on it in 16-bit
+// samples, and its notes are heard.
+void TestMidiOutputFluidsynth::deviceOfIntegerSamplesAlonePlays()
+{
+    QVERIFY(m_home.isValid());
+    AlsaCaptureFile capture(QDir::homePath());
+    QVERIFY(capture.start());
+    QFile configuration(QDir::home().filePath(QStringLiteral(".asoundrc")));
+    QVERIFY(configuration.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    configuration.write(capture.pcmConfiguration(QStringLiteral("integer_card")));
+    configuration.write("pcm.!default {\n"
+                        "  type linear\n"
+                        "  slave { pcm \"integer_card\" format S16_LE }\n"
+                        "}\n");
+    configuration.close();
+    // ALSA reads its configuration, the home's .asoundrc among it, again.
+    snd_config_update_free_global();
+    TAlsaPcm probe;
+    TAlsaPcm::Shape floatShape;
+    floatShape.channels = 2;
+    floatShape.rate = TMidiOutputFluidsynth::PreferredSampleRate;
+    QVERIFY2(!probe.open(QStringLiteral("default"), QByteArray(), false, floatShape).isEmpty(),
+             "the fixture's card takes float samples");
+
+    TMidiOutputFluidsynth output(QStringLiteral("synth"));
+    output.setIdleStopMs(QuestionIdleStopMs);
+    QCOMPARE(output.open(), QString());
+    output.sendShort(programChangeMessage(1, Flute));
+    // Stopped after its silence, the device holds nothing still to play: the
+    // note comes next in the capture.
+    QTRY_VERIFY_WITH_TIMEOUT(output.deviceStops() == 1, 10000);
+    const qint64 before = capture.size();
+    const int note = QuestionNotes.first();
+    output.sendShort(noteOnMessage(1, note, 100));
+    // Held until the capture holds it for a note's length, at the card's pace.
+    QMap<int, int> heard;
+    const bool held = QTest::qWaitFor(
+        [&] {
+            heard = heardNotes(capture.samplesFrom(before), AlsaCaptureFile::SampleRate);
+            return heard.value(note) >= QuestionNoteFrames;
+        },
+        20000);
+    output.sendShort(noteOffMessage(1, note, 0));
+    QVERIFY2(held, qPrintable(heardNotesText(heard)));
+    output.close();
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestMidiOutputFluidsynth)
