@@ -224,13 +224,7 @@ bool THar_Generator::isSubjectChord(int chordNum) const
 
 bool THar_Generator::holdsSubject() const
 {
-    THar_DBChordList placed;
-    for (THar_Position p = progression.firstPosition(); !p.isNone();
-         p = progression.nextPosition(p)) {
-        const THar_ChordSlot *slot = progression.slotAt(p);
-        if (slot && slot->chord)
-            placed.append(slot->chord);
-    }
+    const THar_DBChordList placed = usedChords();
     return std::all_of(subjectSets.begin(), subjectSets.end(),
                        [&placed](const QList<int> &set) { return holdsChordOf(placed, set); });
 }
@@ -278,12 +272,9 @@ void THar_Generator::countHeldKinds()
         subjectHeld += holdsSubject() ? 1 : 0;
     }
     QList<THar_DBChord::ChromaticKind> held;
-    for (THar_Position p = progression.firstPosition(); !p.isNone();
-         p = progression.nextPosition(p)) {
-        const THar_ChordSlot *slot = progression.slotAt(p);
-        if (slot && slot->chord && slot->chord->advanced
-            && !held.contains(slot->chord->chromaticKind()))
-            held.append(slot->chord->chromaticKind());
+    for (const THar_DBChord *chord : usedChords()) {
+        if (chord->advanced && !held.contains(chord->chromaticKind()))
+            held.append(chord->chromaticKind());
     }
     for (THar_DBChord::ChromaticKind kind : qAsConst(held))
         ++kindCounts[kind];
