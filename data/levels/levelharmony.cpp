@@ -6,6 +6,7 @@
 #include "data/levels/levelharmonytonality.h"
 #include "data/topics/topiclevel.h"
 #include "theory/generators/harmony/hardata.h"
+#include "theory/generators/harmony/hardbvocab.h"
 #include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harparameters.h"
 #include "theory/generators/harmony/harprogresslog.h"
@@ -15,6 +16,7 @@
 #include <QSqlDatabase>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -46,6 +48,9 @@ const QString timeSigColumn = QStringLiteral("TIME_SIGNATURE");
 const QString vocabUseAllColumn = QStringLiteral("VOCAB_USEALL");
 const QString internalUseAnyColumn = QStringLiteral("CADENCE_INTERNAL_USEANY");
 const QString finalUseAnyColumn = QStringLiteral("CADENCE_FINAL_USEANY");
+const QString subjectColumn = QStringLiteral("SUBJECT_CHORDS");
+const QChar subjectSetSeparator(QLatin1Char(';'));
+const QChar subjectChordSeparator(QLatin1Char(' '));
 
 // Part dictation writes the voices with the alto never below the tenor.
 constexpr int partDictationAltoBelowTenor = 0;
@@ -94,6 +99,29 @@ bool writeAppliedChordRows(TTaskResult &result, const QSqlDatabase &database, in
     return true;
 }
 
+// A vocabulary of the numbers at random: with sets, of those that offer a
+// chord of every set, where one does.
+const THar_DBVocab *drawVocab(const QList<int> &vocabNums, const QList<QList<int>> &chordSets)
+{
+    QList<const THar_DBVocab *> offering;
+    for (int vocabNum : chordSets.isEmpty() ? QList<int>() : vocabNums) {
+        const THar_DBVocab *vocab = findHarmonyVocab(vocabNum);
+        if (vocab && std::all_of(chordSets.begin(), chordSets.end(),
+                                 [vocab](const QList<int> &chordSet) {
+                                     return std::any_of(chordSet.begin(), chordSet.end(),
+                                                        [vocab](int chordNum) {
+                                                            return vocab->containsChord(chordNum);
+                                                        });
+                                 }))
+            offering.append(vocab);
+    }
+    if (!offering.isEmpty())
+        return offering.at(randomInt(offering.count()));
+    if (vocabNums.isEmpty())
+        return nullptr;
+    return findHarmonyVocab(vocabNums.at(randomInt(vocabNums.count())));
+}
+
 } // namespace
 
 TLevelHarmony::~TLevelHarmony()
@@ -122,6 +150,7 @@ TLevelHarmony &TLevelHarmony::operator=(const TLevelHarmony &other)
     numberOfCadences = other.numberOfCadences;
     tempo = other.tempo;
     timeSig = other.timeSig;
+    subjectChords = other.subjectChords;
     clearTonalities();
     for (const TLevelHarmonyTonality *item : other.m_tonalities)
         addTonality(new TLevelHarmonyTonality(*item));
@@ -149,6 +178,41 @@ bool TLevelHarmony::isAdvancedTopic(int topic)
            || topic == advancedPartDictationTopic;
 }
 
+bool TLevelHarmony::hasSubjectChords(int topic)
+{
+    return topic == chordProgressionTopic || topic == advancedChordProgressionTopic
+           || topic == advancedPartDictationTopic || topic == partDictationTopic;
+}
+
+QList<QList<int>> TLevelHarmony::subjectFromText(const QString &text)
+{
+    QList<QList<int>> chordSets;
+    for (const QString &setText : text.split(subjectSetSeparator)) {
+        QList<int> chordSet;
+        for (const QString &number : setText.split(subjectChordSeparator, Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int chordNum = number.toInt(&ok);
+            if (ok && chordNum > 0 && !chordSet.contains(chordNum))
+                chordSet.append(chordNum);
+        }
+        if (!chordSet.isEmpty())
+            chordSets.append(chordSet);
+    }
+    return chordSets;
+}
+
+QString TLevelHarmony::subjectText(const QList<QList<int>> &chordSets)
+{
+    QStringList sets;
+    for (const QList<int> &chordSet : chordSets) {
+        QStringList numbers;
+        for (int chordNum : chordSet)
+            numbers << QString::number(chordNum);
+        sets << numbers.join(subjectChordSeparator);
+    }
+    return sets.join(QString(subjectSetSeparator) + subjectChordSeparator);
+}
+
 void TLevelHarmony::readColumns(TSqlQuery &query, int topic)
 {
     csRoman = query.valueInt(csRomanColumn);
@@ -165,6 +229,9 @@ void TLevelHarmony::readColumns(TSqlQuery &query, int topic)
         timeSig = TTimeSigClass::Type(TTimeSigData::timeSigOfNum(query.valueInt(timeSigColumn)));
         startingPitch.readColumns(query, false);
     }
+    subjectChords.clear();
+    if (hasSubjectChords(topic))
+        subjectChords = subjectFromText(query.valueString(subjectColumn));
     clearTonalities();
 }
 
@@ -180,6 +247,8 @@ void TLevelHarmony::bindColumns(TSqlQuery &query, int topic) const
         query.bindBool(majorColumn, indexOfTonality(TTonalityClass::tonMajor) >= 0);
         query.bindBool(minorColumn, indexOfTonality(TTonalityClass::tonHarmonicMinor) >= 0);
     }
+    if (hasSubjectChords(topic))
+        query.bindString(subjectColumn, subjectText(subjectChords));
     if (!hasProgressionSettings(topic))
         return;
     query.bindBool(lengthBarColumn, lengthInBars);
@@ -367,6 +436,7 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
     if (partDictation)
         parameters.maxAltoBelowTenor = partDictationAltoBelowTenor;
     generator.setParameters(parameters);
+    generator.setSubject(subjectChords);
 
     const TLevelHarmonyTonality *item = randomTonality();
     if (!item)
@@ -377,8 +447,9 @@ void TLevelHarmony::setupGenerator(THar_Generator &generator, bool aural, bool a
     const THar_DBVocab *vocab = nullptr;
     if (advanced)
         vocab = item->extraVocab();
-    else if (!item->vocabGroups.isEmpty())
-        vocab = findHarmonyVocab(item->vocabGroups.at(randomInt(item->vocabGroups.count())));
+    else
+        vocab = drawVocab(item->vocabGroups, generator.subjectDue() ? subjectChords
+                                                                   : QList<QList<int>>());
     if (vocab)
         generator.setVocab(vocab, item->chords);
     generator.setCadences(item->internalCadences, item->finalCadences);

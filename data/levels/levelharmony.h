@@ -52,6 +52,13 @@ public:
     static bool hasProgressionSettings(int topic);
     // The topics of the advanced chords.
     static bool isAdvancedTopic(int topic);
+    // The topics whose level row names the chords the level is named after.
+    static bool hasSubjectChords(int topic);
+    // The subject column's text: the sets by ';', each set's chord numbers
+    // by blanks ("2 11 14; 3": a first inversion and the six-four). What
+    // is no chord number is passed over.
+    static QList<QList<int>> subjectFromText(const QString &text);
+    static QString subjectText(const QList<QList<int>> &chordSets);
 
     // Reads the topic's columns and empties the tonality list.
     void readColumns(TSqlQuery &query, int topic);
@@ -83,8 +90,10 @@ public:
     // How the chords of the level's progressions are labelled.
     THar_LabelOptions labelOptions() const;
 
-    // Hands one question's settings to the generator: its parameters, then
-    // a random tonality's key, vocabulary and cadences. Without a tonality
+    // Hands one question's settings to the generator: its parameters and
+    // the level's subject, then a random tonality's key, vocabulary (one
+    // that offers the subject where the question is due it) and cadences.
+    // Without a tonality
     // only the parameters are set; without a vocabulary group the
     // generator keeps the vocabulary it had.
     void setupGenerator(THar_Generator &generator, bool aural, bool advanced,
@@ -117,6 +126,9 @@ public:
     int numberOfCadences = 1;
     int tempo = 60;
     TTimeSigClass::Type timeSig = TTimeSigClass::ts44;
+    // The chords the level is named after (SUBJECT_CHORDS), which most
+    // questions hold: sets of which such a question holds a chord each.
+    QList<QList<int>> subjectChords;
 
 private:
     QList<TLevelHarmonyTonality *> m_tonalities;

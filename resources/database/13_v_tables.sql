@@ -5,7 +5,9 @@
 /* The level tables of this product's topics, one per topic and named in
    its G_TOPICS row: the level (LEVEL_DEF_NUM) and its settings. Flags are
    0 or 1; ranges and notes are held as music strings, a range type as one
-   letter (U unused, D default, V vocal, C custom). */
+   letter (U unused, D default, V vocal, C custom). The harmony levels'
+   SUBJECT_CHORDS names the chords a level is named after, which most of
+   its questions hold: sets by ';', chord numbers by blanks. */
 
 CREATE TABLE V_ABSPIT (
   LEVEL_DEF_NUM INTEGER NOT NULL,
@@ -97,6 +99,7 @@ CREATE TABLE V_ADVCHOPRO (
   VOCAB_USEALL SMALLINT,
   CADENCE_INTERNAL_USEANY SMALLINT,
   CADENCE_FINAL_USEANY SMALLINT,
+  SUBJECT_CHORDS VARCHAR(60) DEFAULT '',
   CONSTRAINT PK_V_ADVCHOPRO PRIMARY KEY (LEVEL_DEF_NUM)
 );
 
@@ -154,6 +157,7 @@ CREATE TABLE V_ADVPARDIC (
   VOCAB_USEALL SMALLINT,
   CADENCE_INTERNAL_USEANY SMALLINT,
   CADENCE_FINAL_USEANY SMALLINT,
+  SUBJECT_CHORDS VARCHAR(60) DEFAULT '',
   CONSTRAINT PK_V_ADVPARDIC PRIMARY KEY (LEVEL_DEF_NUM)
 );
 
@@ -255,6 +259,7 @@ CREATE TABLE V_CHOPRO (
   TEMPO_SIMP INTEGER,
   TIME_SIGNATURE INTEGER,
   STARTING_PITCH INTEGER,
+  SUBJECT_CHORDS VARCHAR(60) DEFAULT '',
   CONSTRAINT PK_V_CHOPRO PRIMARY KEY (LEVEL_DEF_NUM)
 );
 
@@ -680,6 +685,7 @@ CREATE TABLE V_PARDIC (
   TEMPO_SIMP INTEGER,
   TIME_SIGNATURE INTEGER,
   STARTING_PITCH INTEGER,
+  SUBJECT_CHORDS VARCHAR(60) DEFAULT '',
   CONSTRAINT PK_V_PARDIC PRIMARY KEY (LEVEL_DEF_NUM)
 );
 

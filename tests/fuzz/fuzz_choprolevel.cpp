@@ -42,7 +42,7 @@ QStringList rowColumns()
                         "CS_ROMAN",       "CS_FIGURED_BASS", "SHOW_KEY_SIGNATURE",
                         "LENGTH_BAR",     "NUMBER_BAR",      "NUMBER_CHORD",
                         "NUMBER_CADENCES", "TEMPO_SIMP",     "TIME_SIGNATURE",
-                        "STARTING_PITCH"};
+                        "STARTING_PITCH", "SUBJECT_CHORDS"};
     for (int element = 0; element < TChoProLevel::elementCount; ++element) {
         const QString suffix = TChoProLevel::elementColumnSuffix(element);
         columns << QStringLiteral("ENTER_") + suffix << QStringLiteral("SHOW_") + suffix
@@ -92,6 +92,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TSqlQuery query;
     if (batch.selectTableRows(result, query, level.levelDefNum, table) && query.next())
         level.readColumns(query);
+    const QList<QList<int>> &subject = level.harmony.subjectChords;
+    fuzzCheck(TLevelHarmony::subjectFromText(TLevelHarmony::subjectText(subject)) == subject,
+              "the subject as the level stores it reads back the same");
     result.clear();
     const bool read = level.readDetails(result, batch);
     fuzzCheck(read == result.isOk(), "the level's detail reader's outcome is its result's");

@@ -154,12 +154,14 @@ struct ValuePromise
 };
 
 // Chords a level is named after: a stated share of the questions holds
-// one of the runs of chord numbers (a chord, or a cadence in order).
+// one of the runs of chord numbers (a chord, or a cadence in order) and,
+// where named, one of the runs alongside in the same question.
 struct ChordPromise
 {
     const char *name;
     QList<QList<int>> runs;
     int percent;
+    QList<QList<int>> alongside = {};
 };
 
 // What a level's name and description promise; a share of 0 promises
@@ -339,15 +341,17 @@ const QList<LevelPromise> kPromises{
     {24804,
      {},
      {{"a borrowed chord", borrowed, kMixed}, {"a leading-note seventh", leadingNoteSevenths, kMixed},
-      {"the Neapolitan", neapolitan, kMixed}, {"an augmented sixth", augmentedSixths, kMixed}}},
+      {"the Neapolitan", neapolitan, kMixed}, {"an augmented sixth", augmentedSixths, kNamed}}},
     // Part dictation.
     {24904, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
     {24901, {}, {{"I", {{1}}, kEvery}, {"IV", {{10}}, kEvery}, {"V", {{13}}, kEvery}}},
     {24902, {}, {{"II or VI", {{4}, {5}, {16}}, 90}, {"II", {{4}, {5}}, 30}, {"VI", {{16}}, 40}}},
     {24905,
      {},
-     {{"a first inversion", {{2}, {11}, {14}}, 40},
-      {"the cadential six-four", {{3, 13}, {3, 30}}, kNamed}}},
+     {{"a first inversion", {{2}, {11}, {14}}, kNamed},
+      {"the cadential six-four", {{3, 13}, {3, 30}}, kNamed},
+      {"a first inversion with the cadential six-four", {{2}, {11}, {14}}, kNamed,
+       {{3, 13}, {3, 30}}}}},
     {24906, {}, {}},
     {24903, {}, {}},
     // Melodic dictation: "by step" is a whole tone at most.
@@ -1564,7 +1568,12 @@ void TestLevelPromises::levelKeepsItsPromise()
         }
         for (int c = 0; c < promise.chords.size(); ++c) {
             ++chords[size_t(c)].asked;
-            chords[size_t(c)].holding += holdsRun(question, promise.chords.at(c).runs) ? 1 : 0;
+            const ChordPromise &chord = promise.chords.at(c);
+            chords[size_t(c)].holding +=
+                holdsRun(question, chord.runs)
+                        && (chord.alongside.isEmpty() || holdsRun(question, chord.alongside))
+                    ? 1
+                    : 0;
         }
         ++syncopations.asked;
         ++tuplets.asked;

@@ -62,6 +62,11 @@ QString TChoProDrill::generateQuestion()
     const TChoProLevel *level = choProLevel();
     if (!level)
         return QStringLiteral("TChoProDrill.generateQuestion: No level");
+    // Each level takes its kinds of chord and its subject in turn afresh.
+    if (level->levelDefNum != turnsLevelNum) {
+        generator.startTurns();
+        turnsLevelNum = level->levelDefNum;
+    }
     generator.clear();
     THar_ProgressLog log;
     log.enabled = true;

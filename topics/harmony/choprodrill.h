@@ -79,6 +79,8 @@ public:
     TSMF answerSmf;
 
 private:
+    // The level whose questions the generator's turns count.
+    int turnsLevelNum = -1;
     // Resolves each element's mode and writes the instructions; false when
     // nothing is entered.
     bool chooseModes(const TChoProLevel &level);

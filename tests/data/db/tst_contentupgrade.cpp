@@ -60,6 +60,7 @@ constexpr int germanTipsContent = 11416;
 constexpr int sessionTransactionsContent = 11417;
 constexpr int itemsInUseContent = 11418;
 constexpr int namedLevelsContent = 11419;
+constexpr int subjectChordsContent = 11421;
 
 // The classes of the relations, every right on a relation or routine of
 // the roles and routines, and the triggers with their kinds and places.
@@ -167,6 +168,7 @@ private slots:
     void installedDatabaseKeepsTheItemsQuestionsUse();
     void drillEntryOfNoDrillIsRemovedAndLogged();
     void installedDatabaseTakesTheNamedLevels();
+    void installedDatabaseTakesTheSubjectChords();
 
 private:
     // A copy of the seed turned back into the installed version; empty on
@@ -198,6 +200,10 @@ private:
     static QStringList sessionTransactionObjects(const QSqlDatabase &database);
     // The level rows that content 11419 rewords.
     static QStringList namedLevelRows(const QSqlDatabase &database);
+    // The harmony level tables' subject column with its type, the levels
+    // that name their subject, the vocabularies of first inversions with
+    // the six-four and those of part dictation step 4.
+    static QStringList subjectChordRows(const QSqlDatabase &database);
     static void upgradeTwiceReaches(SeedDatabase &installed, int before,
                                     const QStringList &seedRows,
                                     QStringList (*rows)(const QSqlDatabase &));
@@ -1589,6 +1595,78 @@ void TestContentUpgrade::installedDatabaseTakesTheNamedLevels()
         QCOMPARE(installed.exec(QString::fromUtf8(sql)), QString());
     QVERIFY(namedLevelRows(installed.database()) != seedRows);
     upgradeTwiceReaches(installed, namedLevelsContent - 1, seedRows, namedLevelRows);
+}
+
+QStringList TestContentUpgrade::subjectChordRows(const QSqlDatabase &database)
+{
+    QStringList rows = queryRows(
+        database, QStringLiteral(
+                      "SELECT TRIM(r.RDB$RELATION_NAME), r.RDB$FIELD_POSITION, f.RDB$FIELD_TYPE, "
+                      "f.RDB$CHARACTER_LENGTH, CAST(r.RDB$DEFAULT_SOURCE AS VARCHAR(40)) "
+                      "FROM RDB$RELATION_FIELDS r JOIN RDB$FIELDS f ON f.RDB$FIELD_NAME = "
+                      "r.RDB$FIELD_SOURCE WHERE r.RDB$FIELD_NAME = 'SUBJECT_CHORDS' ORDER BY 1"));
+    for (const char *table : {"V_CHOPRO", "V_ADVCHOPRO", "V_PARDIC", "V_ADVPARDIC"}) {
+        rows << queryRows(database, QStringLiteral("SELECT TRIM('%1'), LEVEL_DEF_NUM, "
+                                                   "COALESCE(SUBJECT_CHORDS, 'null') FROM %1 "
+                                                   "WHERE COALESCE(SUBJECT_CHORDS, 'null') <> '' "
+                                                   "ORDER BY 2")
+                                        .arg(QLatin1String(table)));
+    }
+    return rows
+           + queryRows(database, QStringLiteral(
+                                     "SELECT v.VOCAB_NUM, v.MAJOR, v.MINOR, v.ALLOWREPEATPAIRS, "
+                                     "LIST(c.CHORD_NUM) FROM C_CHOPRO_VOCAB v JOIN "
+                                     "C_CHOPRO_VOCAB_CHORD c ON c.VOCAB_NUM = v.VOCAB_NUM "
+                                     "WHERE v.VOCAB_NUM IN (10017, 20014) GROUP BY 1, 2, 3, 4 "
+                                     "ORDER BY 1"))
+           + queryRows(database, QStringLiteral("SELECT TONALITY, VOCAB_NUM FROM L_HARMONY_VOCAB "
+                                                "WHERE LEVEL_DEF_NUM = 24905 ORDER BY 1, 2"))
+           + queryRows(database, QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME), RDB$TRIGGER_SOURCE "
+                                                "FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN "
+                                                "('V_CHOPRO_BUILT_IN', 'V_ADVCHOPRO_BUILT_IN', "
+                                                "'V_PARDIC_BUILT_IN', 'V_ADVPARDIC_BUILT_IN') "
+                                                "ORDER BY 1"));
+}
+
+// A school installed before the harmony levels named their subject chords
+// takes the column in each of the four level tables, where the seed has it,
+// the subjects of the four levels, every other level row none, and the
+// vocabularies of first inversions with the six-four that part dictation
+// step 4 takes; the package run once more changes nothing.
+void TestContentUpgrade::installedDatabaseTakesTheSubjectChords()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QStringList seedRows = subjectChordRows(installed.database());
+    QCOMPARE(seedRows.mid(4, 4),
+             (QStringList{"V_CHOPRO|21305|2 11 14", "V_CHOPRO|21306|31 32 33",
+                          "V_PARDIC|24905|2 11 14; 3", "V_ADVPARDIC|24804|63 64 65 66 67 68"}));
+    QCOMPARE(seedRows.mid(10, 6),
+             (QStringList{"1|10007", "1|10011", "1|10017", "2|20009", "2|20010", "2|20014"}));
+    // The guard of the supplied rows names the column.
+    QCOMPARE(seedRows.mid(16).join(QString()).count(QLatin1String("NEW.SUBJECT_CHORDS")), 4);
+    for (const char *table : {"V_CHOPRO", "V_ADVCHOPRO", "V_PARDIC", "V_ADVPARDIC"}) {
+        QCOMPARE(installed.exec(QStringLiteral("DROP TRIGGER %1_BUILT_IN").arg(QLatin1String(table))),
+                 QString());
+        QCOMPARE(installed.exec(QStringLiteral("ALTER TABLE %1 DROP SUBJECT_CHORDS")
+                                    .arg(QLatin1String(table))),
+                 QString());
+    }
+    for (const char *sql :
+         {"DELETE FROM L_HARMONY_VOCAB WHERE VOCAB_NUM IN (10017, 20014)",
+          "DELETE FROM C_CHOPRO_VOCAB_CHORD WHERE VOCAB_NUM IN (10017, 20014)",
+          "DELETE FROM C_CHOPRO_VOCAB WHERE VOCAB_NUM IN (10017, 20014)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    QCOMPARE(queryRows(installed.database(),
+                       QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                      "RDB$FIELD_NAME = 'SUBJECT_CHORDS'")),
+             QStringList{"0"});
+    upgradeTwiceReaches(installed, subjectChordsContent - 1, seedRows, subjectChordRows);
+    // A teacher's session changes no supplied level's subject.
+    QVERIFY(execAsRole(installed, QStringLiteral("VELMORA_TEACHER"),
+                       QStringLiteral("UPDATE V_CHOPRO SET SUBJECT_CHORDS = '1' WHERE "
+                                      "LEVEL_DEF_NUM = 21305"))
+                .contains(QLatin1String("E_SESSION_BUILT_IN")));
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestContentUpgrade)

@@ -16,6 +16,7 @@
 #include "theory/pitchrange.h"
 #include "theory/timesigdata.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -110,6 +111,8 @@ QString noAdvancedChordsText(const QString &tonality)
     return QStringLiteral("You must select some chords for the tonality of %1.").arg(tonality);
 }
 
+const QString subjectColumn = QStringLiteral("SUBJECT_CHORDS");
+
 // The level-table columns, in the order the table is created.
 QStringList partColumns()
 {
@@ -125,7 +128,7 @@ QStringList partColumns()
             << QStringLiteral("NUMBER_CADENCES") << QStringLiteral("TEMPO_SIMP")
             << QStringLiteral("TIME_SIGNATURE") << QStringLiteral("STARTING_PITCH")
             << QStringLiteral("VOCAB_USEALL") << QStringLiteral("CADENCE_INTERNAL_USEANY")
-            << QStringLiteral("CADENCE_FINAL_USEANY");
+            << QStringLiteral("CADENCE_FINAL_USEANY") << subjectColumn;
     return columns;
 }
 
@@ -186,6 +189,9 @@ private slots:
     void columnsOfTopic_data();
     void columnsOfTopic();
     void writeAndReadBack();
+    void subjectFromText_data();
+    void subjectFromText();
+    void subjectQuestionsTakeAVocabularyOfTheSubject();
     void readSkipsUnknownCodesAndTimeSignatures();
     void readFailsWithoutADetailTable();
     void copyOwnsItsItems();
@@ -211,7 +217,9 @@ void TestLevelHarmony::initTestCase()
     QVERIFY2(TTimeSigData::load(result, m_seed->database()), qPrintable(result.fullText()));
     QStringList definitions;
     for (const QString &column : partColumns())
-        definitions << column + QStringLiteral(" INTEGER");
+        definitions << column
+                           + (column == subjectColumn ? QStringLiteral(" VARCHAR(60)")
+                                                      : QStringLiteral(" INTEGER"));
     QCOMPARE(m_seed->exec(QStringLiteral("create table %1 (LEVEL_DEF_NUM INTEGER NOT NULL "
                                          "PRIMARY KEY, %2)")
                               .arg(levelTable, definitions.join(QStringLiteral(", ")))),
@@ -465,6 +473,7 @@ void TestLevelHarmony::writeAndReadBack()
     part.tempo = 72;
     part.timeSig = TTimeSigClass::ts34;
     part.startingPitch.value = TLevelStartingPitch::PerfectCadence;
+    part.subjectChords = {{63, 64}, {61}};
     // Items and values in the order of the tables' keys, the order a read
     // gives them back in.
     TLevelHarmonyTonality *majorItem =
@@ -486,11 +495,11 @@ void TestLevelHarmony::writeAndReadBack()
              QStringList({"1|30|16", "2|13|10", "2|13|13", "2|19|13"}));
     QCOMPARE(queryRows(m_seed->database(),
                        QStringLiteral("select MAJOR, MINOR, VOCAB_USEALL, CADENCE_INTERNAL_USEANY, "
-                                      "CADENCE_FINAL_USEANY, TIME_SIGNATURE, STARTING_PITCH from "
-                                      "%1 where LEVEL_DEF_NUM = %2")
+                                      "CADENCE_FINAL_USEANY, TIME_SIGNATURE, STARTING_PITCH, "
+                                      "SUBJECT_CHORDS from %1 where LEVEL_DEF_NUM = %2")
                            .arg(levelTable)
                            .arg(freshLevel)),
-             QStringList({QStringLiteral("1|1|0|1|1|%1|2")
+             QStringList({QStringLiteral("1|1|0|1|1|%1|2|63 64; 61")
                               .arg(TTimeSigData::timeSigItem(TTimeSigClass::ts34).timeSigNum)}));
 
     HarmonyLevel read(219);
@@ -513,6 +522,7 @@ void TestLevelHarmony::writeAndReadBack()
     QCOMPARE(back.tempo, 72);
     QCOMPARE(back.timeSig, TTimeSigClass::ts34);
     QCOMPARE(back.startingPitch.value, int(TLevelStartingPitch::PerfectCadence));
+    QCOMPARE(back.subjectChords, part.subjectChords);
 
     // Rewriting with fewer items leaves no rows of the old ones.
     HarmonyLevel smaller(219);
@@ -528,6 +538,59 @@ void TestLevelHarmony::writeAndReadBack()
                                       "LEVEL_DEF_NUM = %1")
                            .arg(freshLevel)),
              QStringList({"0", "0", "1"}));
+}
+
+void TestLevelHarmony::subjectFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QList<int>>>("expected");
+
+    QTest::newRow("none") << QString() << QList<QList<int>>();
+    QTest::newRow("first inversions with the six-four")
+        << QStringLiteral("2 11 14; 3") << QList<QList<int>>{{2, 11, 14}, {3}};
+    // Text from a file or another program: what is no chord number goes,
+    // and with it a set left empty.
+    QTest::newRow("words, signs and repeats")
+        << QStringLiteral("  5 five 5;; -3 0 +7 3.5 ;x") << QList<QList<int>>{{5}, {7}};
+    QTest::newRow("no number at all") << QStringLiteral("; ;") << QList<QList<int>>();
+}
+
+void TestLevelHarmony::subjectFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QList<int>>, expected);
+    QCOMPARE(TLevelHarmony::subjectFromText(text), expected);
+    QCOMPARE(TLevelHarmony::subjectFromText(TLevelHarmony::subjectText(expected)), expected);
+}
+
+// A question due the level's subject draws its vocabulary among those that
+// hold a chord of the subject (before any question is made the first is
+// due it); without a subject it draws from all.
+void TestLevelHarmony::subjectQuestionsTakeAVocabularyOfTheSubject()
+{
+    TLevelHarmony level;
+    level.numberOfBars = 4;
+    // Only the first vocabulary holds the dominant.
+    level.subjectChords = {{dominant}};
+    addItem(level, major, {tonic, dominant, dominantSixFive},
+            {tonicDominantVocab, vocabWithoutCadence}, {}, {perfectCadence});
+    THar_Generator generator;
+    QSet<int> vocabs;
+    for (int question = 0; question < 20; ++question) {
+        level.setupGenerator(generator, true, false, false);
+        QVERIFY(generator.subjectDue());
+        vocabs.insert(generator.vocabulary()->vocabNum);
+    }
+    QCOMPARE(vocabs, QSet<int>{tonicDominantVocab});
+
+    level.subjectChords.clear();
+    vocabs.clear();
+    for (int question = 0; question < 20; ++question) {
+        level.setupGenerator(generator, true, false, false);
+        QVERIFY(!generator.subjectDue());
+        vocabs.insert(generator.vocabulary()->vocabNum);
+    }
+    QCOMPARE(vocabs, (QSet<int>{tonicDominantVocab, vocabWithoutCadence}));
 }
 
 void TestLevelHarmony::readSkipsUnknownCodesAndTimeSignatures()

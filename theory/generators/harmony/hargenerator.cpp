@@ -428,6 +428,8 @@ bool THar_Generator::generate(THar_ProgressLog &log)
         grammarOk = generateGrammar(log);
     }
     stats.totalMs = int(run.elapsed());
+    if (grammarOk && voicesOk)
+        countHeldKinds();
     const QString outcome = !grammarOk ? QStringLiteral("Generate grammar failed")
                             : voicesOk ? QStringLiteral("Generation OK")
                                        : QStringLiteral("Generate voice leading failed");

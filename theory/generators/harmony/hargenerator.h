@@ -15,6 +15,7 @@
 
 #include <QElapsedTimer>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <array>
@@ -62,6 +63,21 @@ public:
     void setVocab(const THar_DBVocab *vocabulary, const QList<int> &advancedChordNums);
     const THar_DBVocab *vocabulary() const { return vocab; }
     void setCadences(const QList<int> &internalNums, const QList<int> &finalNums);
+    // The chords a level is named after, by number: sets of which a
+    // question due its subject holds one chord each, where its vocabulary
+    // offers them. A question is due it while no more than kSubjectPercent
+    // of the questions made since the turns started hold it, the others
+    // free (in an advanced progression due another kind of chord), so that
+    // the subject comes in more than half the questions and the rest of
+    // the vocabulary still sounds.
+    void setSubject(const QList<QList<int>> &chordSets);
+    // The next question must hold the subject (set or not).
+    bool subjectDue() const;
+    static constexpr int kSubjectPercent = 55;
+    // Starts the count of the questions that held the subject and each
+    // kind of advanced chord, which clear() keeps from one question to the
+    // next: a drill starts it for each level.
+    void startTurns();
     void setCadence(int internalNum, int finalNum);
     void setSequence(THar_DBSeq *sequence);
     void setVoiceRanges(bool nice, const TPitchRange &bass, const TPitchRange &tenor,
@@ -130,6 +146,14 @@ public:
     int cadencePhraseCount() const;
     // Whether the progression holds an advanced chord of the due kind.
     bool hasDueAdvancedChord() const;
+    // The progression in hand must hold the subject: it is due, the chords
+    // offer it and no try without it has begun.
+    bool subjectRequired() const;
+    bool isSubjectChord(int chordNum) const;
+    bool holdsSubject() const;
+    // Counts what the progression made holds: the subject, and each kind
+    // of advanced chord once.
+    void countHeldKinds();
     bool isDue(const THar_DBChord &chord) const;
     void drawDueKind();
     void collectConstructions(THar_ProgressLog &log);
@@ -221,14 +245,20 @@ private:
     const THar_DBVocab *vocab = nullptr;
     THar_DBChordList vocabChords;
     THar_DBChordList advancedChords;
-    // The kinds of the advanced chords that may stand in a progression, and
-    // the one the progression in hand must hold: each kind in turn, in a
-    // random order, so that a level naming several kinds asks each as
-    // often (a level of two kinds holds each in half its questions).
+    // The kinds of the advanced chords that may stand in a progression, the
+    // questions that held each since the turns started, and the one the
+    // progression in hand must hold: the kind held least, so that a level
+    // naming several kinds asks each as often (a level of two kinds holds
+    // each in half its questions).
     QList<THar_DBChord::ChromaticKind> advancedKinds;
-    QList<THar_DBChord::ChromaticKind> kindsToCome;
+    QMap<THar_DBChord::ChromaticKind, int> kindCounts;
     THar_DBChord::ChromaticKind dueKind = THar_DBChord::ChromaticKind::Other;
     bool holdDueKind = true;
+    QList<QList<int>> subjectSets;
+    int subjectAsked = 0;
+    int subjectHeld = 0;
+    // The question in hand is due the subject and its chords offer it.
+    bool subjectOffered = false;
     THar_DBChordList allChords;
     std::array<THar_DBChordList, GroupCount> groupChords;
     std::array<THar_DBChordList, GroupCount> advancedGroupChords;

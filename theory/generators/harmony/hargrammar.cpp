@@ -7,6 +7,8 @@
 #include "theory/generators/harmony/harprogresslog.h"
 #include "theory/timesigdata.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGrammarTries = 100;
@@ -17,13 +19,21 @@ constexpr int kCadenceDraws = 100;
 constexpr int kPhraseRoomBars = 2;
 constexpr int kPhraseRoomChords = 3;
 
+bool holdsChordOf(const THar_DBChordList &chords, const QList<int> &numbers)
+{
+    return std::any_of(chords.begin(), chords.end(), [&numbers](const THar_DBChord *chord) {
+        return numbers.contains(chord->chordNum);
+    });
+}
+
 } // namespace
 
 bool THar_Generator::generateGrammar(THar_ProgressLog &log)
 {
     drawDueKind();
-    // The due kind first; where no progression holds it (a short one may
-    // have no room for it), any advanced chord.
+    // The due kind or subject first; where no progression holds it (a
+    // short one may have no room for it), any advanced chord.
+    const bool relaxable = (params.advanced && advancedKinds.count() >= 2) || subjectRequired();
     for (const bool holdKind : {true, false}) {
         holdDueKind = holdKind;
         for (int attempt = 0; attempt < kGrammarTries; ++attempt) {
@@ -35,7 +45,7 @@ bool THar_Generator::generateGrammar(THar_ProgressLog &log)
                 log.write(QString());
             }
         }
-        if (!params.advanced || advancedKinds.count() < 2)
+        if (!relaxable)
             break;
     }
     log.write(QStringLiteral("Too many tries to generate grammar..."));
@@ -66,6 +76,8 @@ QString THar_Generator::tryGrammar(THar_ProgressLog &log)
         reason = QStringLiteral("Chords");
     else if (params.advanced && !hasDueAdvancedChord())
         reason = QStringLiteral("Advanced");
+    else if (subjectRequired() && !holdsSubject())
+        reason = QStringLiteral("Subject");
     else
         collectConstructions(log);
     ++stats.chordCount;
@@ -189,28 +201,99 @@ int THar_Generator::cadencePhraseCount() const
     return count;
 }
 
+void THar_Generator::setSubject(const QList<QList<int>> &chordSets)
+{
+    subjectSets = chordSets;
+}
+
+bool THar_Generator::subjectDue() const
+{
+    return !subjectSets.isEmpty() && subjectHeld * 100 <= kSubjectPercent * subjectAsked;
+}
+
+bool THar_Generator::subjectRequired() const
+{
+    return holdDueKind && subjectOffered;
+}
+
+bool THar_Generator::isSubjectChord(int chordNum) const
+{
+    return std::any_of(subjectSets.begin(), subjectSets.end(),
+                       [chordNum](const QList<int> &set) { return set.contains(chordNum); });
+}
+
+bool THar_Generator::holdsSubject() const
+{
+    const THar_DBChordList placed = usedChords();
+    return std::all_of(subjectSets.begin(), subjectSets.end(),
+                       [&placed](const QList<int> &set) { return holdsChordOf(placed, set); });
+}
+
 void THar_Generator::drawDueKind()
 {
-    if (advancedKinds.isEmpty())
+    holdDueKind = true;
+    subjectOffered = subjectDue()
+                     && std::all_of(subjectSets.begin(), subjectSets.end(),
+                                    [this](const QList<int> &set) {
+                                        return holdsChordOf(allChords, set);
+                                    });
+    if (advancedKinds.isEmpty() || subjectOffered)
         return;
-    // Kinds left from another vocabulary's turn are passed over.
+    // The kinds of the other turns: those with a chord outside the subject.
+    QList<THar_DBChord::ChromaticKind> turnKinds;
+    for (const THar_DBChord *chord : qAsConst(advancedChords)) {
+        if ((chord->standalone || chord->sequenceStart) && !isSubjectChord(chord->chordNum)
+            && !turnKinds.contains(chord->chromaticKind()))
+            turnKinds.append(chord->chromaticKind());
+    }
+    if (turnKinds.isEmpty())
+        turnKinds = advancedKinds;
+    // The kind the fewest questions have held so far, so that a kind this
+    // vocabulary lacks (the borrowed chords in a minor key) catches up
+    // where it is offered.
     QList<THar_DBChord::ChromaticKind> candidates;
-    for (THar_DBChord::ChromaticKind kind : qAsConst(kindsToCome)) {
-        if (advancedKinds.contains(kind))
+    int fewest = -1;
+    for (THar_DBChord::ChromaticKind kind : qAsConst(turnKinds)) {
+        const int held = kindCounts.value(kind);
+        if (fewest < 0 || held < fewest) {
+            fewest = held;
+            candidates.clear();
+        }
+        if (held == fewest)
             candidates.append(kind);
     }
-    if (candidates.isEmpty()) {
-        kindsToCome = advancedKinds;
-        candidates = advancedKinds;
-    }
     dueKind = candidates.at(randomInt(candidates.count()));
-    kindsToCome.removeOne(dueKind);
+}
+
+void THar_Generator::countHeldKinds()
+{
+    if (!subjectSets.isEmpty()) {
+        ++subjectAsked;
+        subjectHeld += holdsSubject() ? 1 : 0;
+    }
+    QList<THar_DBChord::ChromaticKind> held;
+    for (const THar_DBChord *chord : usedChords()) {
+        if (chord->advanced && !held.contains(chord->chromaticKind()))
+            held.append(chord->chromaticKind());
+    }
+    for (THar_DBChord::ChromaticKind kind : qAsConst(held))
+        ++kindCounts[kind];
+}
+
+void THar_Generator::startTurns()
+{
+    kindCounts.clear();
+    subjectAsked = 0;
+    subjectHeld = 0;
 }
 
 bool THar_Generator::isDue(const THar_DBChord &chord) const
 {
-    return chord.advanced
-           && (!holdDueKind || advancedKinds.isEmpty() || chord.chromaticKind() == dueKind);
+    if (!chord.advanced)
+        return false;
+    if (subjectRequired())
+        return isSubjectChord(chord.chordNum);
+    return !holdDueKind || advancedKinds.isEmpty() || chord.chromaticKind() == dueKind;
 }
 
 bool THar_Generator::hasDueAdvancedChord() const
