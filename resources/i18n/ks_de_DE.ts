@@ -21678,15 +21678,15 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
-        <translation>Die Tonleiter war %2 %1.</translation>
+        <translation>Die Tonleiter war %1 auf %2.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.  You chose %3.</source>
-        <translation>Die Tonleiter war %2 %1.  Sie haben %3 gewählt.</translation>
+        <translation>Die Tonleiter war %1 auf %2.  Sie haben %3 gewählt.</translation>
     </message>
     <message>
         <source>Correct answer - %2 %1</source>
-        <translation>Richtige Antwort - %2 %1</translation>
+        <translation>Richtige Antwort - %1 auf %2</translation>
     </message>
     <message>
         <source>Your answer</source>
