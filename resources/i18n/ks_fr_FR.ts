@@ -8094,7 +8094,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source> (Common)</source>
-        <translation> (Courant)</translation>
+        <translation> (courant)</translation>
     </message>
 </context>
 <context>
