@@ -84,11 +84,27 @@ QString TLevelEditForm::title() const
     const QString topicName = m_drill->topic ? m_drill->topic->topicName : QString();
     if (!m_editable)
         return tr("%1 - Level Viewing").arg(topicName);
-    if (m_drill->fixedLevel) {
-        const TTopicLevel *level = m_drill->currentTopicLevel();
-        return tr("Custom level edit - %1").arg(level ? level->levelName : QString());
-    }
+    if (m_drill->fixedLevel)
+        return tr("Custom level edit - %1").arg(currentLevelName());
     return tr("%1 - Level Editing").arg(topicName);
+}
+
+// The level's own name, which a switch of language retranslates with the
+// syllabus; the topic level keeps the one it was read with.
+QString TLevelEditForm::currentLevelName() const
+{
+    if (const TLevel *level = m_drill->levels.value(m_drill->currentLevel))
+        return level->levelName;
+    const TTopicLevel *topicLevel = m_drill->currentTopicLevel();
+    return topicLevel ? topicLevel->levelName : QString();
+}
+
+void TLevelEditForm::showCurrentLevelName()
+{
+    if (!m_editor || !m_drill->currentTopicLevel())
+        return;
+    const QString name = currentLevelName();
+    m_editor->setTabText(0, m_editor->count() == 1 ? name : tr("%1 General").arg(name));
 }
 
 void TLevelEditForm::retranslate()
@@ -98,6 +114,10 @@ void TLevelEditForm::retranslate()
     setWindowTitle(QStringLiteral(" "));
     if (m_editor)
         m_editor->retranslate();
+    const int shown = qMin(ui->customLevelCombo->count(), m_drill->levels.count());
+    for (int index = 0; index < shown; ++index)
+        ui->customLevelCombo->setItemText(index, m_drill->levels.at(index)->levelName);
+    showCurrentLevelName();
 }
 
 void TLevelEditForm::loadLevelAt(int index)
@@ -107,8 +127,7 @@ void TLevelEditForm::loadLevelAt(int index)
     m_drill->currentLevel = index;
     m_editor->setTopic(m_drill);
     m_editor->loadLevel();
-    const QString name = m_drill->currentTopicLevel()->levelName;
-    m_editor->setTabText(0, m_editor->count() == 1 ? name : tr("%1 General").arg(name));
+    showCurrentLevelName();
 }
 
 bool TLevelEditForm::saveLevel()

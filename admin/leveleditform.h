@@ -63,6 +63,8 @@ private slots:
 
 private:
     QString title() const;
+    QString currentLevelName() const;
+    void showCurrentLevelName();
 
     std::unique_ptr<Ui::LevelEditForm> ui;
     TDrill *const m_drill;

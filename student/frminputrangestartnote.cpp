@@ -15,7 +15,8 @@
 
 namespace {
 
-// The widest the instruction labels beside the pickers get.
+// The width of the instruction labels beside the pickers: their wrapped
+// text's height is worked out for it.
 constexpr int instructionWidth = 102;
 constexpr int groupSpacing = 9;
 constexpr int startChoiceSpacing = 6;
@@ -44,7 +45,7 @@ QWidget *choiceColumn(QWidget *group, const char *name, QRadioButton *first, QRa
     if (stretch)
         layout->addStretch();
     layout->addWidget(instructions);
-    instructions->setMaximumWidth(instructionWidth);
+    instructions->setFixedWidth(instructionWidth);
     instructions->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     instructions->setWordWrap(true);
     return column;
@@ -210,6 +211,10 @@ void TfrmInputRangeStartNote::retranslate()
            "valid.\n\nIt is either outside the range, or it is too high or low for the content "
            "you have specified."));
     m_startNote->setTitle(tr("&Note"));
+    // Asked of the layout as a least height, a language's longer text is
+    // never cut short.
+    for (QLabel *instructions : {m_rangeInstructions, m_startInstructions})
+        instructions->setMinimumHeight(instructions->heightForWidth(instructionWidth));
 }
 
 void TfrmInputRangeStartNote::on_rangeVocal_clicked()

@@ -275,6 +275,16 @@ bool TResultPageMobile::eventFilter(QObject *watched, QEvent *event)
     return QFrame::eventFilter(watched, event);
 }
 
+void TResultPageMobile::changeEvent(QEvent *event)
+{
+    // The page outlives a switch of language: its own buttons take the new
+    // one, and what a result sets (verdict, captions, a runner's Continue)
+    // comes in it with the next result.
+    if (event->type() == QEvent::LanguageChange)
+        retranslateButtons();
+    QFrame::changeEvent(event);
+}
+
 bool TResultPageMobile::event(QEvent *event)
 {
     // Widgets placed on the page are watched as well.
@@ -401,13 +411,18 @@ void TResultPageMobile::present()
 void TResultPageMobile::retranslateUi()
 {
     m_correctText->setText(tr("Incorrect Answer"));
+    m_messageText->setText(tr("TextLabel"));
+    retranslateButtons();
+}
+
+void TResultPageMobile::retranslateButtons()
+{
     const QKeySequence yes(tr("Y"));
     for (QPushButton *button :
          {m_continue, findChild<QPushButton *>(QStringLiteral("btnYesMobile"))}) {
         button->setText(tr("&Continue"));
         button->setShortcut(yes);
     }
-    m_messageText->setText(tr("TextLabel"));
     m_playQuestion->setText(tr("Play question"));
     m_playCorrectAnswer->setText(tr("Play correct answer"));
     m_playUserAnswer->setText(tr("Play my answer"));

@@ -287,11 +287,14 @@ public slots:
     void on_btnZoomOutNotation_clicked();
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     // Shift+Ctrl+F12: the drill's information, behind its password.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The texts of the page's own buttons and boxes in the language now.
+    void retranslateButtons();
     void buildTitle(QVBoxLayout *frameLayout);
     void buildMessagePage();
     void buildButtonRows(QVBoxLayout *frameLayout);

@@ -175,6 +175,45 @@ void TfrmEditorChords::retranslate()
 {
     ui->retranslateUi(this);
     setUpJazzGroups();
+    // Once the switch has retranslated the catalogue too.
+    QTimer::singleShot(0, this, &TfrmEditorChords::showNamesInTheLanguage);
+}
+
+// The names shown in the language now: the list's, the voicings' and the
+// fields' the user has not edited.
+void TfrmEditorChords::showNamesInTheLanguage()
+{
+    const bool wasLoading = loading;
+    loading = true;
+    TListWidget *list = entryList();
+    for (int row = 0; row < list->count(); ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (item != list->currentItem() || !m_shownNames.isEdited(ui->leChordName))
+            list->setItemText(item, listText(itemNumber(item)));
+    }
+    if (const TChord *chord = currentChord()) {
+        const QList<QPair<int, QLineEdit *>> names{
+            {TChord::ShownName, ui->leChordName},
+            {TChord::ShownClassicalName, ui->leChordNameClassical},
+            {TChord::ShownJazzName, ui->leChordNameJazz}};
+        for (const auto &name : names) {
+            if (!m_shownNames.isEdited(name.second))
+                m_shownNames.show(name.second, chord->nameOfKind(name.first));
+        }
+    }
+    for (int row = 0; row < ui->lwVoicings->count(); ++row) {
+        QListWidgetItem *item = ui->lwVoicings->item(row);
+        const TChordVoicing *voicing = voicingOf(item);
+        if (!voicing)
+            continue;
+        if (item != ui->lwVoicings->currentItem()) {
+            item->setText(voicing->shownName());
+        } else if (!m_shownNames.isEdited(ui->leVoicingName)) {
+            m_shownNames.show(ui->leVoicingName, voicing->shownName());
+            item->setText(voicing->shownName());
+        }
+    }
+    loading = wasLoading;
 }
 
 TChord *TfrmEditorChords::currentChord() const
@@ -218,7 +257,7 @@ bool TfrmEditorChords::storeEntryOf(int number)
 
 void TfrmEditorChords::addVoicingItem(TChordVoicing *voicing)
 {
-    auto *item = new QListWidgetItem(voicing->VOICING_NAME);
+    auto *item = new QListWidgetItem(voicing->shownName());
     item->setData(Qt::UserRole, voicing->VOICING_NUM);
     ui->lwVoicings->addItem(item);
 }
@@ -249,9 +288,9 @@ void TfrmEditorChords::showEntry(TChord *chord)
     const bool wasLoading = loading;
     loading = true;
     const bool editable = chord->EDITABLE;
-    ui->leChordName->setText(chord->nameOfKind(TChord::ShownName));
-    ui->leChordNameClassical->setText(chord->nameOfKind(TChord::ClassicalName));
-    ui->leChordNameJazz->setText(chord->nameOfKind(TChord::JazzName));
+    m_shownNames.show(ui->leChordName, chord->nameOfKind(TChord::ShownName));
+    m_shownNames.show(ui->leChordNameClassical, chord->nameOfKind(TChord::ShownClassicalName));
+    m_shownNames.show(ui->leChordNameJazz, chord->nameOfKind(TChord::ShownJazzName));
     setPartNotes(ui->notation, 0, chord->NOTES_MP);
     ui->notation->relayout();
 
@@ -344,11 +383,13 @@ bool TfrmEditorChords::storeEntry(TChord *chord)
 {
     if (!chord || loading)
         return true;
+    // A name is stored as edited, never as shown in the program's language.
     const QList<QPair<int, QLineEdit *>> names{{TChord::ShownName, ui->leChordName},
                                                {TChord::ClassicalName, ui->leChordNameClassical},
                                                {TChord::JazzName, ui->leChordNameJazz}};
     for (const auto &name : names) {
-        if (chord->nameOfKind(name.first) != name.second->text()) {
+        if (m_shownNames.isEdited(name.second)
+            && chord->nameOfKind(name.first) != name.second->text()) {
             chord->setNameOfKind(name.first, name.second->text());
             chord->modified = true;
         }
@@ -390,7 +431,7 @@ void TfrmEditorChords::showVoicing(TChordVoicing *voicing)
     setPartNotes(ui->notation_voiced, 1, voicing->NOTES_MP_B);
     ui->notation_voiced->relayout();
     ui->notation_voiced->setEnabled(voicing->EDITABLE);
-    ui->leVoicingName->setText(voicing->VOICING_NAME);
+    m_shownNames.show(ui->leVoicingName, voicing->shownName());
     ui->cbVoicingEnabled->setChecked(voicing->ENABLED);
     ui->notation_voiced->setMouseMode(
         voicing->EDITABLE ? TNotationMouseMode::EditingChords : TNotationMouseMode::Nothing, true);
@@ -423,7 +464,8 @@ bool TfrmEditorChords::storeVoicing(TChord *chord, TChordVoicing *voicing)
         voicing->ENABLED = ui->cbVoicingEnabled->isChecked();
         chord->modified = true;
     }
-    if (voicing->VOICING_NAME != ui->leVoicingName->text()) {
+    if (m_shownNames.isEdited(ui->leVoicingName)
+        && voicing->VOICING_NAME != ui->leVoicingName->text()) {
         voicing->VOICING_NAME = ui->leVoicingName->text();
         chord->modified = true;
     }
@@ -579,14 +621,14 @@ void TfrmEditorChords::on_btnDeleteVoicing_clicked()
     if (!voicing)
         return;
     if (!voicing->EDITABLE) {
-        showWarning(tr("You may not delete the voicing '%1'.").arg(voicing->VOICING_NAME));
+        showWarning(tr("You may not delete the voicing '%1'.").arg(voicing->shownName()));
         return;
     }
     if (chord->voicings.count() == 1) {
         showWarning(tr("Each chord must have at least one voicing."));
         return;
     }
-    if (!question(tr("Are you sure you wish to delete the '%1' voicing?").arg(voicing->VOICING_NAME),
+    if (!question(tr("Are you sure you wish to delete the '%1' voicing?").arg(voicing->shownName()),
                   QMessageBox::No))
         return;
     loading = true;

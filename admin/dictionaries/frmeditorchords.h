@@ -2,6 +2,7 @@
 #define ADMIN_DICTIONARIES_FRMEDITORCHORDS_H
 
 #include "admin/dictionaries/dictionaryeditor.h"
+#include "admin/dictionaries/shownfieldtexts.h"
 
 #include <QList>
 
@@ -59,6 +60,7 @@ private slots:
     void leChordSymbol_textEdited(const QString &text);
     void selectChordItem();
     void selectVoicingItem();
+    void showNamesInTheLanguage();
 
 private:
     QList<int> listedNumbers() const override;
@@ -90,6 +92,7 @@ private:
     TChordVoicing *appendVoicing(TChord *chord, const QString &name);
 
     std::unique_ptr<Ui::frmEditorChords> ui;
+    TShownFieldTexts m_shownNames;
     QList<TChordFrame *> symbolFrames;
     QList<QLineEdit *> symbolEdits;
     QListWidgetItem *pendingVoicingItem = nullptr;

@@ -15,8 +15,6 @@
 
 #include "ui_frmeditorscales.h"
 
-#include <QLayout>
-
 namespace {
 
 const QString scalesHelpPage = QStringLiteral("/editors/scales.html");
@@ -63,8 +61,9 @@ TfrmEditorScales::TfrmEditorScales(int adminKey, QObject *owner, QWidget *parent
     adjustSize();
     setUpStaff();
     startEditing();
-    // The height is fixed from here; the width stays what the layout needs.
-    setMinimumSize(layout()->minimumSize().width(), scalesMinimumHeight);
+    // The height is fixed from here; the width stays what the layout needs
+    // in the language shown, after a switch too.
+    setMinimumHeight(scalesMinimumHeight);
 }
 
 TfrmEditorScales::~TfrmEditorScales() = default;
@@ -183,7 +182,7 @@ bool TfrmEditorScales::storeEntry(TScale *scale)
 
     QString problem = scale->check(m_database);
     if (problem.isEmpty() && scaleCatalogue().duplicateNameIndex(scaleCatalogue().indexOf(scale)) >= 0)
-        problem = QStringLiteral("You cannot have two scales with the same Name");
+        problem = tr("You cannot have two scales with the same Name");
     if (problem.isEmpty())
         return true;
     showWarning(problem);

@@ -83,6 +83,7 @@ const char *const contextNames[ccContentContextCount] = {
     "g_report_xml.report_xml", // 74
     "c_chord_user.chord_name_classical", // 75
     "c_chord_user.chord_name_jazz", // 76
+    "c_chord_voicing.voicing_name", // 77
 };
 
 TProgramTranslatorProvider programTranslatorProvider = nullptr;

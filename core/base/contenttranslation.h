@@ -5,7 +5,7 @@
 
 // Database texts are translated in the program's own catalogue under a
 // context named after their column ("g_language.language_name"), addressed
-// by a fixed index 0 to 76. The indexes never change: callers and the
+// by a fixed index 0 to 77. The indexes never change: callers and the
 // translation source files depend on them.
 enum TContentContext : int {
     ccChordDesc = 1,
@@ -81,15 +81,17 @@ enum TContentContext : int {
     // The chord names a chord drill offers as answers.
     ccChordUserNameClassical = 75,
     ccChordUserNameJazz = 76,
-    ccContentContextCount = 77
+    // The names of a chord's ways of playing, which the chord editor lists.
+    ccChordVoicingName = 77,
+    ccContentContextCount = 78
 };
 
-// The context name of an index, or null outside 0..76.
+// The context name of an index, or null outside 0..77.
 const char *contentContextName(int index);
 
 // The translation of a stored database text (looked up by its UTF-8 form)
 // under the context of that index; the text itself when it has none; a null
-// text outside 0..76.
+// text outside 0..77.
 QString translateContentText(int contextIndex, const QString &text);
 
 // What a built-in row writes back for a text it shows translated: the

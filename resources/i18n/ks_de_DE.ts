@@ -21678,15 +21678,15 @@ Die Übung wird jetzt beendet.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.</source>
-        <translation>Die Tonleiter war %2 %1.</translation>
+        <translation>Die Tonleiter war %1 auf %2.</translation>
     </message>
     <message>
         <source>The scale was %2 %1.  You chose %3.</source>
-        <translation>Die Tonleiter war %2 %1.  Sie haben %3 gewählt.</translation>
+        <translation>Die Tonleiter war %1 auf %2.  Sie haben %3 gewählt.</translation>
     </message>
     <message>
         <source>Correct answer - %2 %1</source>
-        <translation>Richtige Antwort - %2 %1</translation>
+        <translation>Richtige Antwort - %1 auf %2</translation>
     </message>
     <message>
         <source>Your answer</source>
@@ -23952,6 +23952,10 @@ Stellen Sie bitte sicher, dass Sie in die unten gezeigte INI-Datei schreiben dü
         <source>We couldn&apos;t commit scale details.</source>
         <translation>Die Angaben zur Tonleiter konnten nicht festgeschrieben werden.</translation>
     </message>
+    <message>
+        <source>You cannot have two scales with the same Name</source>
+        <translation>Zwei Tonleitern dürfen nicht denselben Namen haben</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEditorTerms</name>
@@ -25566,11 +25570,11 @@ pro Frage:</translation>
     <name>c_chord.chord_name</name>
     <message>
         <source>Add 2</source>
-        <translation>Add 2</translation>
+        <translation>Dur add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation>Add 9</translation>
+        <translation>Dur add 9</translation>
     </message>
     <message>
         <source>Altered Dominant</source>
@@ -26016,11 +26020,11 @@ pro Frage:</translation>
     </message>
     <message>
         <source>Add 2</source>
-        <translation>Add 2</translation>
+        <translation>Dur add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation>Add 9</translation>
+        <translation>Dur add 9</translation>
     </message>
     <message>
         <source>Augmented</source>
@@ -26133,6 +26137,33 @@ pro Frage:</translation>
     <message>
         <source>Sus4</source>
         <translation>Sus4</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_voicing.voicing_name</name>
+    <message>
+        <source>Close position</source>
+        <translation>Enge Lage</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>1. Umkehrung</translation>
+    </message>
+    <message>
+        <source>Root in the bass</source>
+        <translation>Grundton im Bass</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>Grundstellung</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>2. Umkehrung</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>3. Umkehrung</translation>
     </message>
 </context>
 <context>
@@ -32404,14 +32435,6 @@ Anwählen, um es je nach Übungseinstellung einzuschalten. </translation>
     <message>
         <source>Symbols</source>
         <translation>Symbole</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Jazz chord palette group</source>
@@ -40636,7 +40659,7 @@ hex %4</translation>
     </message>
     <message>
         <source>Switch Clef</source>
-        <translation>Schlüssel wechseln</translation>
+        <translation>Schlüsselwechsel</translation>
     </message>
     <message>
         <source>btnBlank</source>

@@ -8094,7 +8094,7 @@ Voulez-vous vraiment attribuer ce cours ?</translation>
     </message>
     <message>
         <source> (Common)</source>
-        <translation> (Courant)</translation>
+        <translation> (courant)</translation>
     </message>
 </context>
 <context>
@@ -23952,6 +23952,10 @@ Vérifiez que vous pouvez écrire dans le fichier ini indiqué ci-dessous. (Cela
         <source>We couldn&apos;t commit scale details.</source>
         <translation>Impossible de valider les informations de la gamme.</translation>
     </message>
+    <message>
+        <source>You cannot have two scales with the same Name</source>
+        <translation>Deux gammes ne peuvent pas avoir le même nom</translation>
+    </message>
 </context>
 <context>
     <name>TfrmEditorTerms</name>
@@ -25566,11 +25570,11 @@ par question :</translation>
     <name>c_chord.chord_name</name>
     <message>
         <source>Add 2</source>
-        <translation>Add 2</translation>
+        <translation>Majeur add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation>Add 9</translation>
+        <translation>Majeur add 9</translation>
     </message>
     <message>
         <source>Altered Dominant</source>
@@ -26016,11 +26020,11 @@ par question :</translation>
     </message>
     <message>
         <source>Add 2</source>
-        <translation>Add 2</translation>
+        <translation>Majeur add 2</translation>
     </message>
     <message>
         <source>Add 9</source>
-        <translation>Add 9</translation>
+        <translation>Majeur add 9</translation>
     </message>
     <message>
         <source>Augmented</source>
@@ -26133,6 +26137,33 @@ par question :</translation>
     <message>
         <source>Sus4</source>
         <translation>Sus4</translation>
+    </message>
+</context>
+<context>
+    <name>c_chord_voicing.voicing_name</name>
+    <message>
+        <source>Close position</source>
+        <translation>Position serrée</translation>
+    </message>
+    <message>
+        <source>First inversion</source>
+        <translation>Premier renversement</translation>
+    </message>
+    <message>
+        <source>Root in the bass</source>
+        <translation>Fondamentale à la basse</translation>
+    </message>
+    <message>
+        <source>Root position</source>
+        <translation>État fondamental</translation>
+    </message>
+    <message>
+        <source>Second inversion</source>
+        <translation>Deuxième renversement</translation>
+    </message>
+    <message>
+        <source>Third inversion</source>
+        <translation>Troisième renversement</translation>
     </message>
 </context>
 <context>
@@ -32404,14 +32435,6 @@ Cochez pour l&apos;activer selon les réglages de l&apos;exercice. </translation
     <message>
         <source>Symbols</source>
         <translation>Symboles</translation>
-    </message>
-    <message>
-        <source>C</source>
-        <translation>C</translation>
-    </message>
-    <message>
-        <source>A</source>
-        <translation>A</translation>
     </message>
     <message>
         <source>Jazz chord palette group</source>

@@ -15,6 +15,7 @@
 #include "support/shownwhole.h"
 #include "support/sampledrill.h"
 #include "support/sampletopic.h"
+#include "support/schoollanguage.h"
 #include "support/stylesheetinforce.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
@@ -26,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -56,6 +58,7 @@ private slots:
     void generationProblemAsksBeforeSaving_data();
     void generationProblemAsksBeforeSaving();
     void helpShowsTheTopicsPage();
+    void levelNamesFollowALiveSwitch();
     void pictureOnScreen();
 
 private:
@@ -336,6 +339,30 @@ void TestLevelEditForm::helpShowsTheTopicsPage()
 
 // Under Xvfb: the edit form on the first level, its editor and the level
 // row whole.
+// A switch of language while the form is open: the level list and the
+// level's tab read the names the syllabus's levels now have, and closing
+// stores no name.
+void TestLevelEditForm::levelNamesFollowALiveSwitch()
+{
+    const QStringList before = storedLevels();
+    TLevelEditForm *form = openForm(false);
+    auto *combo = child<TComboBox>("customLevelCombo");
+    QCOMPARE(combo->currentText(), QStringLiteral("Small and Large Intervals"));
+    const auto english = qScopeGuard([this] {
+        switchSchoolLanguage(QStringLiteral("en_US"));
+        m_fixture->seededLevels.translate();
+    });
+    // As the session retranslates its syllabi's levels at the switch.
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    m_fixture->seededLevels.translate();
+    QTRY_COMPARE(combo->currentText(), QStringLiteral("Kleine und große Intervalle"));
+    QCOMPARE(combo->itemText(1), m_fixture->seededLevels.at(1)->levelName);
+    QVERIFY(combo->itemText(1) != m_fixture->seededLevels.at(1)->levelNameStored);
+    QCOMPARE(form->editor()->tabText(0), QStringLiteral("Kleine und große Intervalle"));
+    form->close();
+    QCOMPARE(storedLevels(), before);
+}
+
 void TestLevelEditForm::pictureOnScreen()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))

@@ -161,22 +161,13 @@ bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabl
 // What reads the same in the language and in English: the words the
 // languages share, technical names, and the texts the rows give the windows
 // (names, a user's stored row, the text a caller sets over a placeholder).
-// The windows known to run off the screen, and those known to show English
-// or cut text, in a language after a live switch, by screen ("1024x700")
-// and row. Each is a fault still to mend: once mended, its row passes and
-// must leave this table.
+// The windows known to run off the screen in a language after a live
+// switch, by screen ("1024x700") and row. Each is a fault still to mend:
+// once mended, its row passes and must leave this table.
 const QMap<QString, QStringList> knownTooWide{
     {"1024x700",
      {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
       "scoring settings fr_FR", "test entries fr_FR"}}};
-const QMap<QString, QStringList> knownFaults{
-    {"1280x800",
-     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",
-      "level editor fr_FR", "range and start note fr_FR"}},
-    {"1024x700",
-     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "level editor de_DE",
-      "level editor fr_FR", "range and start note de_DE", "range and start note fr_FR",
-      "class topics fr_FR"}}};
 
 bool readsTheSame(const QString &language, QString text)
 {
@@ -516,9 +507,11 @@ void TestWindowsOnScreen::everyWindow()
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString englishTag = english ? tag : tag.left(tag.size() - language.size() - 1);
     if (TProgramSettings::instance()->LANG_CURRENT != language) {
-        // As the main window does at a live switch.
+        // As the main window does at a live switch. The topic's levels
+        // stand in for the syllabus's, which the session retranslates.
         QVERIFY(switchSchoolLanguage(language));
         retranslateProgramCatalogues(&m_seed->session());
+        m_topic->seededLevels.translate();
     }
     const StyleSheetInForce style;
     TMessageBoxRecorder boxes;
@@ -600,8 +593,6 @@ void TestWindowsOnScreen::everyWindow()
         // One line each: a long failure message is cut short.
         for (const QString &fault : qAsConst(faults))
             qWarning().noquote() << fault;
-        if (knownFaults.value(screenName).contains(tag))
-            QEXPECT_FAIL(QTest::currentDataTag(), "English or cut text in the language", Abort);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults").arg(faults.size())));
     }
 

@@ -10,6 +10,7 @@
 #include "support/stylesheetinforce.h"
 #include "support/widgetpicture.h"
 #include "support/sampletopic.h"
+#include "support/schoollanguage.h"
 #include "support/seeddatabase.h"
 #include "support/testglobal.h"
 #include "support/testregistry.h"
@@ -110,6 +111,7 @@ private slots:
     void continueKeys();
     void drillInformationBehindItsPassword_data();
     void drillInformationBehindItsPassword();
+    void buttonsFollowALiveSwitch();
     void pictureOnScreen();
 
 private:
@@ -572,6 +574,21 @@ void TestResultPagePages::drillInformationBehindItsPassword()
     QTest::keyClick(m_page.get(), Qt::Key_F12, Qt::KeyboardModifiers(modifiers));
     TDrillHooks::install(before);
     QCOMPARE(texts, shown);
+}
+
+// The page lives on from one result to the next: a switch of language
+// reaches its own buttons and boxes.
+void TestResultPagePages::buttonsFollowALiveSwitch()
+{
+    auto *playQuestion = m_page->findChild<QPushButton *>(QStringLiteral("btnPlayQuestion"));
+    auto *showMessage = m_page->findChild<QCheckBox *>(QStringLiteral("showMessageForCorrect"));
+    QVERIFY(playQuestion && showMessage);
+    QCOMPARE(playQuestion->text(), QStringLiteral("Play question"));
+    const auto english = qScopeGuard([] { switchSchoolLanguage(QStringLiteral("en_US")); });
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    QTRY_COMPARE(playQuestion->text(), QStringLiteral("Frage abspielen"));
+    QCOMPARE(showMessage->text(), QStringLiteral("Meldung bei richtigen Antworten anzeigen"));
+    QCOMPARE(m_page->continueButton()->text(), QStringLiteral("&Weiter"));
 }
 
 void TestResultPagePages::pictureOnScreen()

@@ -109,20 +109,18 @@ QList<TMidiPlayNote> TChord::noteList(bool fromVoicing, bool broken, bool ascend
 
 QString TChord::displayName(int terminology) const
 {
-    // A built-in chord's answer names read in the program's language; a
-    // school's own names stay as written.
-    const bool builtIn = isBuiltInNumber(CHORD_NUM);
     if (terminology == kJazzTerminology && !CHORD_NAME_JAZZ.isEmpty())
-        return builtIn ? translateContentText(ccChordUserNameJazz, CHORD_NAME_JAZZ)
-                       : CHORD_NAME_JAZZ;
+        return nameOfKind(ShownJazzName);
     if (terminology == kClassicalTerminology && !CHORD_NAME_CLASSICAL.isEmpty())
-        return builtIn ? translateContentText(ccChordUserNameClassical, CHORD_NAME_CLASSICAL)
-                       : CHORD_NAME_CLASSICAL;
+        return nameOfKind(ShownClassicalName);
     return name;
 }
 
 QString TChord::nameOfKind(int kind) const
 {
+    // A built-in chord's answer names read in the program's language; a
+    // school's own names stay as written.
+    const bool builtIn = isBuiltInNumber(CHORD_NUM);
     switch (kind) {
     case StoredName:
         return untranslatedName;
@@ -130,6 +128,12 @@ QString TChord::nameOfKind(int kind) const
         return CHORD_NAME_CLASSICAL;
     case JazzName:
         return CHORD_NAME_JAZZ;
+    case ShownClassicalName:
+        return builtIn ? translateContentText(ccChordUserNameClassical, CHORD_NAME_CLASSICAL)
+                       : CHORD_NAME_CLASSICAL;
+    case ShownJazzName:
+        return builtIn ? translateContentText(ccChordUserNameJazz, CHORD_NAME_JAZZ)
+                       : CHORD_NAME_JAZZ;
     default:
         return name;
     }
@@ -145,9 +149,11 @@ void TChord::setNameOfKind(int kind, const QString &text)
         untranslatedName = text;
         break;
     case ClassicalName:
+    case ShownClassicalName:
         CHORD_NAME_CLASSICAL = text;
         break;
     case JazzName:
+    case ShownJazzName:
         CHORD_NAME_JAZZ = text;
         break;
     default:

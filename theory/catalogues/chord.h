@@ -28,7 +28,16 @@ class TChord : public TDataRecord
     Q_DECLARE_TR_FUNCTIONS(TChord)
 
 public:
-    enum NameKind { ShownName = 0, StoredName = 1, ClassicalName = 2, JazzName = 3 };
+    // The stored classical and jazz names, and as shown: a built-in chord's
+    // in the program's language.
+    enum NameKind {
+        ShownName = 0,
+        StoredName = 1,
+        ClassicalName = 2,
+        JazzName = 3,
+        ShownClassicalName = 4,
+        ShownJazzName = 5
+    };
 
     TChord();
     // A complete copy that owns its own symbols and voicings and shares the
@@ -44,6 +53,7 @@ public:
     // The name for a chord-name terminology (2 classical, 3 jazz).
     QString displayName(int terminology) const;
     QString nameOfKind(int kind) const;
+    // A shown kind sets the stored name of its kind.
     void setNameOfKind(int kind, const QString &text);
 
     bool hasSymbols() const { return !symbols.isEmpty(); }

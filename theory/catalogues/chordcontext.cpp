@@ -1,23 +1,14 @@
 #include "theory/catalogues/chordcontext.h"
 
+namespace {
+// The signs every language writes an altered degree with.
+const QString sharpSymbol = QStringLiteral("\u266F");
+const QString flatSymbol = QStringLiteral("\u266D");
+} // namespace
+
 QString TChordContext::degreeText() const
 {
-    QString text = QString::number(degree.scaleDegree);
-    switch (degree.accidental) {
-    case 2:
-        text += QStringLiteral(" ##");
-        break;
-    case 1:
-        text += QStringLiteral(" #");
-        break;
-    case -1:
-        text += QStringLiteral(" b");
-        break;
-    case -2:
-        text += QStringLiteral(" bb");
-        break;
-    default:
-        break;
-    }
-    return text;
+    const int alteration = degree.accidental;
+    const QString sign = alteration > 0 ? sharpSymbol : flatSymbol;
+    return sign.repeated(qAbs(alteration)) + QString::number(degree.scaleDegree);
 }

@@ -10,7 +10,8 @@
 class TChordContext
 {
 public:
-    // "5 #", "7 b": the degree followed by its alteration.
+    // "♯4", "♭7": the degree after the signs of its alteration, as German,
+    // French and English musicians write it.
     QString degreeText() const;
 
     int CHORD_CONTEXT_NUM = 0;

@@ -12,6 +12,10 @@ class TChordVoicing
 public:
     static int nameLength(const QSqlDatabase &database);
 
+    // The name as shown: a built-in voicing's in the program's language, a
+    // school's own as written. VOICING_NAME stays the stored text.
+    QString shownName() const;
+
     int VOICING_NUM = 0;
     QString VOICING_NAME;
     QString NOTES_MP_T;

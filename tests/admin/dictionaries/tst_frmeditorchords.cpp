@@ -12,6 +12,7 @@
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"
+#include "support/databasescripts.h"
 #include "support/dictionaryeditorfixture.h"
 #include "support/messageboxrecorder.h"
 #include "support/personinput.h"
@@ -20,6 +21,7 @@
 #include "support/recordingmidioutput.h"
 #include "support/renderednotes.h"
 #include "support/sounddevicelists.h"
+#include "support/schoollanguage.h"
 #include "support/staffclick.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -29,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -41,6 +44,9 @@ namespace {
 // and two symbols, the second numbered 146.
 constexpr int ownChord = 1000001;
 constexpr int ownVoicing = 1000001;
+// The built-in augmented triad, with three voicings and the symbols "aug"
+// and "+".
+constexpr int augmentedTriad = 4;
 // Rendered after the last message, for the last chord's decay.
 constexpr int renderTailFrames = 24000;
 constexpr double audibleRms = 0.005;
@@ -58,6 +64,7 @@ private slots:
 
     void aNewChordIsWrittenWithItsVoicingAndContext();
     void builtInChordsChangeOnlyTheirOtherNames();
+    void builtInNamesFollowALiveSwitchAndStayStored();
     void symbolFieldsKeepTheirPositions();
     void aNewSymbolIsStoredOnceWhenStoredTwice();
     void aNewSymbolIsSwitchedOnInEveryDrillOptions();
@@ -220,6 +227,55 @@ void TestFrmEditorChords::builtInChordsChangeOnlyTheirOtherNames()
                  .value(QStringLiteral("select NOTES_MP from C_CHORD where CHORD_NUM = %1").arg(number))
                  .toString(),
              notes);
+}
+
+// A switch to German while the editor is open: the built-in chord's names,
+// voicings and list entry read in German, its symbols stay its own, and a
+// save the chord needs for another change stores none of the German names.
+void TestFrmEditorChords::builtInNamesFollowALiveSwitchAndStayStored()
+{
+    TMessageBoxRecorder boxes;
+    open();
+    const auto english = qScopeGuard([] {
+        switchSchoolLanguage(QStringLiteral("en_US"));
+        TChordCatalogue::instance()->retranslate();
+    });
+    clickListRow(list(), DictionaryEditorFixture::rowOf(list(), augmentedTriad));
+    auto *classical = child<QLineEdit>("leChordNameClassical");
+    auto *voicingName = child<QLineEdit>("leVoicingName");
+    QCOMPARE(classical->text(), QStringLiteral("Augmented triad"));
+    QCOMPARE(voicingName->text(), QStringLiteral("Root position"));
+
+    // As the main window retranslates the catalogue at the switch.
+    QVERIFY(switchSchoolLanguage(QStringLiteral("de_DE")));
+    TChordCatalogue::instance()->retranslate();
+    QTRY_COMPARE(voicingName->text(), QStringLiteral("Grundstellung"));
+    QStringList shownVoicings;
+    for (int row = 0; row < voicings()->count(); ++row)
+        shownVoicings << voicings()->item(row)->text();
+    QCOMPARE(shownVoicings, (QStringList{"Grundstellung", "1. Umkehrung", "2. Umkehrung"}));
+    QCOMPARE(classical->text(), QStringLiteral("Übermäßiger Dreiklang"));
+    QCOMPARE(child<QLineEdit>("leChordName")->text(), QStringLiteral("Übermäßig"));
+    QCOMPARE(list()->currentItem()->text(), QStringLiteral("Übermäßig"));
+    QCOMPARE(child<TChordFrame>("chordSymbol1")->chord(), QStringLiteral("aug"));
+    QCOMPARE(child<TChordFrame>("chordSymbol2")->chord(), QStringLiteral("+"));
+
+    clickListRow(voicings(), 2);
+    clickIndicator(child<QCheckBox>("cbVoicingEnabled"));
+    QVERIFY(m_form->close());
+    QCOMPARE(boxes.texts(), QStringList());
+    const QString chordRow = QStringLiteral(" where CHORD_NUM = %1").arg(augmentedTriad);
+    QCOMPARE(m_fixture->seed()
+                 .value("select CHORD_NAME_CLASSICAL || '|' || CHORD_NAME_JAZZ from C_CHORD_USER"
+                        + chordRow)
+                 .toString(),
+             QStringLiteral("Augmented triad|Augmented"));
+    QCOMPARE(m_fixture->seed().value("select CHORD_NAME from C_CHORD" + chordRow).toString(),
+             QStringLiteral("Augmented"));
+    QCOMPARE(queryRows(m_fixture->seed().main().database(),
+                       "select VOICING_NAME, ENABLED from C_CHORD_VOICING" + chordRow
+                           + " order by VOICING_NUM"),
+             (QStringList{"Root position|1", "First inversion|1", "Second inversion|0"}));
 }
 
 // Emptying a field marks its symbol deleted but keeps the later ones in

@@ -67,9 +67,11 @@ void TestContentTranslation::contextNames_data()
     QTest::newRow("report labels") << int(ccReportLabel) << "g_report_xml.report_xml";
     QTest::newRow("classical chord names") << int(ccChordUserNameClassical)
                                            << "c_chord_user.chord_name_classical";
-    QTest::newRow("last: jazz chord names") << int(ccChordUserNameJazz)
-                                            << "c_chord_user.chord_name_jazz";
-    QTest::newRow("one past the end") << 77 << QString();
+    QTest::newRow("jazz chord names") << int(ccChordUserNameJazz)
+                                      << "c_chord_user.chord_name_jazz";
+    QTest::newRow("last: voicing names") << int(ccChordVoicingName)
+                                         << "c_chord_voicing.voicing_name";
+    QTest::newRow("one past the end") << 78 << QString();
     QTest::newRow("negative") << -1 << QString();
 }
 
@@ -97,7 +99,7 @@ void TestContentTranslation::translations_data()
     QTest::newRow("its own context") << int(ccTonalityName) << "Major" << "Dur";
     QTest::newRow("no translation") << int(ccLanguageName) << "Klingon" << "Klingon";
     QTest::newRow("empty text") << int(ccLanguageName) << "" << "";
-    QTest::newRow("index out of range") << 77 << "German" << QString();
+    QTest::newRow("index out of range") << 78 << "German" << QString();
     QTest::newRow("negative index") << -1 << "German" << QString();
 }
 

@@ -166,11 +166,11 @@ void TestChordContextsEditor::listsTheContextsOfTheTonality_data()
     QTest::addColumn<QList<int>>("numbers");
 
     QTest::newRow("major") << 1
-                           << QStringList{"1", "2 b", "2", "3 b", "3", "4", "4 #", "5", "6 b",
-                                          "6", "7 b", "7"}
+                           << QStringList{"1", "♭2", "2", "♭3", "3", "4", "♯4", "5", "♭6",
+                                          "6", "♭7", "7"}
                            << QList<int>{1, 8, 2, 9, 3, 4, 10, 5, 11, 6, 12, 7};
     QTest::newRow("minor") << 2
-                           << QStringList{"1", "2 b", "2", "3", "4", "4 #", "5", "6", "7 b",
+                           << QStringList{"1", "♭2", "2", "3", "4", "♯4", "5", "6", "♭7",
                                           "7"}
                            << QList<int>{13, 20, 14, 15, 16, 21, 17, 18, 22, 19};
     QTest::newRow("no contexts") << 3 << QStringList() << QList<int>();

@@ -506,9 +506,13 @@ void TestVScaDrill::resultPageInTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("German") << "de_DE" << QStringLiteral("Richtige Antwort - Dis Natürliches Moll");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("German") << "de_DE"
+                            << QStringLiteral("Richtige Antwort - Natürliches Moll auf Dis")
+                            << QStringLiteral("Richtig!");
     QTest::newRow("French") << "fr_FR"
-                            << QStringLiteral("Bonne réponse - Mineure naturelle sur ré dièse");
+                            << QStringLiteral("Bonne réponse - Mineure naturelle sur ré dièse")
+                            << QStringLiteral("Juste !");
 }
 
 // A natural minor scale from D sharp: the result page's caption of the
@@ -517,7 +521,10 @@ void TestVScaDrill::resultPageInTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, caption);
+    QFETCH(QString, verdict);
     QVERIFY(switchSchoolLanguage(language));
+    // The result page made before the switch takes the language with it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     TScaleList::instance()->retranslate();
     m_level->scales.scales.assignByNumbers({naturalMinor});
     m_level->startNoteRange.fixedStart = true;
@@ -528,14 +535,20 @@ void TestVScaDrill::resultPageInTheLanguage()
     std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
     auto *result = qobject_cast<TResultForm *>(page.get());
     const QString shown = result ? result->scoreTwoTopCaption()->text() : QString();
+    QString shownVerdict;
     if (result) {
+        result->setPlayFeedbackSound(false);
+        result->present();
+        shownVerdict = result->correctText()->text();
         page->show();
         const WidgetPicture picture(page.get(), QStringLiteral("vsca-result-") + language);
     }
     QVERIFY(switchSchoolLanguage(QStringLiteral("en_US")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     TScaleList::instance()->retranslate();
     QCOMPARE(failure, QString());
     QCOMPARE(shown, caption);
+    QCOMPARE(shownVerdict, verdict);
 }
 
 void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature_data()
