@@ -165,16 +165,13 @@ bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabl
 // or cut text, in a language after a live switch, by screen ("1024x700")
 // and row. Each is a fault still to mend: once mended, its row passes and
 // must leave this table.
-const QMap<QString, QStringList> knownTooWide{
-    {"1024x700",
-     {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
-      "scoring settings fr_FR", "test entries fr_FR"}}};
+const QMap<QString, QStringList> knownTooWide;
 const QMap<QString, QStringList> knownFaults{
     {"1280x800",
      {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",
       "level editor fr_FR", "range and start note fr_FR"}},
     {"1024x700",
-     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "level editor de_DE",
+     {"form 50 de_DE", "form 50 fr_FR", "form 51 de_DE", "form 51 fr_FR", "level editor de_DE",
       "level editor fr_FR", "range and start note de_DE", "range and start note fr_FR",
       "class topics fr_FR"}}};
 
