@@ -319,15 +319,16 @@ int TAdminReportsPage::defaultDatePreset() const
 
 void TAdminReportsPage::placeTestChoices(bool besideDates)
 {
-    QLayout *dates = ui->dateTopicGroup->layout();
+    auto *dates = qobject_cast<QBoxLayout *>(ui->dateGroup->layout());
     if (besideDates) {
-        if (ui->groupTestIncompleteUse->parentWidget() == ui->dateTopicGroup)
+        if (ui->groupTestIncompleteUse->parentWidget() == ui->dateGroup)
             return;
-        dates->addWidget(ui->cbTestResultsCompletedOnly);
-        dates->addWidget(ui->groupTestIncompleteUse);
+        // Above the spacer that keeps the column at its top.
+        dates->insertWidget(dates->count() - 1, ui->cbTestResultsCompletedOnly);
+        dates->insertWidget(dates->count() - 1, ui->groupTestIncompleteUse);
         return;
     }
-    if (ui->groupTestIncompleteUse->parentWidget() != ui->dateTopicGroup)
+    if (ui->groupTestIncompleteUse->parentWidget() != ui->dateGroup)
         return;
     ui->groupTestAttempts->layout()->addWidget(ui->cbTestResultsCompletedOnly);
     auto *options = qobject_cast<QBoxLayout *>(ui->testOptionsPage->layout());
@@ -428,7 +429,7 @@ void TAdminReportsPage::applyReportSelectors()
     ui->groupInactive->setVisible(report == TReportParams::InactiveStudentsReport);
 
     syllabus_changed();
-    for (QWidget *group : {ui->userSyllabusGroup, ui->dateTopicGroup, ui->userSyllabusDateGroup,
+    for (QWidget *group : {ui->userSyllabusGroup, ui->dateGroup, ui->userSyllabusDateGroup,
                            ui->userSyllabusDatePercentageGroup})
         showIfAnyChildShown(group);
 }

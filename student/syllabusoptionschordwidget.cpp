@@ -73,6 +73,12 @@ void TSyllabusOptionsChordWidget::retranslate()
     loadChordList();
 }
 
+void TSyllabusOptionsChordWidget::placeSymbolsBelowList()
+{
+    ui->gridLayout_2->removeItem(ui->verticalLayout);
+    ui->gridLayout_2->addLayout(ui->verticalLayout, 1, 0);
+}
+
 void TSyllabusOptionsChordWidget::on_chordList_currentItemChanged(QListWidgetItem *current,
                                                                   QListWidgetItem *previous)
 {

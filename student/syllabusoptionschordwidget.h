@@ -37,6 +37,9 @@ public:
     // symbol enabled.
     bool store(TDrillOptions &options);
     void retranslate();
+    // The symbols under the chord list instead of beside it, for a window
+    // with more height than width to give.
+    void placeSymbolsBelowList();
 
     int currentChord() const { return m_currentChord; }
 

@@ -33,8 +33,13 @@ TUserImportOptionsForm::TUserImportOptionsForm(QWidget *parent)
       ui(new Ui::UserImportOptionsForm)
 {
     ui->setupUi(this);
-    // Closing leaves the import's options as they were.
-    addCloseButtonBox(this, nullptr, QDialogButtonBox::Cancel);
+    // The size the form was drawn at, or the screen's where that is less:
+    // the preview takes the height its options leave, which an adjusted
+    // size (two thirds of a small screen at most) would not give it.
+    setNoAdjustSize();
+    // Closing leaves the import's options as they were; Cancel stands
+    // beside Import, so that the preview keeps the height.
+    addCloseButtonBox(this, ui->horizontalLayout_4, QDialogButtonBox::Cancel);
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
     setWindowTitle(QStringLiteral(" "));
     ui->gbInstruments->hide();
@@ -127,7 +132,7 @@ bool TUserImportOptionsForm::showRefusedLines(const TUserImport &import)
                          "lines.")
                           .arg(passed.count());
     ui->lblRefused->setText(
-        QStringLiteral("<html><body><font color=\"red\">%1</font><p>%2</p></body></html>")
+        QStringLiteral("<html><body><font color=\"red\">%1</font><br>%2</body></html>")
             .arg(messages.join(QStringLiteral("<br>")), consequence.toHtmlEscaped()));
     ui->lblRefused->show();
     return !passed.isEmpty();

@@ -74,14 +74,15 @@ TCourseEntryDrillParams::TCourseEntryDrillParams(QWidget *parent) : QWidget(pare
     marksLabel = named(new QLabel(drillQuestionsGroup), "marksLabel");
     marksPerQuestion =
         entrySpinBox(drillQuestionsGroup, "marksPerQuestion", 1, maxMarksPerQuestion, 1);
-    auto *questionRow = new QHBoxLayout(drillQuestionsGroup);
-    questionRow->setContentsMargins(0, 0, 0, 0);
-    questionRow->addWidget(questionsLabel);
-    questionRow->addWidget(questions);
-    questionRow->addSpacing(questionsLabel->fontMetrics().averageCharWidth() * 2);
-    questionRow->addWidget(marksLabel);
-    questionRow->addWidget(marksPerQuestion);
-    questionRow->addStretch();
+    // The marks under the questions: side by side they widened the window
+    // past a 1024-px screen in French.
+    auto *questionRows = new QGridLayout(drillQuestionsGroup);
+    questionRows->setContentsMargins(0, 0, 0, 0);
+    questionRows->addWidget(questionsLabel, 0, 0);
+    questionRows->addWidget(questions, 0, 1);
+    questionRows->addWidget(marksLabel, 1, 0);
+    questionRows->addWidget(marksPerQuestion, 1, 1);
+    questionRows->setColumnStretch(2, 1);
 
     auto *drillTimeLimit = named(new QWidget(this), "drillTimeLimit");
     auto *groupTimeLimit = named(new QWidget(drillTimeLimit), "groupTimeLimit");
@@ -193,7 +194,7 @@ QWidget *TCourseEntryDrillParams::buildLevelParams()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(syllabusLabel, 0, 0);
     grid->addWidget(syllabusLookup, 0, 1);
-    grid->addWidget(cbShowAllSyllabi, 1, 1);
+    grid->addWidget(cbShowAllSyllabi, 1, 0, 1, 2);
     grid->addWidget(topicLabel, 2, 0);
     grid->addWidget(topicLookup, 2, 1);
     grid->addWidget(platformTopicMissing, 3, 1);

@@ -16,6 +16,9 @@ TCourseSyllabusOptions::TCourseSyllabusOptions(QWidget *parent)
       ui(new Ui::CourseSyllabusOptions)
 {
     ui->setupUi(this);
+    // Beside the other options the chords are narrow, so that the window
+    // fits a 1024-px screen in every language.
+    ui->syllabusOptionsChord->placeSymbolsBelowList();
     addCloseButtonBox(this);
     ui->btnHelp->setVisible(TProgramSettings::instance()->showHelp());
 }

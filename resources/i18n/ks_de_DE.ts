@@ -24413,10 +24413,6 @@ Möchten Sie beenden?</translation>
         <translation>Warnung</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Hinweise</translation>
-    </message>
-    <message>
         <source>All imported students will be given STUDENT access. Any duplicate names will be ignored.</source>
         <translation>Alle importierten Schüler erhalten SCHÜLER-Zugriff. Doppelte Namen werden übergangen.</translation>
     </message>

@@ -24413,10 +24413,6 @@ Voulez-vous quitter ?</translation>
         <translation>Avertissement</translation>
     </message>
     <message>
-        <source>Notes</source>
-        <translation>Remarques</translation>
-    </message>
-    <message>
         <source>All imported students will be given STUDENT access. Any duplicate names will be ignored.</source>
         <translation>Tous les élèves importés recevront l&apos;accès ÉLÈVE. Les noms en double seront ignorés.</translation>
     </message>

@@ -6,6 +6,8 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/topicgroup.h"
 #include "drill/runners/activitytoolbar.h"
+#include "reports/adminreportspage.h"
+#include "reports/reportparams.h"
 #include "student/pages/mainpagepractise.h"
 #include "student/pages/mainpages.h"
 #include "student/pages/topicgrouplabels.h"
@@ -16,6 +18,7 @@
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
 #include "widgets/labelwidget.h"
+#include "widgets/treewidget.h"
 
 #include <QAction>
 #include <QDir>
@@ -33,6 +36,7 @@
 #include <QSplashScreen>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWizard>
@@ -90,6 +94,7 @@ private slots:
     void firstStartOnScreen();
     void practisePageWholeInTheWindow();
     void levelEditorOverTheWindow();
+    void reportDatePresetsWholeInTheWindow();
 
 private:
     TemporaryHome m_home;
@@ -426,6 +431,52 @@ void TestKorvelMainScreens::levelEditorOverTheWindow()
                             .arg(wanted.x())
                             .arg(wanted.y())));
     form->close();
+}
+
+// The Reports page in the window at 1280x800 with a practice report chosen:
+// every date preset shows whole inside the window, the list with no scroll
+// bar of its own, and the window keeps its size.
+void TestKorvelMainScreens::reportDatePresetsWholeInTheWindow()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("The page is measured in real fonts on a real X screen (the Xvfb run).");
+    TMessageBoxRecorder boxes;
+    whileRunning(leaveSetupWizard);
+    TKorvelMain window(1);
+    QTRY_VERIFY_WITH_TIMEOUT(window.isLoginComplete(), screensTimeoutMs);
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size(1280, 800);
+    window.resize(size);
+    QTRY_COMPARE(window.size(), size);
+    QVERIFY(window.mainPages()->showPage(TAdminReportsPage::reportsAdminKey));
+    auto *page = window.findChild<TAdminReportsPage *>();
+    QVERIFY(page);
+    auto *reports = page->findChild<TTreeWidget *>(QStringLiteral("reportTree"));
+    QTreeWidgetItem *report =
+        reports->findItem(TReportParams::PracticeTopicReport, TAdminReportsPage::ReportItem);
+    QVERIFY(report);
+    reports->expandParents(report);
+    clickTreeItem(reports, report);
+    auto *presets = page->findChild<QTableWidget *>(QStringLiteral("presetRange"));
+    QVERIFY(presets);
+    QTRY_VERIFY(presets->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(presets->rowCount(), 13);
+    const QRect inWindow = window.rect();
+    const QRect room(presets->viewport()->mapTo(&window, QPoint(0, 0)), presets->viewport()->size());
+    QStringList hidden;
+    for (int row = 0; row < presets->rowCount(); ++row) {
+        const QRect shown = presets->visualItemRect(presets->item(row, 0))
+                                .translated(room.topLeft());
+        if (!room.contains(shown) || !inWindow.contains(shown))
+            hidden << presets->item(row, 0)->text();
+    }
+    QVERIFY(window.grab().toImage().save(
+        screenshotPath(QStringLiteral("korvelmain-reportdates-1280x800.png"))));
+    QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1Char('|'))));
+    QVERIFY(!presets->verticalScrollBar()->isVisible());
+    QCOMPARE(window.size(), size);
 }
 
 KORVEL_TEST_MAIN(TestKorvelMainScreens)

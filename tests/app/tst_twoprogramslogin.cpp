@@ -1,6 +1,8 @@
 // Two copies of the program, as two computers of a school run them, each
-// in a process and a home of its own configured for one loopback cloud
-// service: each is logged in through its login dialog with real keys and
+// in a process and a home of its own configured for one cloud service, the
+// loopback one of run.sh or one serving the school's network over TLS as
+// doc/service.md sets it up step by step (127.0.0.2 standing for the
+// server): each is logged in through its login dialog with real keys and
 // clicks, a student on one and a teacher on the other, and both are logged
 // in at once before either ends.
 
@@ -21,7 +23,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,9 +117,11 @@ public:
     }
 
     // The settings of a program that ran here before, pointed at the
-    // service on port; empty when done, else why not. The settings file
-    // lies where it lies in the test's own home.
-    QString configure(int port, const TemporaryHome &testHome) const
+    // service on port with the other options of configure-client; empty
+    // when done, else why not. The settings file lies where it lies in the
+    // test's own home.
+    QString configure(int port, const QStringList &clientOptions,
+                      const TemporaryHome &testHome) const
     {
         const QDir root(m_folder.path());
         root.mkpath(QStringLiteral("home"));
@@ -132,8 +138,9 @@ public:
         configure.setProcessEnvironment(environment());
         configure.setProcessChannelMode(QProcess::MergedChannels);
         configure.start(CloudServiceProcess::programPath(),
-                        {QStringLiteral("configure-client"), QStringLiteral("--port"),
-                         QString::number(port)});
+                        QStringList{QStringLiteral("configure-client"), QStringLiteral("--port"),
+                                    QString::number(port)}
+                            + clientOptions);
         if (!configure.waitForFinished(endTimeoutMs) || configure.exitCode() != 0)
             return QStringLiteral("configure-client: ") + QString::fromLocal8Bit(configure.readAll());
         return QString();
@@ -142,6 +149,58 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+// The school's authority and the server's certificate for address, made in
+// folder with openssl as the second computer's steps make them; empty when
+// made and checked, else why not.
+QString makeSchoolCertificate(const QDir &folder, const QString &address)
+{
+    QFile extensions(folder.filePath(QStringLiteral("cert.ext")));
+    if (!extensions.open(QIODevice::WriteOnly)
+        || extensions.write(QStringLiteral("subjectAltName=IP:%1\nbasicConstraints=CA:FALSE\n"
+                                           "keyUsage=critical,digitalSignature,keyEncipherment\n"
+                                           "extendedKeyUsage=serverAuth\n")
+                                .arg(address)
+                                .toUtf8())
+               < 0)
+        return QStringLiteral("cert.ext was not written");
+    extensions.close();
+    const QList<QStringList> steps{
+        {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+         QStringLiteral("rsa:3072"), QStringLiteral("-sha256"), QStringLiteral("-days"),
+         QStringLiteral("3650"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+         QStringLiteral("school-ca.key"), QStringLiteral("-out"), QStringLiteral("school-ca.pem"),
+         QStringLiteral("-subj"), QStringLiteral("/CN=Velmora school authority"),
+         QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+         QStringLiteral("-addext"), QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")},
+        {QStringLiteral("req"), QStringLiteral("-newkey"), QStringLiteral("rsa:3072"),
+         QStringLiteral("-sha256"), QStringLiteral("-nodes"), QStringLiteral("-keyout"),
+         QStringLiteral("key.pem"), QStringLiteral("-out"), QStringLiteral("cert.csr"),
+         QStringLiteral("-subj"), QStringLiteral("/CN=") + address},
+        {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+         QStringLiteral("cert.csr"), QStringLiteral("-CA"), QStringLiteral("school-ca.pem"),
+         QStringLiteral("-CAkey"), QStringLiteral("school-ca.key"),
+         QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("825"),
+         QStringLiteral("-sha256"), QStringLiteral("-extfile"), QStringLiteral("cert.ext"),
+         QStringLiteral("-out"), QStringLiteral("cert.pem")},
+        {QStringLiteral("verify"), QStringLiteral("-CAfile"), QStringLiteral("school-ca.pem"),
+         QStringLiteral("cert.pem")}};
+    for (const QStringList &step : steps) {
+        QProcess tool;
+        tool.setWorkingDirectory(folder.path());
+        tool.start(QStringLiteral("openssl"), step);
+        if (!tool.waitForFinished(endTimeoutMs) || tool.exitStatus() != QProcess::NormalExit
+            || tool.exitCode() != 0)
+            return QStringLiteral("openssl %1: %2")
+                .arg(step.first(), QString::fromLocal8Bit(tool.readAllStandardError()));
+    }
+    for (const QString &key : {QStringLiteral("key.pem"), QStringLiteral("school-ca.key")}) {
+        if (!QFile::setPermissions(folder.filePath(key),
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return key + QStringLiteral(" kept its permissions");
+    }
+    return QString();
+}
 
 // The child's next line; empty when it ends or falls silent.
 QString nextLine(QProcess &child)
@@ -162,6 +221,7 @@ class TestTwoProgramsLogin : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void twoComputersLoggedInAtOnce_data();
     void twoComputersLoggedInAtOnce();
 
 private:
@@ -176,7 +236,6 @@ void TestTwoProgramsLogin::initTestCase()
     QVERIFY(m_home.isValid());
     TProgramSettings::instance()->setApplication(1);
     QVERIFY(m_service.initDemo(demoPassword));
-    QVERIFY2(m_service.start(), qPrintable(m_service.errorText()));
 }
 
 void TestTwoProgramsLogin::cleanupTestCase()
@@ -185,19 +244,55 @@ void TestTwoProgramsLogin::cleanupTestCase()
         QVERIFY(m_service.stop());
 }
 
+void TestTwoProgramsLogin::twoComputersLoggedInAtOnce_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("loopback, as run.sh serves") << false;
+    QTest::newRow("the school's network over TLS") << true;
+}
+
 void TestTwoProgramsLogin::twoComputersLoggedInAtOnce()
 {
+    QFETCH(bool, tls);
+    const QString serverAddress = QStringLiteral("127.0.0.2");
+    QTemporaryDir certificates;
+    QVERIFY(certificates.isValid());
+    const QDir folder(certificates.path());
+    QStringList serveOptions;
+    QStringList clientOptions;
+    if (tls) {
+        const QString made = makeSchoolCertificate(folder, serverAddress);
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+        serveOptions = QStringList{QStringLiteral("--listen"), serverAddress + QStringLiteral(":0"),
+                                   QStringLiteral("--tls-certificate"),
+                                   folder.filePath(QStringLiteral("cert.pem")),
+                                   QStringLiteral("--tls-key"),
+                                   folder.filePath(QStringLiteral("key.pem"))};
+        clientOptions = QStringList{QStringLiteral("--host"), serverAddress, QStringLiteral("--tls"),
+                                    QStringLiteral("--school"), demoSchool,
+                                    QStringLiteral("--ca-certificate"),
+                                    folder.filePath(QStringLiteral("school-ca.pem"))};
+    }
+    QVERIFY2(m_service.start(0, serveOptions), qPrintable(m_service.errorText()));
+    const auto stopped = qScopeGuard([this] { m_service.stop(); });
     const QStringList logins{QStringLiteral("student"), QStringLiteral("teacher")};
     std::vector<std::unique_ptr<ComputerHome>> homes;
-    std::vector<std::unique_ptr<ChildProcess>> programs;
-    for (const QString &login : logins) {
+    for (int computer = 0; computer < logins.size(); ++computer) {
         homes.push_back(std::make_unique<ComputerHome>());
         QVERIFY(homes.back()->isValid());
-        const QString configured = homes.back()->configure(m_service.port(), m_home);
+        const QString configured = homes.back()->configure(m_service.port(), clientOptions, m_home);
         QVERIFY2(configured.isEmpty(), qPrintable(configured));
+    }
+    // Each computer keeps its own copy of the authority: the one handed
+    // round may go.
+    if (tls)
+        QVERIFY(QFile::remove(folder.filePath(QStringLiteral("school-ca.pem"))));
+    std::vector<std::unique_ptr<ChildProcess>> programs;
+    for (int computer = 0; computer < logins.size(); ++computer) {
+        const QString &login = logins.at(computer);
         programs.push_back(std::make_unique<ChildProcess>());
         ChildProcess &program = *programs.back();
-        program.setProcessEnvironment(homes.back()->environment());
+        program.setProcessEnvironment(homes.at(computer)->environment());
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         program.start(QCoreApplication::applicationFilePath(),
                       TTestRegistry::childArguments({QLatin1String(loginOption), login}));

@@ -161,14 +161,6 @@ bool offersAButtonAt(const QWidget *window, const QList<int> &places, bool enabl
 // What reads the same in the language and in English: the words the
 // languages share, technical names, and the texts the rows give the windows
 // (names, a user's stored row, the text a caller sets over a placeholder).
-// The windows known to run off the screen in a language after a live
-// switch, by screen ("1024x700") and row. Each is a fault still to mend:
-// once mended, its row passes and must leave this table.
-const QMap<QString, QStringList> knownTooWide{
-    {"1024x700",
-     {"course syllabus options de_DE", "course syllabus options fr_FR", "form 51 fr_FR",
-      "scoring settings fr_FR", "test entries fr_FR"}}};
-
 bool readsTheSame(const QString &language, QString text)
 {
     static const QStringList everywhere{
@@ -551,9 +543,6 @@ void TestWindowsOnScreen::everyWindow()
                                        .arg(QString::fromLatin1(QTest::currentDataTag())
                                                 .replace(QLatin1Char(' '), QLatin1Char('-')))));
     QVERIFY2(!window->windowTitle().trimmed().isEmpty(), window->metaObject()->className());
-    const QString screenName = QStringLiteral("%1x%2").arg(area.width()).arg(area.height());
-    if (knownTooWide.value(screenName).contains(tag))
-        QEXPECT_FAIL(QTest::currentDataTag(), "wider than the screen in the language", Abort);
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
                             .arg(QLatin1String(window->metaObject()->className()))

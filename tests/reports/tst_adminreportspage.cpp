@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
@@ -451,7 +452,7 @@ void TestAdminReportsPage::activitySummaryMovesTestChoices()
     QVERIFY(openPage());
     auto *completed = child<QCheckBox>("cbTestResultsCompletedOnly");
     auto *grading = child<QGroupBox>("groupTestIncompleteUse");
-    auto *dateColumn = child<QWidget>("dateTopicGroup");
+    auto *dateColumn = child<QWidget>("dateGroup");
     chooseReport(TReportParams::ActivitySummaryReport);
     QCOMPARE(completed->parentWidget(), dateColumn);
     QCOMPARE(grading->parentWidget(), dateColumn);
@@ -966,36 +967,37 @@ void TestAdminReportsPage::pictureOnScreen()
 void TestAdminReportsPage::datePresetsGetTheirRoom_data()
 {
     QTest::addColumn<QSize>("pageSize");
+    QTest::addColumn<int>("leastShown");
     // The page as the main window holds it on the two screens.
-    QTest::newRow("1280x800") << QSize(1280, 680);
-    QTest::newRow("1024x700") << QSize(1024, 580);
+    QTest::newRow("1280x800") << QSize(1280, 680) << 13;
+    QTest::newRow("1024x700") << QSize(1024, 580) << 10;
 }
 
-// A practice report's date presets take the height they need before the
-// topics, a list that scrolls in any case: either every preset is in view
-// or the topics are down to their least height; at least five presets are
-// always in view, whole.
+// A practice report's date presets have a column of their own, the topics
+// standing under the syllabi they belong to: on the larger screen every
+// preset is in view, on the small one all but a few, and those in view are
+// whole.
 void TestAdminReportsPage::datePresetsGetTheirRoom()
 {
     QFETCH(QSize, pageSize);
+    QFETCH(int, leastShown);
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
     const StyleSheetInForce style;
     QVERIFY(openPage());
     m_page->resize(pageSize);
     chooseReport(TReportParams::PracticeTopicReport);
     QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     auto *presets = child<TTableWidget>("presetRange");
     QVERIFY(presets->isVisible());
-    const int rows = presets->rowCount();
-    QVERIFY(rows > 5);
+    QCOMPARE(presets->rowCount(), 13);
     const int shownRows = presets->viewport()->height() / presets->rowHeight(0);
-    QVERIFY2(shownRows >= 5, qPrintable(num(shownRows)));
+    QVERIFY2(shownRows >= leastShown, qPrintable(num(shownRows)));
+    QTRY_COMPARE(presets->verticalScrollBar()->isVisible(), shownRows < presets->rowCount());
     const auto *topics = child<QGroupBox>("selectTopicsGroup");
     QVERIFY(topics->isVisible());
-    QVERIFY2(shownRows >= rows || topics->height() <= topics->minimumSizeHint().height(),
-             qPrintable(QStringLiteral("%1 of %2 presets, topics %3 high")
-                            .arg(shownRows)
-                            .arg(rows)
-                            .arg(topics->height())));
+    QCOMPARE(topics->parentWidget(), child<QWidget>("userSyllabusGroup"));
     QVERIFY(saveScreenshot(m_page.get(),
                            QStringLiteral("adminreportspage-dates-%1x%2")
                                .arg(pageSize.width())

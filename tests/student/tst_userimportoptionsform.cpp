@@ -19,6 +19,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -81,6 +83,7 @@ private slots:
     void importWritesTheOptionsBack();
     void closingLeavesTheOptions();
     void pictureOnScreen();
+    void previewWholeOnASmallScreen();
 
 private:
     TProgramSettings m_saved;
@@ -359,6 +362,43 @@ void TestUserImportOptionsForm::pictureOnScreen()
         whole << child<QWidget>(&form, name);
     QCOMPARE(widgetNotShownWhole(whole), QString());
     QVERIFY(saveScreenshot(&form, QStringLiteral("userimportoptionsform")));
+}
+
+// Ten students, one of them refused, on the small 1024x700 screen: the
+// dialog is on the screen, every text in it whole, and the preview shows
+// each line of the file whole with no scroll bar of its own.
+void TestUserImportOptionsForm::previewWholeOnASmallScreen()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Measured in real fonts on a real X screen (the Xvfb run).");
+    const StyleSheetInForce style;
+    TProgramSettings::instance()->databaseCloud = true;
+    QStringList lines{QStringLiteral("LOGIN_NAME,PASSWORD,CLASS,FIRST_NAME,LAST_NAME")};
+    for (int student = 1; student <= 9; ++student)
+        lines << QStringLiteral("S%1,Secret%1!,Choir,Ann,Lee").arg(student);
+    lines << QStringLiteral(",Secret10!,Choir,Bob,Doe");
+    TUserImport import = importOf(lines);
+    TUserImportOptionsForm form(nullptr);
+    form.loadImport(import);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    const QRect area = form.screen()->availableGeometry();
+    QCOMPARE(area.size(), QSize(1024, 700));
+    QVERIFY(saveScreenshot(&form, QStringLiteral("userimportoptionsform-1024x700")));
+    QVERIFY2(area.contains(form.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2").arg(form.frameGeometry().width())
+                            .arg(form.frameGeometry().height())));
+    QCOMPARE(widgetNotShownWhole(shownTextWidgets(&form)), QString());
+    const QTableWidget *preview = child<QTableWidget>(&form, "preview");
+    QCOMPARE(preview->rowCount(), 10);
+    QStringList hidden;
+    for (int row = 0; row < preview->rowCount(); ++row) {
+        if (!preview->viewport()->rect().contains(preview->visualItemRect(preview->item(row, 0))))
+            hidden << preview->verticalHeaderItem(row)->text();
+    }
+    QVERIFY2(hidden.isEmpty(), qPrintable(QStringLiteral("lines ") + hidden.join(QLatin1Char(' '))));
+    QVERIFY(!preview->verticalScrollBar()->isVisible());
 }
 
 KORVEL_TEST_MAIN(TestUserImportOptionsForm)

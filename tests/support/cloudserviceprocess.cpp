@@ -153,10 +153,11 @@ bool CloudServiceProcess::start(int port, const QStringList &serveOptions)
     m_port = 0;
     const QString portFile = m_folder.filePath(portFileName);
     QFile::remove(portFile);
-    m_process.start(programPath(), QStringList{QStringLiteral("serve"), QStringLiteral("--port"),
-                                               QString::number(port), QStringLiteral("--port-file"),
-                                               portFile}
-                                       + serveOptions);
+    QStringList arguments{QStringLiteral("serve"), QStringLiteral("--port-file"), portFile};
+    // The service takes either an address with its port or a port.
+    if (!serveOptions.contains(QStringLiteral("--listen")))
+        arguments << QStringLiteral("--port") << QString::number(port);
+    m_process.start(programPath(), arguments + serveOptions);
     if (!m_process.waitForStarted()) {
         m_errorText = m_process.errorString();
         return false;

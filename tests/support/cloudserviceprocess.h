@@ -51,6 +51,7 @@ public:
 
     // Starts "serve --port N --port-file F" with the options and waits for
     // the port; port 0, the default, lets the service choose a free one.
+    // Options with --listen give the address and port, and port is unused.
     bool start(int port = 0, const QStringList &serveOptions = QStringList());
     // SIGTERM to the child; true when it ended with exit code 0.
     bool stop();

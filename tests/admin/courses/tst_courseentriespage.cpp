@@ -1232,8 +1232,9 @@ void TestCourseEntriesPage::testColumnsShareTheTreesWidth_data()
 }
 
 // The numbers take the width they need and no more while a name is cut;
-// the syllabus, topic and level share the rest, a name shorter than its
-// share kept whole, the longer ones cut alike.
+// the syllabus, topic and level share the rest, the level giving way
+// first, a name shorter than its share kept whole, the longer ones cut
+// alike.
 void TestCourseEntriesPage::testColumnsShareTheTreesWidth()
 {
     QFETCH(QSize, windowSize);
@@ -1285,13 +1286,19 @@ void TestCourseEntriesPage::testColumnsShareTheTreesWidth()
             QVERIFY2(tree->columnWidth(column) <= needed(column),
                      qPrintable(QString::number(column)));
     }
-    // A cut name column is no narrower than any other name column.
+    // The level's long name gives way first, and the names cut are cut
+    // alike.
+    const int levelColumn = 2;
+    const auto isCut = [&](int column) { return tree->columnWidth(column) < needed(column); };
     for (int cut : nameColumns) {
-        if (tree->columnWidth(cut) >= needed(cut))
+        if (!isCut(cut))
             continue;
-        for (int other : nameColumns)
-            QVERIFY2(tree->columnWidth(cut) + 1 >= tree->columnWidth(other),
-                     qPrintable(QStringLiteral("%1 %2").arg(cut).arg(other)));
+        QVERIFY2(isCut(levelColumn), qPrintable(QString::number(cut)));
+        for (int other : nameColumns) {
+            if (isCut(other))
+                QVERIFY2(tree->columnWidth(cut) + 1 >= tree->columnWidth(other),
+                         qPrintable(QStringLiteral("%1 %2").arg(cut).arg(other)));
+        }
     }
     for (int column = 0; column < tree->columnCount(); ++column)
         QCOMPARE(summary->columnWidth(column), tree->columnWidth(column));
