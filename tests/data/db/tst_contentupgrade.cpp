@@ -177,6 +177,7 @@ private slots:
     void installedDatabaseKeepsTheItemsQuestionsUse();
     void drillEntryOfNoDrillIsRemovedAndLogged();
     void installedDatabaseKeepsDrillRowsWithTheirEntries();
+    void installedDatabaseOffersNoDatesToTheCourseReports();
     void installedDatabaseTakesTheNamedLevels();
 
 private:
@@ -1597,6 +1598,29 @@ void TestContentUpgrade::installedDatabaseKeepsDrillRowsWithTheirEntries()
              QString());
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
+}
+
+// The course reports' statements take no date range, which the previous
+// release still offered them: content 11420 takes it away.
+void TestContentUpgrade::installedDatabaseOffersNoDatesToTheCourseReports()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const QString dated = QStringLiteral("SELECT REPORT_TYPE_NUM FROM G_REPORT_TYPE WHERE "
+                                         "SELECT_DATES = 1 ORDER BY 1");
+    const QStringList seedDated = queryRows(installed.database(), dated);
+    QVERIFY(!seedDated.contains(QStringLiteral("18")));
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_REPORT_TYPE SET SELECT_DATES = 1 WHERE "
+                                           "REPORT_TYPE_NUM IN (17, 18, 19)")),
+             QString());
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
+                                .arg(drillRowsContent - 1)),
+             QString());
+    QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
+                                             programSchemaVersion, drillRowsContent - 1, 0,
+                                             nullptr),
+             QString());
+    QCOMPARE(queryRows(installed.database(), dated), seedDated);
 }
 
 QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
