@@ -816,26 +816,20 @@ void TestCloudDeleteRules::drillEntryKeepsItsDrillRow()
                                            "COURSE_NUM = %1")
                                 .arg(runningCourse))
                       + 1;
-    const QString insertEntry = QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
-                                               "ENTRY_TYPE) VALUES (%1, %2, %3)")
-                                    .arg(runningCourse)
-                                    .arg(entry);
-    const QString setType = QStringLiteral("UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = %3 WHERE "
-                                           "COURSE_NUM = %1 AND ENTRY_NUM = %2")
-                                .arg(runningCourse)
-                                .arg(entry);
-    const QString deleteDrill = QStringLiteral("DELETE FROM G_COURSE_ENTRY_DRILL WHERE "
-                                               "COURSE_NUM = %1 AND ENTRY_NUM = %2")
-                                    .arg(runningCourse)
-                                    .arg(entry);
-    const QString becomes = QStringLiteral("Entry %1 of course %2 becomes a drill entry only "
-                                           "after its drill row")
-                                .arg(entry)
-                                .arg(runningCourse);
-    const QString keeps = QStringLiteral("Entry %1 of course %2 is a drill entry and keeps its "
-                                         "drill row")
-                              .arg(entry)
-                              .arg(runningCourse);
+    // The statement or text of the new entry: %1 the course, %2 the entry.
+    const auto ofEntry = [entry](const char *text) {
+        return QString::fromLatin1(text).arg(runningCourse).arg(entry);
+    };
+    const QString insertEntry = ofEntry("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                        "ENTRY_TYPE) VALUES (%1, %2, %3)");
+    const QString setType = ofEntry("UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = %3 WHERE COURSE_NUM "
+                                    "= %1 AND ENTRY_NUM = %2");
+    const QString deleteDrill = ofEntry("DELETE FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM = %1 "
+                                        "AND ENTRY_NUM = %2");
+    const QString becomes = ofEntry("Entry %2 of course %1 becomes a drill entry only after its "
+                                    "drill row");
+    const QString keeps = ofEntry("Entry %2 of course %1 is a drill entry and keeps its drill "
+                                  "row");
     for (const int drillType : {int(LevelDrillEntry), int(LibraryDrillEntry)})
         QVERIFY(exec(insertEntry.arg(drillType)).contains(becomes));
     QCOMPARE(exec(insertEntry.arg(int(DisplayEntry))), QString());

@@ -1525,8 +1525,10 @@ void TestContentUpgrade::installedDatabaseKeepsDrillRowsWithTheirEntries()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
-    const QStringList seedRights = queryRows(installed.database(), grantedRights);
-    const QStringList seedTriggers = queryRows(installed.database(), triggers);
+    const auto rulesOf = [](const QSqlDatabase &database) {
+        return queryRows(database, grantedRights) + queryRows(database, triggers);
+    };
+    const QStringList seedRules = rulesOf(installed.database());
     for (const char *sql :
          {"DROP TRIGGER G_COURSE_ENTRY_BIU_DRILL", "DROP TRIGGER G_COURSE_ENTRY_DRILL_BUD_ENTRY",
           "DROP EXCEPTION E_DRILL_ENTRY_DRILL",
@@ -1540,18 +1542,7 @@ void TestContentUpgrade::installedDatabaseKeepsDrillRowsWithTheirEntries()
     const QString loneEntry = QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
                                              "ENTRY_TYPE) VALUES (1000891, 2, 4)");
     QCOMPARE(execAsRole(installed, teacher, loneEntry), QString());
-
-    for (int run = 0; run < 2; ++run) {
-        QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
-                                    .arg(drillRowsContent - 1)),
-                 QString());
-        QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
-                                                 programSchemaVersion, drillRowsContent - 1, 0,
-                                                 nullptr),
-                 QString());
-    }
-    QCOMPARE(queryRows(installed.database(), grantedRights), seedRights);
-    QCOMPARE(queryRows(installed.database(), triggers), seedTriggers);
+    upgradeTwiceReaches(installed, drillRowsContent - 1, seedRules, rulesOf);
 
     const QString becomes = QStringLiteral("Entry 2 of course 1000891 becomes a drill entry only "
                                            "after its drill row");
@@ -1606,21 +1597,16 @@ void TestContentUpgrade::installedDatabaseOffersNoDatesToTheCourseReports()
 {
     SeedDatabase installed;
     QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
-    const QString dated = QStringLiteral("SELECT REPORT_TYPE_NUM FROM G_REPORT_TYPE WHERE "
-                                         "SELECT_DATES = 1 ORDER BY 1");
-    const QStringList seedDated = queryRows(installed.database(), dated);
+    const auto dated = [](const QSqlDatabase &database) {
+        return queryRows(database, QStringLiteral("SELECT REPORT_TYPE_NUM FROM G_REPORT_TYPE "
+                                                  "WHERE SELECT_DATES = 1 ORDER BY 1"));
+    };
+    const QStringList seedDated = dated(installed.database());
     QVERIFY(!seedDated.contains(QStringLiteral("18")));
     QCOMPARE(installed.exec(QStringLiteral("UPDATE G_REPORT_TYPE SET SELECT_DATES = 1 WHERE "
                                            "REPORT_TYPE_NUM IN (17, 18, 19)")),
              QString());
-    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_VERSION SET CONTENT_VERSION_NUM = %1")
-                                .arg(drillRowsContent - 1)),
-             QString());
-    QCOMPARE(TDatabase::upgradeLocalDatabase(installed.database(), programSchemaVersion,
-                                             programSchemaVersion, drillRowsContent - 1, 0,
-                                             nullptr),
-             QString());
-    QCOMPARE(queryRows(installed.database(), dated), seedDated);
+    upgradeTwiceReaches(installed, drillRowsContent - 1, seedDated, dated);
 }
 
 QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
