@@ -34,8 +34,8 @@ private slots:
     void replacementMovesResultsToTheNewLevels();
     void foreignTablesUnderALevelAreRefused_data();
     void foreignTablesUnderALevelAreRefused();
-    void levelSettingsOutsideTheirChoicesAreRefused_data();
-    void levelSettingsOutsideTheirChoicesAreRefused();
+    void levelSettingsOutsideTheirDomainsAreRefused_data();
+    void levelSettingsOutsideTheirDomainsAreRefused();
 
 private:
     // The file is refused with the message and nothing is written.
@@ -560,9 +560,11 @@ void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused()
     refusesWholly(document, message);
 }
 
-// A level's settings and its drill options take what the program writes:
-// a choice just beside them is refused where it stands.
-void TestXmlImportSyllabus::levelSettingsOutsideTheirChoicesAreRefused_data()
+// A level's settings and its drill options take what the program writes
+// and the catalogue rows this installation holds: a choice just beside
+// them, or a built-in scale or chord missing here, is refused where it
+// stands.
+void TestXmlImportSyllabus::levelSettingsOutsideTheirDomainsAreRefused_data()
 {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("message");
@@ -590,6 +592,14 @@ void TestXmlImportSyllabus::levelSettingsOutsideTheirChoicesAreRefused_data()
         << syllabusDocument(114, 218, "<V_CAD LEVEL_DEF_NUM=\"1000060\" MAJOR=\"2\"/>")
         << "Row 1 of table 'V_CAD' (line 1), column 'MAJOR': '2' is not a whole number from 0 "
            "to 1.";
+    QTest::newRow("a built-in scale this installation lacks")
+        << syllabusDocument(114, 204, "<L_SCALE LEVEL_DEF_NUM=\"1000060\" SCALE_NUM=\"999\"/>")
+        << "Element 'L_SCALE' (line 1), attribute 'SCALE_NUM': 999 names no row that the file "
+           "or this installation holds.";
+    QTest::newRow("a built-in chord this installation lacks")
+        << syllabusDocument(114, 211, "<L_CHORD LEVEL_DEF_NUM=\"1000060\" CHORD_NUM=\"999\"/>")
+        << "Element 'L_CHORD' (line 1), attribute 'CHORD_NUM': 999 names no row that the file "
+           "or this installation holds.";
     QTest::newRow("do style of the drill options")
         << QByteArray("<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM="
                       "\"1000051\" SOLFEGE_DO_STYLE=\"3\"/><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "
@@ -598,7 +608,7 @@ void TestXmlImportSyllabus::levelSettingsOutsideTheirChoicesAreRefused_data()
            "whole number from 0 to 2.";
 }
 
-void TestXmlImportSyllabus::levelSettingsOutsideTheirChoicesAreRefused()
+void TestXmlImportSyllabus::levelSettingsOutsideTheirDomainsAreRefused()
 {
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
