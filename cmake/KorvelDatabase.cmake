@@ -405,6 +405,14 @@ string(APPEND package_entries
   "    <file alias=\"${items_in_use_package_folder}/reference_check.sql\">${database_sources}/38_reference_check.sql</file>\n"
   "    <file alias=\"${items_in_use_package_folder}/orphans.sql\">${package_folder}/${rules_package_folder}/orphans.sql</file>\n")
 
+# Content 11420 brings the drill entry rules and the course copy that
+# writes its drill entries in their order: the seed's scripts, which may
+# run again.
+set(drill_entry_package_folder "content_11420/upgrade_content/11420")
+string(APPEND package_entries
+  "    <file alias=\"${drill_entry_package_folder}/drill_entry_guard.sql\">${database_sources}/38_drill_entry_guard.sql</file>\n"
+  "    <file alias=\"${drill_entry_package_folder}/course_procs.sql\">${database_sources}/33_course_procs.sql</file>\n")
+
 # Content 11409 brings the cadence pieces: it empties their catalogue,
 # runs the seed's rows under the package's name and writes each piece's
 # MusicXML, as tools/makecadences wrote it, into its row. The blob task

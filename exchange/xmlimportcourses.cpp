@@ -239,6 +239,7 @@ void TXmlImportCourses::InputCourseEntry(QDomElement &element, int courseNum)
         }
         refuseEntryOfNothing(element);
         RefuseMissingBuiltIn(element);
+        holdDrillType(element);
     } else if (name == QLatin1String("G_COURSE_ENTRY_DRILL")) {
         element.setAttribute(entryCourseColumn, QString::number(courseNum));
         // A library drill has no level, which its row leaves empty.
@@ -282,8 +283,43 @@ void TXmlImportCourses::InputCourseEntry(QDomElement &element, int courseNum)
         throw EXmlError(tr("Unexpected course sub-node '%1'").arg(name));
     }
     m_rows.InsertRow(element, false);
+    if (name == QLatin1String("G_COURSE_ENTRY_DRILL"))
+        writeHeldDrillType(element);
     if (element.hasChildNodes())
         throw EXmlError(tr("InputCourseEntry: Node '%1' has unexpected sub-nodes").arg(name));
+}
+
+void TXmlImportCourses::holdDrillType(QDomElement &entry)
+{
+    const QString typeColumn = QStringLiteral("ENTRY_TYPE");
+    bool isNumber = false;
+    const int type = entry.attribute(typeColumn).toInt(&isNumber);
+    if (!isNumber || !isDrillEntryType(type))
+        return;
+    m_heldDrillTypes.insert({entry.attribute(entryCourseColumn).toInt(),
+                             entry.attribute(QStringLiteral("ENTRY_NUM")).toInt()},
+                            type);
+    entry.setAttribute(typeColumn, QString::number(DisplayEntry));
+}
+
+void TXmlImportCourses::writeHeldDrillType(const QDomElement &drill)
+{
+    const QPair<int, int> key{drill.attribute(entryCourseColumn).toInt(),
+                              drill.attribute(QStringLiteral("ENTRY_NUM")).toInt()};
+    const auto held = m_heldDrillTypes.constFind(key);
+    if (held == m_heldDrillTypes.constEnd())
+        return;
+    TSqlQuery query(m_query.database());
+    if (!query.prepare(m_result, QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = :type "
+                                                "where COURSE_NUM = :course and ENTRY_NUM = "
+                                                ":entry")))
+        throw EXmlError(tr("Unable to prepare the type of entry %1").arg(key.second), m_result);
+    query.bindInt(QStringLiteral("type"), held.value());
+    query.bindInt(QStringLiteral("course"), key.first);
+    query.bindInt(QStringLiteral("entry"), key.second);
+    m_heldDrillTypes.erase(held);
+    if (!query.exec(m_result))
+        throw EXmlError(tr("Unable to store the type of entry %1").arg(key.second), m_result);
 }
 
 // A lesson entry shows a lesson and a test entry runs a test; one naming

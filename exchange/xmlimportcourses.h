@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDomElement>
 #include <QDomNode>
+#include <QHash>
+#include <QPair>
 #include <QString>
 
 
@@ -38,7 +40,14 @@ private:
     void refuseEntryOfNothing(const QDomElement &element) const;
     // A level or library drill entry of the course without its drill row.
     void refuseDrillEntriesWithoutDrill(const QDomNode &course) const;
+    // The database takes a drill entry once its drill row is there: the
+    // entry is written as a display entry and takes its type after the
+    // drill row.
+    void holdDrillType(QDomElement &entry);
+    void writeHeldDrillType(const QDomElement &drill);
 
+    // The drill types held back, by course and entry number.
+    QHash<QPair<int, int>, int> m_heldDrillTypes;
 };
 
 #endif // EXCHANGE_XMLIMPORTCOURSES_H

@@ -158,6 +158,24 @@ int TXmlImportKeys::NewKey(QDomElement &element, const QString &column, TKeyMap 
     return newKey;
 }
 
+QString TXmlImportKeys::missingRowText(const QDomElement &element, const QString &column, int key)
+{
+    return (element.lineNumber() > 0
+                ? tr("Element '%1' (line %2)").arg(element.nodeName()).arg(element.lineNumber())
+                : tr("Element '%1'").arg(element.nodeName()))
+           + tr(", attribute '%1': %2 names no row that the file or this installation holds.")
+                 .arg(column)
+                 .arg(key);
+}
+
+void TXmlImportKeys::RefuseMissingBuiltInRow(const QDomElement &element, const QString &column,
+                                             const QString &table)
+{
+    const int key = intAttribute(element, column);
+    if (isBuiltInNumber(key) && KeyExists(element, column, column, table).isEmpty())
+        throw EXmlError(missingRowText(element, column, key));
+}
+
 int TXmlImportKeys::FixupReference(QDomElement &element, const QString &column,
                                    const TKeyMap &map, bool required, int *newKey)
 {
@@ -170,14 +188,7 @@ int TXmlImportKeys::FixupReference(QDomElement &element, const QString &column,
         if (found != map.constEnd())
             key = found.value();
         else if (required)
-            throw EXmlError(
-                (element.lineNumber() > 0
-                     ? tr("Element '%1' (line %2)").arg(element.nodeName()).arg(element.lineNumber())
-                     : tr("Element '%1'").arg(element.nodeName()))
-                + tr(", attribute '%1': %2 names no row that the file or this installation "
-                     "holds.")
-                      .arg(column)
-                      .arg(oldKey));
+            throw EXmlError(missingRowText(element, column, oldKey));
         element.setAttribute(column, QString::number(key));
     }
     if (newKey)

@@ -37,6 +37,10 @@ public:
     int NewKey(QDomElement &element, const QString &column, TKeyMap &map, const QString &table);
     static int FixupReference(QDomElement &element, const QString &column, const TKeyMap &map,
                               bool required, int *newKey = nullptr);
+    // Refuses a built-in row of the table that the element's column names
+    // and this installation lacks; a school's own row is the map's.
+    void RefuseMissingBuiltInRow(const QDomElement &element, const QString &column,
+                                 const QString &table);
 
     // The key map of a key column (CHORD_NUM, LEVEL_DEF_NUM, COURSE_NUM ...;
     // TEST_NUM is the 3.5 test map); an empty map for any other column.
@@ -58,6 +62,9 @@ public:
     TKeyMap userMap;
 
 private:
+    // "Element 'X' (line N), attribute 'C': K names no row ...".
+    static QString missingRowText(const QDomElement &element, const QString &column, int key);
+
     TSqlQuery &m_query;
     TTaskResult &m_result;
     TXmlRowWriter &m_rows;

@@ -70,23 +70,28 @@ void TXmlImportSyllabi::InsertSubLevel(QDomElement &element, int newLevelKey)
     checkLevelTable(table, newLevelKey);
     element.setAttribute(detailLevelColumn, QString::number(newLevelKey));
 
+    // The catalogue rows a level names: a school's own come in the file, a
+    // built-in one has to be here.
     struct TReferenceColumn
     {
         const char *table;
         const char *column;
         TKeyMap TXmlImportKeys::*map;
+        const char *catalogue;
     };
     static const TReferenceColumn references[] = {
-        {"L_SCALE", "SCALE_NUM", &TXmlImportKeys::scaleMap},
-        {"L_CHORD", "CHORD_NUM", &TXmlImportKeys::chordMap},
-        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImportKeys::chordMap},
-        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImportKeys::conceptMap},
-        {"L_TERM", "TERM_NUM", &TXmlImportKeys::termMap},
+        {"L_SCALE", "SCALE_NUM", &TXmlImportKeys::scaleMap, "C_SCALE"},
+        {"L_CHORD", "CHORD_NUM", &TXmlImportKeys::chordMap, "C_CHORD"},
+        {"L_CHORD_CONTEXT", "CHORD_NUM", &TXmlImportKeys::chordMap, "C_CHORD"},
+        {"L_CONCEPT", "CONCEPT_NUM", &TXmlImportKeys::conceptMap, "C_CONCEPT"},
+        {"L_TERM", "TERM_NUM", &TXmlImportKeys::termMap, "C_TERM"},
     };
     for (const TReferenceColumn &reference : references) {
-        if (table == QLatin1String(reference.table))
-            m_keys.FixupReference(element, QLatin1String(reference.column),
-                                  m_keys.*reference.map, true);
+        if (table != QLatin1String(reference.table))
+            continue;
+        const QString column = QLatin1String(reference.column);
+        m_keys.FixupReference(element, column, m_keys.*reference.map, true);
+        m_keys.RefuseMissingBuiltInRow(element, column, QLatin1String(reference.catalogue));
     }
     if (table == QLatin1String("L_CONTENT_QUESTION"))
         refuseMissingLevelQuestion(element);

@@ -99,6 +99,7 @@ void TXmlImportCourses::InputTestEntry35(QDomElement &element, int courseNum)
         entry.setAttribute(QStringLiteral("DISPLAY_DESC"), title);
     } else {
         entry.setAttribute(QStringLiteral("ENTRY_TYPE"), levelDrillEntry);
+        holdDrillType(entry);
     }
     m_rows.InsertRow(entry, false);
     if (level < 1)
@@ -114,4 +115,5 @@ void TXmlImportCourses::InputTestEntry35(QDomElement &element, int courseNum)
     drill.setAttribute(QStringLiteral("PLAYS"), element.attribute(QStringLiteral("REPLAYS")));
     drill.setAttribute(QStringLiteral("PLAYS_2"), element.attribute(QStringLiteral("REPLAYS2")));
     m_rows.InsertRow(drill, false);
+    writeHeldDrillType(drill);
 }

@@ -255,7 +255,14 @@ bool TCourseEntry::isDirty() const
 bool TCourseEntry::save(TTaskResult &result, TSqlQuery &query)
 {
     const bool removing = deleted;
-    if (!TDataRecord::save(result, query))
+    // The database takes a drill entry only once its drill row is there:
+    // an entry that becomes one is written as a display entry, and its
+    // type follows its drill row.
+    const bool becomesDrill = !removing && isDrill() && m_drill && m_drill->isNew;
+    m_writtenAsDisplay = becomesDrill;
+    const bool written = TDataRecord::save(result, query);
+    m_writtenAsDisplay = false;
+    if (!written)
         return false;
     if (!m_drill)
         return true;
@@ -272,7 +279,19 @@ bool TCourseEntry::save(TTaskResult &result, TSqlQuery &query)
     }
     if (m_entryType == LevelDrillEntry)
         m_drill->questionNums.clear();
-    return m_drill->save(result, query);
+    return m_drill->save(result, query) && (!becomesDrill || writeEntryType(result, query));
+}
+
+bool TCourseEntry::writeEntryType(TTaskResult &result, TSqlQuery &query) const
+{
+    if (!query.prepare(result, QStringLiteral("update G_COURSE_ENTRY set ENTRY_TYPE = :ENTRY_TYPE "
+                                              "where COURSE_NUM = :COURSE_NUM and ENTRY_NUM = "
+                                              ":ENTRY_NUM")))
+        return false;
+    query.bindInt(QStringLiteral(":ENTRY_TYPE"), m_entryType);
+    query.bindInt(QStringLiteral(":COURSE_NUM"), COURSE_NUM);
+    query.bindInt(QStringLiteral(":ENTRY_NUM"), ENTRY_NUM);
+    return query.exec(result);
 }
 
 QString TCourseEntry::keyText() const
@@ -291,7 +310,7 @@ void TCourseEntry::bindValues(TSqlQuery &query, bool keyOnly) const
     query.bindInt(QStringLiteral(":ENTRY_NUM"), ENTRY_NUM);
     if (keyOnly)
         return;
-    query.bindInt(QStringLiteral(":ENTRY_TYPE"), m_entryType);
+    query.bindInt(QStringLiteral(":ENTRY_TYPE"), m_writtenAsDisplay ? DisplayEntry : m_entryType);
     query.bindString(QStringLiteral(":ENTRY_TITLE"), ENTRY_TITLE);
     query.bindBool(QStringLiteral(":ENTRY_TITLE_IS_AUTO"), ENTRY_TITLE_IS_AUTO);
     query.bindInt(QStringLiteral(":ENTRY_INDENT"), ENTRY_INDENT);

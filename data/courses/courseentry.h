@@ -97,7 +97,13 @@ public:
     bool freshEntry = true;
 
 private:
+    // The stored type of an entry that has just become a drill entry, after
+    // its drill row.
+    bool writeEntryType(TTaskResult &result, TSqlQuery &query) const;
+
     int m_entryType = DisplayEntry;
+    // While the entry's row is written before its new drill row.
+    bool m_writtenAsDisplay = false;
     std::unique_ptr<TCourseEntryDrill> m_drill;
 };
 

@@ -10,6 +10,9 @@ class TLevelStartingPitch
 {
 public:
     enum Kind { TonicChord = 0, TonicNote = 1, PerfectCadence = 2 };
+    // What a melodic dictation level with no context chosen stores; it
+    // plays the tonic chord.
+    static constexpr int noContext = -1;
 
     TLevelStartingPitch() = default;
 

@@ -23432,6 +23432,14 @@ Möchten Sie Ihren aktuellen Lehrplan „%1“ ersetzen?</translation>
         <source>%1 is a drill entry without its drill: a &apos;%2&apos; element of entry %3 was expected.</source>
         <translation>%1 ist ein Übungseintrag ohne seine Übung: Ein Element „%2“ für Eintrag %3 wurde erwartet.</translation>
     </message>
+    <message>
+        <source>Unable to prepare the type of entry %1</source>
+        <translation>Der Typ von Eintrag %1 kann nicht vorbereitet werden</translation>
+    </message>
+    <message>
+        <source>Unable to store the type of entry %1</source>
+        <translation>Der Typ von Eintrag %1 kann nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

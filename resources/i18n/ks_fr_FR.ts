@@ -23432,6 +23432,14 @@ Voulez-vous remplacer votre programme «&#xa0;%1&#xa0;» actuel ?</translation>
         <source>%1 is a drill entry without its drill: a &apos;%2&apos; element of entry %3 was expected.</source>
         <translation>%1 est une entrée d’exercice sans son exercice : un élément «&#xa0;%2&#xa0;» de l’entrée %3 était attendu.</translation>
     </message>
+    <message>
+        <source>Unable to prepare the type of entry %1</source>
+        <translation>Impossible de préparer le type de l’entrée %1</translation>
+    </message>
+    <message>
+        <source>Unable to store the type of entry %1</source>
+        <translation>Impossible d’enregistrer le type de l’entrée %1</translation>
+    </message>
 </context>
 <context>
     <name>TXmlStreamReader</name>

@@ -1,8 +1,10 @@
 #include "data/db/schemacache.h"
 #include "exchange/importvaluecheck.h"
+#include "support/databasescripts.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
 
@@ -10,8 +12,10 @@
 
 // The whole-number columns of an exchange file's tables against the
 // schema of a seed copy: every narrowed column takes each of its values
-// (or the ends of a long range) and none just beside them, every flag 0
-// and 1 only, and every choice column of those tables has its domain.
+// (or the ends of a long range) and none just beside them, a text choice
+// its texts alone, every flag 0 and 1 only, every choice column of those
+// tables has its domain, every table of level settings is checked, and
+// every value the seed holds passes.
 class TestImportValueCheck : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,8 @@ private slots:
     void narrowedColumnsTakeTheirValuesAlone();
     void flagsTakeZeroAndOne();
     void everyChoiceColumnIsNarrowed();
+    void everyLevelTableIsChecked();
+    void seedValuesPass();
     void choicesAreNamedInTheRefusal();
 
 private:
@@ -42,6 +48,29 @@ constexpr int smallintType = 7;
 bool passes(const QSqlField &field, qint64 value)
 {
     return TImportValueCheck::problem(field, 0, QString::number(value)).isEmpty();
+}
+
+bool passes(const QSqlField &field, const QString &text)
+{
+    return TImportValueCheck::problem(field, 0, text).isEmpty();
+}
+
+// The texts beside a choice: its last letter one step either way, its
+// other case and the text doubled, where those are no choice themselves.
+QStringList textsBeside(const QStringList &choices)
+{
+    QStringList beside;
+    for (const QString &choice : choices) {
+        QString before = choice;
+        QString after = choice;
+        before.back() = QChar(choice.back().unicode() - 1);
+        after.back() = QChar(choice.back().unicode() + 1);
+        for (const QString &text : {before, after, choice.toLower(), choice + choice}) {
+            if (!choices.contains(text) && !beside.contains(text))
+                beside << text;
+        }
+    }
+    return beside;
 }
 
 } // namespace
@@ -77,6 +106,15 @@ void TestImportValueCheck::narrowedColumnsTakeTheirValuesAlone()
         const QString name = narrowed.table + QLatin1Char('.') + narrowed.column;
         const QSqlField column = field(narrowed.table, narrowed.column);
         QVERIFY2(column.isValid(), qPrintable(name + QStringLiteral(" is not in the schema")));
+        if (!narrowed.texts.isEmpty()) {
+            QCOMPARE(column.type(), QVariant::String);
+            for (const QString &text : narrowed.texts)
+                QVERIFY2(passes(column, text), qPrintable(name + QStringLiteral(" refuses ") + text));
+            for (const QString &text : textsBeside(narrowed.texts))
+                QVERIFY2(!passes(column, text), qPrintable(name + QStringLiteral(" takes ") + text));
+            continue;
+        }
+        QVERIFY2(column.type() != QVariant::String, qPrintable(name));
         QVector<qint64> allowed = narrowed.choices;
         if (allowed.isEmpty() && narrowed.maximum - narrowed.minimum <= longestWalkedRange) {
             for (qint64 value = narrowed.minimum; value <= narrowed.maximum; ++value)
@@ -151,6 +189,59 @@ void TestImportValueCheck::everyChoiceColumnIsNarrowed()
     QVERIFY(choices >= 6);
 }
 
+// A topic's new level table, or a new detail table, comes under the flags
+// and is walked by the tests above.
+void TestImportValueCheck::everyLevelTableIsChecked()
+{
+    const QStringList levelTables = queryRows(
+        m_seed.database(),
+        QStringLiteral("SELECT TRIM(R.RDB$RELATION_NAME) FROM RDB$RELATIONS R "
+                       "WHERE R.RDB$VIEW_BLR IS NULL AND COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 "
+                       "AND (R.RDB$RELATION_NAME STARTING WITH 'L_' "
+                       "OR R.RDB$RELATION_NAME STARTING WITH 'V_') "
+                       "AND EXISTS (SELECT 1 FROM RDB$RELATION_FIELDS F WHERE "
+                       "F.RDB$RELATION_NAME = R.RDB$RELATION_NAME "
+                       "AND F.RDB$FIELD_NAME = 'LEVEL_DEF_NUM') ORDER BY 1"));
+    QVERIFY(levelTables.size() > 60);
+    QStringList unchecked;
+    for (const QString &table : levelTables) {
+        if (!TImportValueCheck::flagTables().contains(table))
+            unchecked << table;
+    }
+    QCOMPARE(unchecked, QStringList());
+}
+
+// The shipped syllabus, its levels and drill options export and import
+// again: a domain narrower than what the program writes would refuse them.
+void TestImportValueCheck::seedValuesPass()
+{
+    const TDbSchema *schema = TSchemaCache::instance()->schemaFor(m_seed.database());
+    QVERIFY(schema);
+    int values = 0;
+    for (const QString &table : checkedTables()) {
+        QSqlQuery rows(m_seed.database());
+        QVERIFY2(rows.exec(QStringLiteral("SELECT * FROM ") + table), qPrintable(table));
+        while (rows.next()) {
+            const QSqlRecord record = rows.record();
+            for (int i = 0; i < record.count(); ++i) {
+                const QSqlField stored = record.field(i);
+                const QSqlField column = field(table, stored.name());
+                const QVariant::Type type = column.type();
+                if (stored.isNull()
+                    || (type != QVariant::Int && type != QVariant::LongLong
+                        && type != QVariant::String))
+                    continue;
+                ++values;
+                const QString text = stored.value().toString();
+                QVERIFY2(passes(column, text),
+                         qPrintable(table + QLatin1Char('.') + stored.name() + QStringLiteral(": ")
+                                    + text));
+            }
+        }
+    }
+    QVERIFY(values > 10000);
+}
+
 void TestImportValueCheck::choicesAreNamedInTheRefusal()
 {
     const QSqlField column = field(QStringLiteral("G_COURSE"),
@@ -163,6 +254,13 @@ void TestImportValueCheck::choicesAreNamedInTheRefusal()
                                  QStringLiteral("ENTRY_TITLE_IS_AUTO"));
     QCOMPARE(TImportValueCheck::problem(flag, 0, QStringLiteral("2")),
              QStringLiteral("a whole number from 0 to 1"));
+    const QSqlField range = field(QStringLiteral("V_SCASIN"), QStringLiteral("RANGE"));
+    QCOMPARE(TImportValueCheck::problem(range, 1, QStringLiteral("X")),
+             QStringLiteral("one of U, D, V, C"));
+    const QSqlField applied = field(QStringLiteral("L_HARMONY_APPCHORD"),
+                                    QStringLiteral("APPLIED_CHORD"));
+    QCOMPARE(TImportValueCheck::problem(applied, 0, QStringLiteral("14")),
+             QStringLiteral("one of 13, 19, 30"));
 }
 
 KORVEL_TEST_MAIN(TestImportValueCheck)

@@ -34,6 +34,12 @@ private slots:
     void replacementMovesResultsToTheNewLevels();
     void foreignTablesUnderALevelAreRefused_data();
     void foreignTablesUnderALevelAreRefused();
+    void levelSettingsOutsideTheirDomainsAreRefused_data();
+    void levelSettingsOutsideTheirDomainsAreRefused();
+
+private:
+    // The file is refused with the message and nothing is written.
+    static void refusesWholly(const QByteArray &document, const QString &message);
 };
 
 Q_DECLARE_METATYPE(QList<QMessageBox::StandardButton>)
@@ -551,7 +557,66 @@ void TestXmlImportSyllabus::foreignTablesUnderALevelAreRefused()
 {
     QFETCH(QByteArray, document);
     QFETCH(QString, message);
+    refusesWholly(document, message);
+}
 
+// A level's settings and its drill options take what the program writes
+// and the catalogue rows this installation holds: a choice just beside
+// them, or a built-in scale or chord missing here, is refused where it
+// stands.
+void TestXmlImportSyllabus::levelSettingsOutsideTheirDomainsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("cadence terminology")
+        << syllabusDocument(114, 218, "<V_CAD LEVEL_DEF_NUM=\"1000060\" TERMINOLOGY=\"3\"/>")
+        << "Row 1 of table 'V_CAD' (line 1), column 'TERMINOLOGY': '3' is not a whole number "
+           "from 0 to 2.";
+    QTest::newRow("range type")
+        << syllabusDocument(114, 205, "<V_SCASIN LEVEL_DEF_NUM=\"1000060\" RANGE=\"X\"/>")
+        << "Row 1 of table 'V_SCASIN' (line 1), column 'RANGE': 'X' is not one of U, D, V, C.";
+    QTest::newRow("applied chord slot")
+        << syllabusDocument(114, 213,
+                            "<L_HARMONY_APPCHORD LEVEL_DEF_NUM=\"1000060\" TONALITY=\"1\" "
+                            "APPLIED_CHORD=\"14\" CHORD_NUM=\"1\"/>")
+        << "Row 1 of table 'L_HARMONY_APPCHORD' (line 1), column 'APPLIED_CHORD': '14' is not "
+           "one of 13, 19, 30.";
+    QTest::newRow("tapping accuracy")
+        << syllabusDocument(114, 243,
+                            "<L_RHYTHM_TIME LEVEL_DEF_NUM=\"1000060\" TIME_SIG_NUM=\"8\" "
+                            "ACCURACY=\"6\"/>")
+        << "Row 1 of table 'L_RHYTHM_TIME' (line 1), column 'ACCURACY': '6' is not a whole "
+           "number from 0 to 5.";
+    QTest::newRow("settings flag")
+        << syllabusDocument(114, 218, "<V_CAD LEVEL_DEF_NUM=\"1000060\" MAJOR=\"2\"/>")
+        << "Row 1 of table 'V_CAD' (line 1), column 'MAJOR': '2' is not a whole number from 0 "
+           "to 1.";
+    QTest::newRow("a built-in scale this installation lacks")
+        << syllabusDocument(114, 204, "<L_SCALE LEVEL_DEF_NUM=\"1000060\" SCALE_NUM=\"999\"/>")
+        << "Element 'L_SCALE' (line 1), attribute 'SCALE_NUM': 999 names no row that the file "
+           "or this installation holds.";
+    QTest::newRow("a built-in chord this installation lacks")
+        << syllabusDocument(114, 211, "<L_CHORD LEVEL_DEF_NUM=\"1000060\" CHORD_NUM=\"999\"/>")
+        << "Element 'L_CHORD' (line 1), attribute 'CHORD_NUM': 999 names no row that the file "
+           "or this installation holds.";
+    QTest::newRow("do style of the drill options")
+        << QByteArray("<KorvelSyllabus DBVersion=\"114\"><G_DRILL_OPTIONS DRILL_OPTIONS_NUM="
+                      "\"1000051\" SOLFEGE_DO_STYLE=\"3\"/><G_SYLLABUS SYLLABUS_NUM=\"1000050\" "
+                      "SYLLABUS_NAME=\"Old\" DRILL_OPTIONS_NUM=\"1000051\"/></KorvelSyllabus>")
+        << "Row 1 of table 'G_DRILL_OPTIONS' (line 1), column 'SOLFEGE_DO_STYLE': '3' is not a "
+           "whole number from 0 to 2.";
+}
+
+void TestXmlImportSyllabus::levelSettingsOutsideTheirDomainsAreRefused()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QString, message);
+    refusesWholly(document, message);
+}
+
+void TestXmlImportSyllabus::refusesWholly(const QByteArray &document, const QString &message)
+{
     SeedDatabase seed;
     QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
     const QMap<QString, int> before = everyTableRowCount(seed.database());

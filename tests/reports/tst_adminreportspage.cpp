@@ -366,10 +366,11 @@ void TestAdminReportsPage::selectorsFollowTheReport_data()
                        "groupTestDetail", "selectUsersGroup", "cbTestIncludeNotAttempted",
                        "cbTestResultsCompletedOnly", "selectDateRange", "selectPercentage"}
         << "Users" << QStringList{"All", "Class", "Single user"} << 0;
+    // A course report takes no date range.
     QTest::addRow("17 course entries")
         << 17
         << QStringList{"courseTestOptions", "groupCourseAttempts", "groupCourseEntries",
-                       "selectUsersGroup", "selectDateRange"}
+                       "selectUsersGroup"}
         << "Users" << QStringList{"All", "Class", "Single user"} << 6;
     QTest::addRow("20 inactive")
         << 20 << QStringList{"selectUsersGroup", "selectDateRange", "groupInactive"} << "Classes"

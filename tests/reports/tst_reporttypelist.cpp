@@ -1,13 +1,18 @@
 #include "core/base/taskresult.h"
 #include "data/db/sqlquery.h"
+#include "data/topics/syllabuslist.h"
 #include "reports/reportdata.h"
+#include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QTest>
+
+#include <algorithm>
 
 class TestReportTypeList : public QObject
 {
@@ -15,6 +20,7 @@ class TestReportTypeList : public QObject
 
 private slots:
     void seedTypesLoadInCatalogueOrder();
+    void typesOfferingDatesFilterByThem();
     void definitionsOfOtherLanguagesAreLeftOut();
     void storedDefinitionEndsAtItsFirstZeroByte();
     void nullDefinitionIsPassedOver();
@@ -102,6 +108,42 @@ void TestReportTypeList::seedTypesLoadInCatalogueOrder()
     QVERIFY(classList->selectClasses);
     QVERIFY(!classList->selectDates);
     QVERIFY(types.find(99) == nullptr);
+}
+
+// The page shows the date range only for the reports whose statement
+// takes it: a range the report passed over would look applied.
+void TestReportTypeList::typesOfferingDatesFilterByThem()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    TTaskResult result;
+    QVERIFY2(reportTypeList().load(result, seed.database()), qPrintable(result.fullText()));
+    const auto forget = qScopeGuard([] { reportTypeList().clear(); });
+    TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
+    QStringList ignored;
+    QList<int> offering;
+    for (int i = 0; i < reportTypeList().count(); ++i) {
+        const TReportType *type = reportTypeList().at(i);
+        if (!type->selectDates)
+            continue;
+        offering << type->number;
+        QStringList statements;
+        for (const QDate &from : {QDate(), QDate(2026, 12, 1)}) {
+            request.reset();
+            request.reportType = type->number;
+            // The activity reports are of a class or a student.
+            request.classNum = 1000001;
+            request.dateFrom = from;
+            request.dateTo = from.isValid() ? from.addDays(30) : QDate();
+            QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
+            statements << request.sqlText;
+        }
+        if (statements.first() == statements.last())
+            ignored << QString::number(type->number);
+    }
+    QVERIFY2(ignored.isEmpty(), qPrintable(ignored.join(QStringLiteral(", "))));
+    std::sort(offering.begin(), offering.end());
+    QCOMPARE(offering, (QList<int>{7, 8, 9, 10, 11, 12, 13, 20, 23, 24}));
 }
 
 void TestReportTypeList::definitionsOfOtherLanguagesAreLeftOut()

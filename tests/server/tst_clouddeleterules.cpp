@@ -4,11 +4,13 @@
 // deleted row (CHECK_REFERENCES finds nothing), what the pages' questions
 // promise is gone, and a test that a course runs or a library item that a
 // question uses stays, with a message naming the course or question; a
-// drill entry written without its drill row is found. The seed's school and the demo school pass the check
-// as made.
+// drill entry is never without its drill row, as the teacher's course
+// editor writes it or by any statement. The seed's school and the demo
+// school pass the check as made.
 
 #include "core/base/taskresult.h"
 #include "data/courses/course.h"
+#include "data/courses/courseentry.h"
 #include "data/db/database.h"
 #include "data/db/dbtransaction.h"
 #include "data/db/sqlquery.h"
@@ -112,7 +114,7 @@ private slots:
     void questionNamedByPracticeResultsStays();
     void userTakesWhatNamesIt();
     void classTakesItsUsersLinks();
-    void drillEntryWithoutItsDrillIsFound();
+    void drillEntryKeepsItsDrillRow();
     void demoSchoolPassesTheCheck();
 
 private:
@@ -803,28 +805,81 @@ void TestCloudDeleteRules::classTakesItsUsersLinks()
     QCOMPARE(orphans(), QStringList());
 }
 
-// A drill entry written without its drill row runs nothing: the check
-// finds it until the row is there.
-void TestCloudDeleteRules::drillEntryWithoutItsDrillIsFound()
+// A drill entry without its drill row runs nothing. The engine refuses a
+// teacher's statement that would leave one (there is no check deferred to
+// the commit), the course editor's entry comes in the order it takes, and
+// the check finds nothing at any point.
+void TestCloudDeleteRules::drillEntryKeepsItsDrillRow()
 {
     connectAs(teacherLogin);
     const int entry = count(QStringLiteral("SELECT COUNT(*) FROM G_COURSE_ENTRY WHERE "
                                            "COURSE_NUM = %1")
                                 .arg(runningCourse))
                       + 1;
-    QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) "
-                                 "VALUES (%1, %2, 0)")
-                      .arg(runningCourse)
-                      .arg(entry)),
-             QString());
-    QCOMPARE(orphans(),
-             QStringList{QStringLiteral("G_COURSE_ENTRY.ENTRY_TYPE -> G_COURSE_ENTRY_DRILL: 1")});
+    // The statement or text of the new entry: %1 the course, %2 the entry.
+    const auto ofEntry = [entry](const char *text) {
+        return QString::fromLatin1(text).arg(runningCourse).arg(entry);
+    };
+    const QString insertEntry = ofEntry("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                        "ENTRY_TYPE) VALUES (%1, %2, %3)");
+    const QString setType = ofEntry("UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = %3 WHERE COURSE_NUM "
+                                    "= %1 AND ENTRY_NUM = %2");
+    const QString deleteDrill = ofEntry("DELETE FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM = %1 "
+                                        "AND ENTRY_NUM = %2");
+    const QString becomes = ofEntry("Entry %2 of course %1 becomes a drill entry only after its "
+                                    "drill row");
+    const QString keeps = ofEntry("Entry %2 of course %1 is a drill entry and keeps its drill "
+                                  "row");
+    for (const int drillType : {int(LevelDrillEntry), int(LibraryDrillEntry)})
+        QVERIFY(exec(insertEntry.arg(drillType)).contains(becomes));
+    QCOMPARE(exec(insertEntry.arg(int(DisplayEntry))), QString());
+    QVERIFY(exec(setType.arg(int(LevelDrillEntry))).contains(becomes));
     QCOMPARE(exec(QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, "
                                  "LEVEL_DEF_NUM) VALUES (%1, %2, %3)")
                       .arg(runningCourse)
                       .arg(entry)
                       .arg(standardLevel)),
              QString());
+    QCOMPARE(exec(setType.arg(int(LevelDrillEntry))), QString());
+    QCOMPARE(orphans(), QStringList());
+    QVERIFY(exec(deleteDrill).contains(keeps));
+    QVERIFY(exec(QStringLiteral("UPDATE G_COURSE_ENTRY_DRILL SET ENTRY_NUM = %1 WHERE "
+                                "COURSE_NUM = %2 AND ENTRY_NUM = %3")
+                     .arg(entry + 1)
+                     .arg(runningCourse)
+                     .arg(entry))
+                .contains(keeps));
+    QCOMPARE(exec(setType.arg(int(DisplayEntry))), QString());
+    QCOMPARE(exec(deleteDrill), QString());
+    QCOMPARE(orphans(), QStringList());
+
+    // The editor's new drill entry, and the entry that becomes one.
+    TCourseEntry added;
+    added.COURSE_NUM = runningCourse;
+    added.ENTRY_NUM = entry + 1;
+    added.isNew = true;
+    added.setEntryType(LevelDrillEntry);
+    added.drill()->LEVEL_DEF_NUM = standardLevel;
+    TCourseEntry changed;
+    changed.COURSE_NUM = runningCourse;
+    changed.ENTRY_NUM = entry;
+    changed.setEntryType(LibraryDrillEntry);
+    {
+        TTaskResult result;
+        TDbTransaction transaction(QSqlDatabase::database(connectionName));
+        TSqlQuery query(QSqlDatabase::database(connectionName));
+        QVERIFY2(added.save(result, query) && changed.save(result, query)
+                     && transaction.commit(result),
+                 qPrintable(result.message()));
+    }
+    QCOMPARE(rows(QStringLiteral("SELECT E.ENTRY_NUM, E.ENTRY_TYPE, D.LEVEL_DEF_NUM FROM "
+                                 "G_COURSE_ENTRY E JOIN G_COURSE_ENTRY_DRILL D ON D.COURSE_NUM = "
+                                 "E.COURSE_NUM AND D.ENTRY_NUM = E.ENTRY_NUM WHERE E.COURSE_NUM = "
+                                 "%1 AND E.ENTRY_NUM >= %2 ORDER BY 1")
+                      .arg(runningCourse)
+                      .arg(entry)),
+             (QStringList{QStringLiteral("%1|4|").arg(entry),
+                          QStringLiteral("%1|0|%2").arg(entry + 1).arg(standardLevel)}));
     QCOMPARE(orphans(), QStringList());
 }
 

@@ -421,18 +421,27 @@ void TestCloudRights::statementsOfEachRole_data()
         << "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES "
            "(1000901, 1, 1, 'Rights test')"
         << 0 << "";
-    QTest::newRow("teacher inserts an entry")
+    // A drill entry takes its type once its drill part is there.
+    QTest::newRow("teacher inserts a drill entry without its drill part")
         << "teacher"
         << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 1, 0)"
+        << 19 << "E_DRILL_ENTRY_DRILL";
+    QTest::newRow("teacher inserts an entry")
+        << "teacher"
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 1, 3)"
         << 0 << "";
     QTest::newRow("teacher inserts the entry's drill part")
         << "teacher"
         << "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, QUESTIONS) VALUES "
            "(1000901, 1, 10)"
         << 0 << "";
+    QTest::newRow("teacher makes the entry a drill entry")
+        << "teacher"
+        << "UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = 0 WHERE COURSE_NUM = 1000901 AND ENTRY_NUM = 1"
+        << 0 << "";
     QTest::newRow("teacher inserts a second entry")
         << "teacher"
-        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 2, 4)"
+        << "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000901, 2, 3)"
         << 0 << "";
     QTest::newRow("teacher moves an entry up")
         << "teacher" << "EXECUTE PROCEDURE COURSE_ENTRY_MOVEUP(1000901, 2)" << 0 << "";

@@ -6,13 +6,6 @@
 
 #include <QButtonGroup>
 
-namespace {
-
-// STARTING_PITCH with no context chosen.
-constexpr int melDicNoStartingContext = -1;
-
-} // namespace
-
 TVMelDicLevelEditor::TVMelDicLevelEditor(QWidget *parent)
     : TLevelEditor(parent), ui(new Ui::TVMelDicEditForm)
 {
@@ -59,7 +52,7 @@ void TVMelDicLevelEditor::storeLevel()
     // With no context chosen the level stores none, which plays the tonic
     // chord.
     if (ui->selectStartingPitch->buttons()->checkedId() < 0)
-        part.startingPitch.value = melDicNoStartingContext;
+        part.startingPitch.value = TLevelStartingPitch::noContext;
     else
         ui->selectStartingPitch->startingPitch(part.startingPitch.value);
     ui->levelEditorMelody->store(part.melody);

@@ -60,6 +60,7 @@ constexpr int germanTipsContent = 11416;
 constexpr int sessionTransactionsContent = 11417;
 constexpr int itemsInUseContent = 11418;
 constexpr int namedLevelsContent = 11419;
+constexpr int drillRowsContent = 11420;
 constexpr int subjectChordsContent = 11421;
 
 // The classes of the relations, every right on a relation or routine of
@@ -77,7 +78,7 @@ const QString triggers = QStringLiteral(
 // The statement on the database as a cloud session of the role does it
 // (the role's embedded user, its role named); the engine's error text,
 // empty when it ran.
-QString execAsRole(const SeedDatabase &database, const QString &role, const QString &sql)
+QString execAsRole(const SeedDatabase &database, const QString &role, const QStringList &sql)
 {
     const QString name = QStringLiteral("upgrade-test-") + role;
     QString error;
@@ -90,17 +91,26 @@ QString execAsRole(const SeedDatabase &database, const QString &role, const QStr
         if (!session.open()) {
             error = session.lastError().text();
         } else {
-            // Rolled back: the database stays as it was.
+            // One transaction, rolled back: the database stays as it was.
             session.transaction();
             QSqlQuery query(session);
-            if (!query.exec(sql))
-                error = query.lastError().text();
+            for (const QString &statement : sql) {
+                if (!query.exec(statement)) {
+                    error = query.lastError().text();
+                    break;
+                }
+            }
             session.rollback();
             session.close();
         }
     }
     QSqlDatabase::removeDatabase(name);
     return error;
+}
+
+QString execAsRole(const SeedDatabase &database, const QString &role, const QString &sql)
+{
+    return execAsRole(database, role, QStringList{sql});
 }
 
 // Every foreign key with its table, referenced key and rules.
@@ -167,6 +177,8 @@ private slots:
     void installedDatabaseTakesTheServicesObjects();
     void installedDatabaseKeepsTheItemsQuestionsUse();
     void drillEntryOfNoDrillIsRemovedAndLogged();
+    void installedDatabaseKeepsDrillRowsWithTheirEntries();
+    void installedDatabaseOffersNoDatesToTheCourseReports();
     void installedDatabaseTakesTheNamedLevels();
     void installedDatabaseTakesTheSubjectChords();
 
@@ -1507,6 +1519,100 @@ void TestContentUpgrade::drillEntryOfNoDrillIsRemovedAndLogged()
              QStringList{"3"});
     QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
              QStringList());
+}
+
+// A school of the rules before, where a session could write a drill entry
+// without its drill row: content 11420, run twice, brings the seed's
+// triggers, exception and rights. A teacher's statement that would leave
+// a drill entry without its drill row is refused in its transaction, the
+// order the program writes in passes, and the course copy keeps its drill
+// entries.
+void TestContentUpgrade::installedDatabaseKeepsDrillRowsWithTheirEntries()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const auto rulesOf = [](const QSqlDatabase &database) {
+        return queryRows(database, grantedRights) + queryRows(database, triggers);
+    };
+    const QStringList seedRules = rulesOf(installed.database());
+    for (const char *sql :
+         {"DROP TRIGGER G_COURSE_ENTRY_BIU_DRILL", "DROP TRIGGER G_COURSE_ENTRY_DRILL_BUD_ENTRY",
+          "DROP EXCEPTION E_DRILL_ENTRY_DRILL",
+          "INSERT INTO G_COURSE (COURSE_NUM, COURSE_TYPE, APP_NUM, COURSE_NAME) VALUES (1000891, "
+          "0, 1, 'Drills')",
+          "INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES (1000891, 1, 0)",
+          "INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM, LEVEL_DEF_NUM) VALUES "
+          "(1000891, 1, 20101)"})
+        QCOMPARE(installed.exec(QLatin1String(sql)), QString());
+    const QString teacher = QStringLiteral("VELMORA_TEACHER");
+    const QString loneEntry = QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                             "ENTRY_TYPE) VALUES (1000891, 2, 4)");
+    QCOMPARE(execAsRole(installed, teacher, loneEntry), QString());
+    upgradeTwiceReaches(installed, drillRowsContent - 1, seedRules, rulesOf);
+
+    const QString becomes = QStringLiteral("Entry 2 of course 1000891 becomes a drill entry only "
+                                           "after its drill row");
+    const QString keeps = QStringLiteral("Entry 2 of course 1000891 is a drill entry and keeps "
+                                         "its drill row");
+    const QStringList ordered{
+        QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, ENTRY_TYPE) VALUES "
+                       "(1000891, 2, 3)"),
+        QStringLiteral("INSERT INTO G_COURSE_ENTRY_DRILL (COURSE_NUM, ENTRY_NUM) VALUES (1000891, "
+                       "2)"),
+        QStringLiteral("UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = 4 WHERE COURSE_NUM = 1000891 AND "
+                       "ENTRY_NUM = 2")};
+    const QString deleteDrill = QStringLiteral("DELETE FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM "
+                                               "= 1000891 AND ENTRY_NUM = 2");
+    QVERIFY2(execAsRole(installed, teacher, loneEntry).contains(becomes),
+             qPrintable(execAsRole(installed, teacher, loneEntry)));
+    QVERIFY(execAsRole(installed, teacher, {ordered.at(0), ordered.at(2)}).contains(becomes));
+    QCOMPARE(execAsRole(installed, teacher, ordered), QString());
+    QVERIFY(execAsRole(installed, teacher, ordered + QStringList{deleteDrill}).contains(keeps));
+    // Moved, an entry moves its drill row; made a display entry, it lets
+    // it go; deleted, it takes it.
+    const QStringList kept{
+        QStringLiteral("EXECUTE PROCEDURE COURSE_ENTRY_MOVEUP (1000891, 2)"),
+        QStringLiteral("UPDATE G_COURSE_ENTRY SET ENTRY_TYPE = 3 WHERE COURSE_NUM = 1000891 AND "
+                       "ENTRY_NUM = 1"),
+        QStringLiteral("DELETE FROM G_COURSE_ENTRY_DRILL WHERE COURSE_NUM = 1000891 AND ENTRY_NUM "
+                       "= 1"),
+        QStringLiteral("DELETE FROM G_COURSE_ENTRY WHERE COURSE_NUM = 1000891 AND ENTRY_NUM = 2"),
+        QStringLiteral("EXECUTE BLOCK AS BEGIN IF (EXISTS (SELECT 1 FROM G_COURSE_ENTRY_DRILL "
+                       "WHERE COURSE_NUM = 1000891)) THEN EXCEPTION E_DRILL_ENTRY_DRILL 'A drill "
+                       "row stayed.'; END")};
+    QCOMPARE(execAsRole(installed, teacher, ordered + kept), QString());
+    // The copy's first entry is a level drill with its level.
+    QCOMPARE(execAsRole(installed, teacher,
+                        {QStringLiteral("EXECUTE PROCEDURE PROC_COURSE_COPY (1000891, 1000892)"),
+                         QStringLiteral("EXECUTE BLOCK AS BEGIN IF (NOT EXISTS (SELECT 1 FROM "
+                                        "G_COURSE_ENTRY E JOIN G_COURSE_ENTRY_DRILL D ON "
+                                        "D.COURSE_NUM = E.COURSE_NUM AND D.ENTRY_NUM = "
+                                        "E.ENTRY_NUM WHERE E.COURSE_NUM = 1000892 AND "
+                                        "E.ENTRY_NUM = 1 AND E.ENTRY_TYPE = 0 AND "
+                                        "D.LEVEL_DEF_NUM = 20101)) THEN EXCEPTION "
+                                        "E_DRILL_ENTRY_DRILL 'The copy lost its drill entry.'; "
+                                        "END")}),
+             QString());
+    QCOMPARE(queryRows(installed.database(), QStringLiteral("SELECT * FROM CHECK_REFERENCES")),
+             QStringList());
+}
+
+// The course reports' statements take no date range, which the previous
+// release still offered them: content 11420 takes it away.
+void TestContentUpgrade::installedDatabaseOffersNoDatesToTheCourseReports()
+{
+    SeedDatabase installed;
+    QVERIFY2(installed.isValid(), qPrintable(installed.errorText()));
+    const auto dated = [](const QSqlDatabase &database) {
+        return queryRows(database, QStringLiteral("SELECT REPORT_TYPE_NUM FROM G_REPORT_TYPE "
+                                                  "WHERE SELECT_DATES = 1 ORDER BY 1"));
+    };
+    const QStringList seedDated = dated(installed.database());
+    QVERIFY(!seedDated.contains(QStringLiteral("18")));
+    QCOMPARE(installed.exec(QStringLiteral("UPDATE G_REPORT_TYPE SET SELECT_DATES = 1 WHERE "
+                                           "REPORT_TYPE_NUM IN (17, 18, 19)")),
+             QString());
+    upgradeTwiceReaches(installed, drillRowsContent - 1, seedDated, dated);
 }
 
 QStringList TestContentUpgrade::sessionTransactionObjects(const QSqlDatabase &database)
