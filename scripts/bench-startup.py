@@ -72,9 +72,9 @@ TIME_LINE = re.compile(r"Time:\s*(\d+)ms(?:\s+Qty:\s*-?\d+)?\s+-\s+(.*)$")
 START_DEADLINE_SECS = 180
 CLOSE_DEADLINE_SECS = 60
 SCREEN = "1280x1024x24"
-# Copies the school's syllabi and courses until it holds COPIES times each;
-# the numbers come from the school's own key sources, the copies' numbers
-# lie above every original's.
+# Copies the school's syllabi and courses until it holds COPIES times each,
+# the courses' copies linked to no class; the numbers come from the school's
+# own key sources, the copies' numbers lie above every original's.
 GROW_SCHOOL_SQL = """SET TERM ^ ;
 EXECUTE BLOCK AS
   DECLARE VARIABLE TOP_NUM INTEGER;
@@ -98,11 +98,7 @@ BEGIN
     WHILE (I < %(copies)d) DO BEGIN
       SELECT ID FROM ID_G_COURSE INTO :NEW_NUM;
       EXECUTE PROCEDURE PROC_COURSE_COPY (:OLD_NUM, :NEW_NUM);
-      INSERT INTO G_COURSE_TIMESLOT (COURSE_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK,
-          START_DATE, START_TIME_FROM, START_TIME_TO, END_DATE, TIME_ZONE_NUM, DAYLIGHT_SAVING)
-        SELECT :NEW_NUM, TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK, START_DATE, START_TIME_FROM,
-          START_TIME_TO, END_DATE, TIME_ZONE_NUM, DAYLIGHT_SAVING
-        FROM G_COURSE_TIMESLOT WHERE COURSE_NUM = :OLD_NUM;
+      DELETE FROM G_COURSE_CLASS WHERE COURSE_NUM = :NEW_NUM;
       I = I + 1;
     END
   END
