@@ -122,6 +122,8 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
 {
     const QString anyRange =
         syllabusListFilter(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
+    const QString builtInRange =
+        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, BuiltInSyllabi, syllabusNum);
     const int first = count();
     // The reads share one transaction, as the engine writes the end of every
     // transaction to disk; inside a transaction the caller opened, they run
@@ -135,7 +137,7 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
             || readLevels(result, database, manager,
                           syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which,
                                              syllabusNum)))
-        && (which == OwnSyllabi || readCountries(result, database, anyRange));
+        && (which == OwnSyllabi || readCountries(result, database, builtInRange));
     if (ok && levels == LevelsWhenNeeded) {
         for (int i = first; i < count(); ++i)
             at(i)->setPendingLevels(database.connectionName(), manager);
@@ -164,7 +166,8 @@ QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int 
         statements << levelsStatement(
             syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
     if (which != OwnSyllabi)
-        statements << countriesStatement(anyRange);
+        statements << countriesStatement(syllabusListFilter(QStringLiteral("and"), includeSyllabus3,
+                                                            BuiltInSyllabi, syllabusNum));
     return statements;
 }
 

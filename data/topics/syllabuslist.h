@@ -122,6 +122,8 @@ private:
                               const QSharedPointer<TTopicManager> &manager,
                               const QString &statement,
                               const std::function<TSyllabus *(int)> &owner);
+    // The countries of the built-in syllabi: only they are offered by
+    // country.
     bool readCountries(TTaskResult &result, const QSqlDatabase &database, const QString &where);
 };
 

@@ -403,12 +403,23 @@ void TestSyllabusList::availability()
     QCOMPARE(numbersOf(list.availableSyllabi(country, which, topicNum, false)), offered);
 }
 
+// The school's own syllabi, offered whatever the country: their countries,
+// copied with them from a built-in one, are not read.
 void TestSyllabusList::ownSyllabiAsCopyTargets()
 {
-    addSyllabus(1000001, "Winds", "E", false, {});
+    addSyllabus(1000001, "Winds", "E", false, {"US", "GB"});
     addSyllabus(1000002, "Brass", "F", false, {});
+    const QString countries = TSyllabusList::readStatements(false, TSyllabusList::AllSyllabi, 0)
+                                  .filter(QStringLiteral("G_SYLLABUS_COUNTRY"))
+                                  .value(0);
+    const QStringList rows = queryRows(m_seed->database(), countries);
+    QCOMPARE(rows.filter(QRegularExpression(QStringLiteral("^15\\|"))).size(), 249);
+    QCOMPARE(rows.filter(QStringLiteral("1000001")), QStringList());
     TSyllabusList list;
     QVERIFY(reload(list));
+    QVERIFY(list.findSyllabus(1000001)->countries.isEmpty());
+    QCOMPARE(list.findSyllabus(15)->countries.count(), 249);
+    QCOMPARE(numbersOf(list.availableSyllabi("FR", 0, 0, false)), QList<int>({15, 1000001, 1000002}));
     QCOMPARE(numbersOf(list.copyTargets(1000001)), QList<int>{1000002});
     QCOMPARE(numbersOf(list.allSyllabusChoices(0, false)), QList<int>({15, 1000001, 1000002}));
     TProgramSettings::instance()->currentCloudProgram.custom_syllabi = false;
