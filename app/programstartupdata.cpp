@@ -290,7 +290,7 @@ QStringList TProgramStartupBase::dataBStatements(TAppSession *session) const
         statements << TTopicManager::loadStatements(topicManagerAppNum(settings->appNum()),
                                                     m_dataLoadedBefore);
     if (loadFlag(LoadSyllabi))
-        statements << session->syllabiReloadStatements(false);
+        statements << session->syllabiReloadStatements(false, TSyllabusList::LevelsWhenNeeded);
     if (loadFlag(LoadDateRanges))
         statements << TDateRangeList::readStatement();
     if (loadFlag(LoadComposers))
@@ -388,7 +388,9 @@ bool TProgramStartupBase::loadStartupDataB(TAppSession *session, QSqlDatabase db
 
     if (loadFlag(LoadSyllabi)) {
         setStep(tr("Loading Syllabi"));
-        if (!session->reloadSyllabi(false)) {
+        // The levels, which grow with the school's syllabi, are read by
+        // the page that first shows a syllabus's, one syllabus at a time.
+        if (!session->reloadSyllabi(false, TSyllabusList::LevelsWhenNeeded)) {
             stepFailed(session->result());
             return false;
         }

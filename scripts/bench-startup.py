@@ -11,6 +11,14 @@ line; the time xdotool takes to send the click is part of it. The program is the
 closed with SIGTERM. Every timing line is kept with the time since exec at
 which it came, so the table of steps also shows the time no step covers.
 
+--contents makes each build's school that many times the demo school's
+content, each a column of its own: 10 copies every syllabus (with its
+levels) and every course (with its entries and timeslots) nine times into
+the school file, with the service stopped, before the first start. The
+copied courses are linked to no class, as another class's courses would be:
+the student's first pages show the same, so that the figures show what the
+start-up reads of the rest.
+
 Each build runs twice over, as two columns: on bare ALSA, whose default
 device drops the sound as a card would play it ("alsa"), and on a
 PulseAudio server of its own with a null sink, reached through ALSA's
@@ -30,7 +38,7 @@ this needs no root.
 This is a benchmark, not a test: it prints figures and asserts nothing.
 
     bench-startup.py [--rounds N] [--cpus 2-5] [--modes warm,cold] [--login TEACHER]
-                     [--sounds alsa,server] LABEL=BUILD ...
+                     [--sounds alsa,server] [--contents 1,10] LABEL=BUILD ...
 
 BUILD is a build folder holding app/velmora and server/velmora-cloud.
 """
@@ -64,6 +72,43 @@ TIME_LINE = re.compile(r"Time:\s*(\d+)ms(?:\s+Qty:\s*-?\d+)?\s+-\s+(.*)$")
 START_DEADLINE_SECS = 180
 CLOSE_DEADLINE_SECS = 60
 SCREEN = "1280x1024x24"
+# Copies the school's syllabi and courses until it holds COPIES times each,
+# the courses' copies linked to no class; the numbers come from the school's
+# own key sources, the copies' numbers lie above every original's.
+GROW_SCHOOL_SQL = """SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE VARIABLE TOP_NUM INTEGER;
+  DECLARE VARIABLE OLD_NUM INTEGER;
+  DECLARE VARIABLE NEW_NUM INTEGER;
+  DECLARE VARIABLE I INTEGER;
+BEGIN
+  SELECT MAX(SYLLABUS_NUM) FROM G_SYLLABUS INTO :TOP_NUM;
+  FOR SELECT SYLLABUS_NUM FROM G_SYLLABUS WHERE SYLLABUS_NUM <= :TOP_NUM AND SYLLABUS_NUM <> 3
+      INTO :OLD_NUM DO BEGIN
+    I = 1;
+    WHILE (I < %(copies)d) DO BEGIN
+      SELECT ID FROM ID_G_SYLLABUS INTO :NEW_NUM;
+      EXECUTE PROCEDURE PROC_SYLLABUS_COPY (:OLD_NUM, :NEW_NUM);
+      I = I + 1;
+    END
+  END
+  SELECT MAX(COURSE_NUM) FROM G_COURSE INTO :TOP_NUM;
+  FOR SELECT COURSE_NUM FROM G_COURSE WHERE COURSE_NUM <= :TOP_NUM INTO :OLD_NUM DO BEGIN
+    I = 1;
+    WHILE (I < %(copies)d) DO BEGIN
+      SELECT ID FROM ID_G_COURSE INTO :NEW_NUM;
+      EXECUTE PROCEDURE PROC_COURSE_COPY (:OLD_NUM, :NEW_NUM);
+      DELETE FROM G_COURSE_CLASS WHERE COURSE_NUM = :NEW_NUM;
+      I = I + 1;
+    END
+  END
+END^
+SET TERM ; ^
+COMMIT;
+SELECT 'SYLLABI', COUNT(*) FROM G_SYLLABUS;
+SELECT 'LEVELS', COUNT(*) FROM G_LEVEL;
+SELECT 'COURSES', COUNT(*) FROM G_COURSE;
+"""
 # The Practice button on that screen: the main window is centred on it, the
 # button second on its tool bar (no window manager moves it).
 PRACTICE_BUTTON = (256, 151)
@@ -91,9 +136,10 @@ def pin(cpus):
 class Build:
     """One build's programs with a home, a display and a service of their own."""
 
-    def __init__(self, label, folder, cpus, work, login, sound):
+    def __init__(self, label, folder, cpus, work, login, sound, copies):
         self.label = label
         self.sound = sound
+        self.copies = copies
         self.program = os.path.join(folder, "app", "velmora")
         self.service = os.path.join(folder, "server", "velmora-cloud")
         for path in (self.program, self.service):
@@ -101,7 +147,7 @@ class Build:
                 sys.exit("%s: no %s" % (label, path))
         self.cpus = cpus
         self.login = login
-        self.root = os.path.join(work, label)
+        self.root = os.path.join(work, label.replace("/", "-"))
         self.env = dict(os.environ)
         for name, sub in (("HOME", "home"), ("XDG_CONFIG_HOME", "config"),
                           ("XDG_DATA_HOME", "data"), ("XDG_CACHE_HOME", "cache"),
@@ -210,7 +256,26 @@ class Build:
             self.start_sound_server()
         self.start_display()
         self.run_service("init-demo")
+        if self.copies > 1:
+            self.grow_school()
         self.start_service()
+
+    def grow_school(self):
+        """Copies the demo school's syllabi and courses into its file, embedded, while
+        no service holds it."""
+        found = [os.path.join(top, "school.fdb") for top, _, names in os.walk(self.root)
+                 if "school.fdb" in names and top.endswith(os.path.join("schools", "DEMO"))]
+        if len(found) != 1:
+            sys.exit("%s: no single school file of DEMO under %s" % (self.label, self.root))
+        done = subprocess.run(["isql-fb", "-q", "-user", "SYSDBA", "-bail", found[0]],
+                              input=GROW_SCHOOL_SQL % {"copies": self.copies}, env=self.env,
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        if done.returncode != 0:
+            sys.exit("%s: growing the school: %s" % (self.label, done.stdout))
+        counts = " ".join(line.split()[0].lower() + " " + line.split()[1]
+                          for line in done.stdout.splitlines()
+                          if line.split()[:1] in (["SYLLABI"], ["LEVELS"], ["COURSES"]))
+        print("%s: the school holds %s" % (self.label, counts), flush=True)
 
     def finish(self):
         if self.server and self.server.poll() is None:
@@ -413,6 +478,8 @@ def main():
     parser.add_argument("--login", default="STUDENT", help="the demo school's login to launch")
     parser.add_argument("--sounds", default=",".join(SOUNDS),
                         help="the sound set-ups, each a column: alsa, server")
+    parser.add_argument("--contents", default="1",
+                        help="the school's content as times the demo school's, each a column")
     parser.add_argument("builds", nargs="+", metavar="LABEL=BUILD")
     options = parser.parse_args()
     cpus = parse_cpus(options.cpus) if options.cpus else os.sched_getaffinity(0)
@@ -420,6 +487,9 @@ def main():
     sounds = [s for s in options.sounds.split(",") if s]
     if not sounds or any(s not in SOUNDS for s in sounds):
         sys.exit("--sounds: a list of %s" % ", ".join(SOUNDS))
+    contents = [int(c) for c in options.contents.split(",") if c]
+    if not contents or any(c < 1 for c in contents):
+        sys.exit("--contents: a list of whole numbers from 1")
     work = tempfile.mkdtemp(prefix="bench-startup-")
     builds = []
     loads = []
@@ -427,9 +497,11 @@ def main():
     try:
         for item in options.builds:
             label, _, folder = item.partition("=")
-            for sound in sounds:
-                builds.append(Build("%s/%s" % (label, sound), os.path.abspath(folder), cpus,
-                                    work, options.login, sound))
+            for copies in contents:
+                for sound in sounds:
+                    name = "%s/%s" % (label, sound) + ("" if copies == 1 else "/x%d" % copies)
+                    builds.append(Build(name, os.path.abspath(folder), cpus, work,
+                                        options.login, sound, copies))
         for build in builds:
             build.prepare()
             # The first start extracts nothing (configure-client did), clears the

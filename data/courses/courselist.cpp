@@ -161,8 +161,8 @@ QString TCourseList::rowsWhere(int appNum, const QString &countryCode, int cours
 QStringList TCourseList::reloadForUserStatements(int appNum, const QString &countryCode,
                                                  int userNum, int courseType)
 {
-    return {rowsStatement(rowsWhere(appNum, countryCode, 0, userNum, courseType)),
-            timeslotsStatement()};
+    const QString where = rowsWhere(appNum, countryCode, 0, userNum, courseType);
+    return {rowsStatement(where), timeslotsStatement(where)};
 }
 
 QString TCourseList::rowsStatement(const QString &where)
@@ -171,9 +171,15 @@ QString TCourseList::rowsStatement(const QString &where)
         .arg(entryTotalsColumns(), where);
 }
 
-QString TCourseList::timeslotsStatement()
+QString TCourseList::timeslotsStatement(const QString &courseWhere)
 {
-    return QStringLiteral("select * from G_COURSE_TIMESLOT order by COURSE_NUM, TIMESLOT_SEQ");
+    if (courseWhere.isEmpty())
+        return QStringLiteral("select * from G_COURSE_TIMESLOT order by COURSE_NUM, TIMESLOT_SEQ");
+    // A student's few courses, not every course of the school.
+    return QStringLiteral("select t.* from G_COURSE_TIMESLOT t where t.COURSE_NUM in (select "
+                          "c.COURSE_NUM from G_COURSE c %1) order by t.COURSE_NUM, "
+                          "t.TIMESLOT_SEQ")
+        .arg(courseWhere);
 }
 
 bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int appNum,
@@ -194,7 +200,7 @@ bool TCourseList::read(TTaskResult &result, const QSqlDatabase &database, int ap
     query.finish();
 
     const bool detailsRead =
-        userNum != 0 ? readTimeslots(result, query) : readDetails(result, query, where);
+        userNum != 0 ? readTimeslots(result, query, where) : readDetails(result, query, where);
     sort();
     return detailsRead;
 }
@@ -305,9 +311,10 @@ bool TCourseList::readClassLinks(TTaskResult &result, TSqlQuery &query)
     return true;
 }
 
-bool TCourseList::readTimeslots(TTaskResult &result, TSqlQuery &query)
+bool TCourseList::readTimeslots(TTaskResult &result, TSqlQuery &query,
+                                const QString &courseWhere)
 {
-    if (!query.exec(result, timeslotsStatement()))
+    if (!query.exec(result, timeslotsStatement(courseWhere)))
         return false;
     const QSqlRecord record = query.record();
     const auto at = [&record](const char *name) { return record.indexOf(QLatin1String(name)); };

@@ -64,8 +64,11 @@ public:
     void sort();
     // Replace the class links of every course.
     bool readClassLinks(TTaskResult &result, TSqlQuery &query);
-    // Appends the timeslots of the courses in the list.
-    bool readTimeslots(TTaskResult &result, TSqlQuery &query);
+    // Appends the timeslots of the courses in the list, read for the
+    // courses that where clause of read's rows selects (empty: every
+    // course's).
+    bool readTimeslots(TTaskResult &result, TSqlQuery &query,
+                       const QString &courseWhere = QString());
     // The select list of a course's entry count and total entry time.
     static QString entryTotalsColumns();
     void retranslate();
@@ -126,7 +129,7 @@ private:
     static QString rowsWhere(int appNum, const QString &countryCode, int courseNum, int userNum,
                              int courseType);
     static QString rowsStatement(const QString &where);
-    static QString timeslotsStatement();
+    static QString timeslotsStatement(const QString &courseWhere);
     bool readDetails(TTaskResult &result, TSqlQuery &query, const QString &where);
     bool readCountries(TTaskResult &result, TSqlQuery &query, const QString &where);
     bool readDrillOptions(TTaskResult &result, TSqlQuery &query, const QString &where);

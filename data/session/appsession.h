@@ -3,6 +3,7 @@
 
 #include "core/base/inttextlist.h"
 #include "data/session/userlist.h"
+#include "data/topics/syllabuslist.h"
 
 #include <QList>
 #include <QMap>
@@ -21,7 +22,6 @@ class TClassList;
 class TCourse;
 class TCourseList;
 class TPracticeResultsWriter;
-class TSyllabusList;
 class TSqlQuery;
 class TTaskResult;
 class TTopicManager;
@@ -114,10 +114,13 @@ public:
     // and nothing is signalled. Nothing for a class the list lacks.
     bool reloadClass(int classNum);
     bool reloadUsers(bool force, int value);
-    bool reloadSyllabi(bool force);
+    // The start-up leaves the levels to the pages that show them.
+    bool reloadSyllabi(bool force,
+                       TSyllabusList::LevelRead levels = TSyllabusList::LevelsNow);
     // The selects reloadSyllabi runs on the main connection, none when it
     // would keep the syllabi it holds.
-    QStringList syllabiReloadStatements(bool force) const;
+    QStringList syllabiReloadStatements(
+        bool force, TSyllabusList::LevelRead levels = TSyllabusList::LevelsNow) const;
     bool reloadCourses(bool force);
     void rebuildChordSymbols();
     void notifyChordsChanged();

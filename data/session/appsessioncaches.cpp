@@ -131,12 +131,13 @@ bool TAppSession::reloadUsers(bool force, int value)
     return true;
 }
 
-bool TAppSession::reloadSyllabi(bool force)
+bool TAppSession::reloadSyllabi(bool force, TSyllabusList::LevelRead levels)
 {
     if (!force && !m_syllabi->isEmpty())
         return true;
     m_result->clear();
-    if (!m_syllabi->reload(*m_result, m_database, m_topicManager, sessionSyllabiIncludeSyllabus3)) {
+    if (!m_syllabi->reload(*m_result, m_database, m_topicManager, sessionSyllabiIncludeSyllabus3,
+                           levels)) {
         m_result->wrap(tr("Reading syllabi"));
         return false;
     }
@@ -145,11 +146,12 @@ bool TAppSession::reloadSyllabi(bool force)
     return true;
 }
 
-QStringList TAppSession::syllabiReloadStatements(bool force) const
+QStringList TAppSession::syllabiReloadStatements(bool force,
+                                                 TSyllabusList::LevelRead levels) const
 {
     if (!force && !m_syllabi->isEmpty())
         return QStringList();
-    return TSyllabusList::reloadStatements(sessionSyllabiIncludeSyllabus3);
+    return TSyllabusList::reloadStatements(sessionSyllabiIncludeSyllabus3, levels);
 }
 
 bool TAppSession::reloadCourses(bool force)

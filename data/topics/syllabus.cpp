@@ -6,7 +6,13 @@
 #include "data/db/schemacache.h"
 #include "data/db/sqlquery.h"
 #include "data/topics/level.h"
+#include "data/topics/syllabuslist.h"
 #include "data/topics/topicmanager.h"
+
+#include <QLoggingCategory>
+#include <QSqlDatabase>
+
+Q_LOGGING_CATEGORY(lcSyllabus, "syllabus")
 
 namespace {
 
@@ -107,13 +113,46 @@ void TSyllabus::translate()
     syllabusName = translateContentText(ccSyllabusName, syllabusNameStored);
     syllabusDesc = translateContentText(ccSyllabusDesc, syllabusDescStored);
     copyrightMessage = translateContentText(ccSyllabusCopyright, copyrightMessageStored);
+    // Levels still to read are translated as they are read.
     for (TSyllabusTopic *topic : topics)
         topic->translate();
     nameUntranslated = isContentTextUntranslated(ccSyllabusName, syllabusNameStored);
 }
 
+void TSyllabus::setPendingLevels(const QString &connectionName,
+                                 const QSharedPointer<TTopicManager> &manager)
+{
+    m_pendingLevelsSource = connectionName;
+    m_pendingLevelsManager = manager;
+}
+
+void TSyllabus::readPendingLevels() const
+{
+    if (m_pendingLevelsSource.isEmpty())
+        return;
+    // The levels read late are the syllabus's as stored: the read changes
+    // nothing a const caller could have seen of them.
+    auto *self = const_cast<TSyllabus *>(this);
+    // Taken first: the read's own look-ups of the topics ask again.
+    const QString source = m_pendingLevelsSource;
+    self->m_pendingLevelsSource.clear();
+    TTaskResult result;
+    if (TSyllabusList::readLevelsOf(result, QSqlDatabase::database(source, false),
+                                    m_pendingLevelsManager.toStrongRef(), *self)) {
+        if (translatesTexts()) {
+            for (TSyllabusTopic *topic : topics)
+                topic->translate();
+        }
+        return;
+    }
+    self->m_pendingLevelsSource = source;
+    qCWarning(lcSyllabus, "The levels of syllabus %d could not be read: %s", syllabusNum,
+              qPrintable(result.fullText()));
+}
+
 TSyllabusTopic *TSyllabus::findTopic(int topicNum) const
 {
+    readPendingLevels();
     for (TSyllabusTopic *topic : topics)
         if (topic->topicNum == topicNum)
             return topic;
@@ -129,6 +168,7 @@ TLevel *TSyllabus::findLevel(int topicNum, int levelDefNum) const
 TSyllabusTopic *TSyllabus::topicLevels(int topicNum,
                                        const QSharedPointer<TTopicManager> &manager)
 {
+    readPendingLevels();
     TSyllabusTopic *topic = findTopic(topicNum);
     if (topic || !manager || !::findTopic(manager->topics(), topicNum))
         return topic;
@@ -141,6 +181,7 @@ TSyllabusTopic *TSyllabus::topicLevels(int topicNum,
 
 QList<int> TSyllabus::topicNumbersExcept(const QList<int> &excluded) const
 {
+    readPendingLevels();
     QList<int> numbers;
     for (const TSyllabusTopic *topic : topics)
         if (!topic->isEmpty() && !excluded.contains(topic->topicNum))
@@ -150,6 +191,7 @@ QList<int> TSyllabus::topicNumbersExcept(const QList<int> &excluded) const
 
 int TSyllabus::collectTopicLists(QList<TSyllabusTopic *> &out, int topicNum) const
 {
+    readPendingLevels();
     int levelCount = 0;
     for (TSyllabusTopic *topic : topics) {
         if (topicNum > 0 && topic->topicNum != topicNum)
@@ -162,6 +204,7 @@ int TSyllabus::collectTopicLists(QList<TSyllabusTopic *> &out, int topicNum) con
 
 bool TSyllabus::levelsDirty() const
 {
+    // Levels not read yet are not changed.
     for (const TSyllabusTopic *topic : topics)
         for (const TLevel *level : *topic)
             if (level->isDirty())
@@ -171,6 +214,7 @@ bool TSyllabus::levelsDirty() const
 
 bool TSyllabus::saveLevels(TTaskResult &result, TSqlQuery &query)
 {
+    // Levels not read yet have nothing to write.
     for (TSyllabusTopic *topic : topics)
         if (!topic->save(result, query))
             return false;

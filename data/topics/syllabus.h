@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QSharedPointer>
+#include <QString>
+#include <QWeakPointer>
 #include <QStringList>
 
 class QSqlDatabase;
@@ -44,6 +46,15 @@ public:
     // The first rule the syllabus breaks; empty when valid.
     QString check(const QSqlDatabase &database) const;
     void translate();
+
+    // A list read may leave the levels, which grow with the school's
+    // syllabi, to the first need of them: every function below that takes
+    // the levels reads them first, once, from that connection and with the
+    // topics the manager knows; a failed read is warned of and tried again
+    // at the next need.
+    void setPendingLevels(const QString &connectionName,
+                          const QSharedPointer<TTopicManager> &manager);
+    bool levelsPending() const { return !m_pendingLevelsSource.isEmpty(); }
 
     TSyllabusTopic *findTopic(int topicNum) const;
     TLevel *findLevel(int topicNum, int levelDefNum) const;
@@ -87,6 +98,14 @@ public:
     QString sortKey;
     bool isDeprecated = false;
     bool nameUntranslated = false;
+
+private:
+    void readPendingLevels() const;
+
+    // The connection and topics of the levels still to read; empty for
+    // none.
+    QString m_pendingLevelsSource;
+    QWeakPointer<TTopicManager> m_pendingLevelsManager;
 };
 
 #endif // DATA_TOPICS_SYLLABUS_H

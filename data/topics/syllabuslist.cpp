@@ -97,19 +97,20 @@ QString TSyllabusList::syllabusListFilter(const QString &joiner, bool includeSyl
 }
 
 bool TSyllabusList::reload(TTaskResult &result, const QSqlDatabase &database,
-                           const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3)
+                           const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3,
+                           LevelRead levels)
 {
     clear();
     setOwns(true);
     bool ok;
     if (TProgramSettings::instance()->useLocalStockData()) {
         const QSqlDatabase local = QSqlDatabase::database(localConnectionName, false);
-        ok = read(result, local, manager, includeSyllabus3, BuiltInSyllabi, 0)
-            && read(result, database, manager, includeSyllabus3, OwnSyllabi, 0);
+        ok = read(result, local, manager, includeSyllabus3, BuiltInSyllabi, 0, levels)
+            && read(result, database, manager, includeSyllabus3, OwnSyllabi, 0, levels);
         if (ok)
             sortByName();
     } else {
-        ok = read(result, database, manager, includeSyllabus3, AllSyllabi, 0);
+        ok = read(result, database, manager, includeSyllabus3, AllSyllabi, 0, levels);
     }
     translate();
     return ok;
@@ -117,10 +118,13 @@ bool TSyllabusList::reload(TTaskResult &result, const QSqlDatabase &database,
 
 bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
                          const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3,
-                         int which, int syllabusNum)
+                         int which, int syllabusNum, LevelRead levels)
 {
     const QString anyRange =
         syllabusListFilter(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
+    const QString builtInRange =
+        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, BuiltInSyllabi, syllabusNum);
+    const int first = count();
     // The reads share one transaction, as the engine writes the end of every
     // transaction to disk; inside a transaction the caller opened, they run
     // in that one.
@@ -129,22 +133,28 @@ bool TSyllabusList::read(TTaskResult &result, const QSqlDatabase &database,
                             syllabusListFilter(QStringLiteral("where"), includeSyllabus3, which,
                                                 syllabusNum))
         && (which == BuiltInSyllabi || readDrillOptions(result, database, anyRange))
-        && readLevels(result, database, manager,
-                      syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which,
-                                          syllabusNum))
-        && (which == OwnSyllabi || readCountries(result, database, anyRange));
+        && (levels == LevelsWhenNeeded
+            || readLevels(result, database, manager,
+                          syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which,
+                                             syllabusNum)))
+        && (which == OwnSyllabi || readCountries(result, database, builtInRange));
+    if (ok && levels == LevelsWhenNeeded) {
+        for (int i = first; i < count(); ++i)
+            at(i)->setPendingLevels(database.connectionName(), manager);
+    }
     return ok && (!transaction.hasBegun() || transaction.commit(result));
 }
 
-QStringList TSyllabusList::reloadStatements(bool includeSyllabus3)
+QStringList TSyllabusList::reloadStatements(bool includeSyllabus3, LevelRead levels)
 {
     return readStatements(includeSyllabus3,
                           TProgramSettings::instance()->useLocalStockData() ? OwnSyllabi
                                                                             : AllSyllabi,
-                          0);
+                          0, levels);
 }
 
-QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int syllabusNum)
+QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int syllabusNum,
+                                          LevelRead levels)
 {
     const QString anyRange =
         syllabusListFilter(QStringLiteral("and"), includeSyllabus3, AllSyllabi, syllabusNum);
@@ -152,11 +162,29 @@ QStringList TSyllabusList::readStatements(bool includeSyllabus3, int which, int 
         QStringLiteral("where"), includeSyllabus3, which, syllabusNum))};
     if (which != BuiltInSyllabi)
         statements << drillOptionStatements(anyRange);
-    statements << levelsStatement(
-        syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
+    if (levels == LevelsNow)
+        statements << levelsStatement(
+            syllabusListFilter(QStringLiteral("and"), includeSyllabus3, which, syllabusNum));
     if (which != OwnSyllabi)
-        statements << countriesStatement(anyRange);
+        statements << countriesStatement(syllabusListFilter(QStringLiteral("and"), includeSyllabus3,
+                                                            BuiltInSyllabi, syllabusNum));
     return statements;
+}
+
+QString TSyllabusList::levelsOfStatement(int syllabusNum)
+{
+    return levelsStatement(syllabusListFilter(QStringLiteral("and"), true, AllSyllabi, syllabusNum));
+}
+
+bool TSyllabusList::readLevelsOf(TTaskResult &result, const QSqlDatabase &database,
+                                 const QSharedPointer<TTopicManager> &manager,
+                                 TSyllabus &syllabus)
+{
+    const int number = syllabus.syllabusNum;
+    return readLevelRows(result, database, manager, levelsOfStatement(number),
+                         [&syllabus, number](int syllabusNum) -> TSyllabus * {
+                             return syllabusNum == number ? &syllabus : nullptr;
+                         });
 }
 
 QString TSyllabusList::syllabusRowsStatement(const QString &where)
@@ -278,13 +306,22 @@ bool TSyllabusList::readLevels(TTaskResult &result, const QSqlDatabase &database
                                const QSharedPointer<TTopicManager> &manager,
                                const QString &where)
 {
+    TSyllabusFinder owner(*this);
+    return readLevelRows(result, database, manager, levelsStatement(where),
+                         [&owner](int syllabusNum) { return owner.find(syllabusNum); });
+}
+
+bool TSyllabusList::readLevelRows(TTaskResult &result, const QSqlDatabase &database,
+                                  const QSharedPointer<TTopicManager> &manager,
+                                  const QString &statement,
+                                  const std::function<TSyllabus *(int)> &owner)
+{
     TSqlQuery query(database);
-    if (!query.exec(result, levelsStatement(where)))
+    if (!query.exec(result, statement))
         return false;
     const TLevelColumns columns(query.record());
-    TSyllabusFinder owner(*this);
     while (query.next()) {
-        TSyllabus *syllabus = owner.find(query.valueIntAt(columns.syllabusNum));
+        TSyllabus *syllabus = owner(query.valueIntAt(columns.syllabusNum));
         if (!syllabus)
             continue;
         TSyllabusTopic *topic =

@@ -11,6 +11,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class QSqlDatabase;
 class TTaskResult;
 class TTopicManager;
@@ -33,15 +35,28 @@ public:
 
     TSyllabusList() = default;
 
+    // How a read takes the syllabi's levels: with the rest, or at each
+    // syllabus's first need of them (TSyllabus::readPendingLevels), from
+    // the same connection. The levels grow with the school's syllabi and a
+    // page needs those of one syllabus at a time.
+    enum LevelRead { LevelsNow, LevelsWhenNeeded };
+
     bool reload(TTaskResult &result, const QSqlDatabase &database,
-                const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3);
+                const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3,
+                LevelRead levels = LevelsNow);
     // The selects reload runs on its database, in its order, for a
     // connection to read them ahead in one request.
-    static QStringList reloadStatements(bool includeSyllabus3);
+    static QStringList reloadStatements(bool includeSyllabus3, LevelRead levels = LevelsNow);
     // Appends the selected syllabi (syllabusNum 0: any number).
     bool read(TTaskResult &result, const QSqlDatabase &database,
               const QSharedPointer<TTopicManager> &manager, bool includeSyllabus3, int which,
-              int syllabusNum);
+              int syllabusNum, LevelRead levels = LevelsNow);
+    // The levels of that syllabus, of the topics the manager knows,
+    // appended to those it holds.
+    static bool readLevelsOf(TTaskResult &result, const QSqlDatabase &database,
+                             const QSharedPointer<TTopicManager> &manager, TSyllabus &syllabus);
+    // The select readLevelsOf runs.
+    static QString levelsOfStatement(int syllabusNum);
     // The conditions on a syllabus list's alias s, joined by " and ", after a
     // blank, the joiner and a blank (the joiner left out when empty), with a
     // final blank; empty without a condition. The conditions: that syllabus
@@ -51,7 +66,8 @@ public:
     static QString syllabusListFilter(const QString &joiner, bool includeSyllabus3, int kind,
                                       int syllabusNum);
     // The selects read runs, in its order.
-    static QStringList readStatements(bool includeSyllabus3, int which, int syllabusNum);
+    static QStringList readStatements(bool includeSyllabus3, int which, int syllabusNum,
+                                      LevelRead levels = LevelsNow);
 
     void translate();
     TSyllabus *findSyllabus(int syllabusNum) const;
@@ -100,6 +116,14 @@ private:
                           const QString &where);
     bool readLevels(TTaskResult &result, const QSqlDatabase &database,
                     const QSharedPointer<TTopicManager> &manager, const QString &where);
+    // The levels of the statement's rows, each under the syllabus owner
+    // finds for its number, if any.
+    static bool readLevelRows(TTaskResult &result, const QSqlDatabase &database,
+                              const QSharedPointer<TTopicManager> &manager,
+                              const QString &statement,
+                              const std::function<TSyllabus *(int)> &owner);
+    // The countries of the built-in syllabi: only they are offered by
+    // country.
     bool readCountries(TTaskResult &result, const QSqlDatabase &database, const QString &where);
 };
 

@@ -14,6 +14,7 @@
 #include "data/session/appsession.h"
 #include "data/session/daterangelist.h"
 #include "data/settings/programsettings.h"
+#include "data/topics/syllabuslist.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/cloudtestclient.h"
@@ -35,9 +36,9 @@ const QString student = QStringLiteral("anna");
 const QString studentPassword = QStringLiteral("Oboe-4-ever");
 
 // The most statements the load sends, single or batched: a few a catalogue
-// or list, whatever the school holds (80 here; 84 while the load read the
-// library's usage too).
-const int mostLoadStatements = 80;
+// or list, whatever the school holds (79 here; 84 while the load read the
+// library's usage too, 80 while it read the syllabi's levels).
+const int mostLoadStatements = 79;
 
 // The flags the aural product switches off before the start-up runs.
 const QList<TProgramStartupBase::LoadFlag> auralProductOff{
@@ -70,6 +71,8 @@ struct LoadOutcome
     // The texts of the single selects, and of the batch's.
     QStringList selects;
     QStringList batched;
+    int syllabusCount = 0;
+    int syllabiWithLevelsPending = 0;
 };
 
 } // namespace
@@ -160,6 +163,11 @@ LoadOutcome TestCloudCatalogueLoad::load(LoopbackCloud &cloud)
         }
     }
     outcome.steps = startup.steps;
+    for (const TSyllabus *syllabus : *appSession.syllabi()) {
+        ++outcome.syllabusCount;
+        if (syllabus->levelsPending())
+            ++outcome.syllabiWithLevelsPending;
+    }
     for (const TMessageBoxRecorder::Box &box : boxes.boxes())
         outcome.boxes << box.caption + QLatin1Char('|') + box.text + QLatin1Char('|') + box.detail;
     for (const QDomDocument &request : cloud.requests()) {
@@ -213,8 +221,9 @@ void TestCloudCatalogueLoad::loadAsWithoutBatches()
 }
 
 // The load's statements, single and batched, are bounded in number, and
-// where the library's questions are used, which grows with the school's
-// results, is left to the library's pages.
+// what grows with the school's content is left to the pages that show it:
+// where the library's questions are used, which grows with the results,
+// and the syllabi's levels, read a syllabus at a time.
 void TestCloudCatalogueLoad::loadReadsOnlyWhatTheFirstPagesShow()
 {
     LoopbackCloud cloud;
@@ -227,6 +236,11 @@ void TestCloudCatalogueLoad::loadReadsOnlyWhatTheFirstPagesShow()
         TContentQuestionData::usageStatements(TProgramSettings::instance()->appNum(), 0);
     for (const QString &statement : usage)
         QVERIFY2(!sent.contains(statement), qPrintable(statement));
+    for (const QString &statement : sent)
+        QVERIFY2(!statement.contains(QStringLiteral("G_LEVEL L")), qPrintable(statement));
+    // The syllabi themselves are read, with their levels pending.
+    QVERIFY(outcome.syllabusCount > 0);
+    QCOMPARE(outcome.syllabiWithLevelsPending, outcome.syllabusCount);
 }
 
 // A table missing from the school's database fails its step in the batch

@@ -1,9 +1,10 @@
 // The reports' data source reading a class's detailed practice report a
 // page at a time from the velmora-cloud program over loopback HTTP, as a
 // teacher: whatever the page size, the rows are those of the whole select
-// in the same order; and the class practice reports of a school of 2,000
-// students read in the service's pages, their rows and totals those of the
-// same select run on the school's file.
+// in the same order; and every report of the catalogue (but the class
+// activity reports) on a school of 2,000 students with a course they all
+// took, read in the service's pages, its rows those of the same select run
+// on the school's file.
 
 #include "cloud/httpibase.h"
 #include "core/base/taskresult.h"
@@ -13,6 +14,8 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/ncreportsqldatasourceks.h"
 #include "reports/reportparams.h"
+#include "reports/reporttype.h"
+#include "reports/reporttypelist.h"
 #include "support/cloudschoolfile.h"
 #include "support/cloudserviceprocess.h"
 #include "support/generatedschool.h"
@@ -27,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -58,11 +62,42 @@ std::unique_ptr<TReportParams> classReport(int reportType, int classNum)
     return params;
 }
 
-// The class practice reports the large school is read with.
-const QList<int> largeReports{TReportParams::PracticeOverallReport,
-                              TReportParams::PracticeSyllabusReport,
-                              TReportParams::PracticeTopicReport,
-                              TReportParams::PracticeDetailedReport};
+// The large school's course: every student took its entries once.
+constexpr int largeCourseEntries = 3;
+
+// The class practice reports, whose rows lead with the student and count
+// the results in the column after.
+const QList<int> practiceReports{TReportParams::PracticeOverallReport,
+                                 TReportParams::PracticeSyllabusReport,
+                                 TReportParams::PracticeTopicReport,
+                                 TReportParams::PracticeDetailedReport};
+
+// The class activity reports run their procedure a student at a time: at
+// 2,000 students in one class the by-date one took 32 s on the file of a
+// busy machine, past the service's read deadline, so that whether it
+// passes would depend on the machine.
+const QList<int> slowClassReports{TReportParams::ActivitySummaryReport,
+                                  TReportParams::ActivityByDateReport};
+
+// Every report of the loaded catalogue but the slow ones, by number.
+QList<int> catalogueReports()
+{
+    QList<int> types;
+    for (const TReportType *type : reportTypeList()) {
+        if (!slowClassReports.contains(type->number))
+            types << type->number;
+    }
+    std::sort(types.begin(), types.end());
+    return types;
+}
+
+// A report of the large school: its generated class and course.
+std::unique_ptr<TReportParams> largeReport(int reportType)
+{
+    auto params = classReport(reportType, GeneratedSchool::classNum);
+    params->courseNum = GeneratedSchool::courseNum;
+    return params;
+}
 
 // The sum of a column of rows as rowsOf gives them.
 qint64 columnTotal(const QStringList &rows, int column)
@@ -109,14 +144,21 @@ void TestReportPages::initTestCase()
     QVERIFY(m_service.initSchool(largeSchool));
     QVERIFY(m_service.addUser(largeSchool, pagesTeacher, pagesTeacherAccess, pagesPassword));
     const CloudSchoolFile large(largeSchool);
-    QVERIFY2(large.exec({GeneratedSchool(largeStudents, largeResults).statement()}).isEmpty(),
-             qPrintable(large.errorText()));
+    const GeneratedSchool generated(largeStudents, largeResults);
+    QStringList statements{generated.statement(),
+                           generated.courseResultsStatement(largeCourseEntries, 1)};
+    for (int entry = 1; entry <= largeCourseEntries; ++entry)
+        statements << QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TITLE) VALUES (%1, %2, 'Entry %2')")
+                          .arg(GeneratedSchool::courseNum)
+                          .arg(entry);
+    QVERIFY2(large.exec(statements).isEmpty(), qPrintable(large.errorText()));
     {
         // The seed's catalogue prepares the requests while the file is the test's.
         const LoadedReportCatalogue seedCatalogue;
         QVERIFY2(seedCatalogue.isValid(), qPrintable(seedCatalogue.errorText()));
-        for (int reportType : largeReports) {
-            const auto params = classReport(reportType, GeneratedSchool::classNum);
+        for (int reportType : catalogueReports()) {
+            const auto params = largeReport(reportType);
             TTaskResult result;
             QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
             m_embeddedRows[reportType] = large.rows(params->sqlText);
@@ -205,18 +247,17 @@ void TestReportPages::pagedRowsAreTheWholeRows()
 void TestReportPages::largeSchoolReadsPageByPage_data()
 {
     QTest::addColumn<int>("reportType");
-    QTest::newRow("overall") << int(TReportParams::PracticeOverallReport);
-    QTest::newRow("by syllabus") << int(TReportParams::PracticeSyllabusReport);
-    QTest::newRow("by topic") << int(TReportParams::PracticeTopicReport);
-    QTest::newRow("detailed") << int(TReportParams::PracticeDetailedReport);
+    for (int type : catalogueReports())
+        QTest::newRow(qPrintable(QStringLiteral("report %1").arg(type))) << type;
 }
 
-// In the default pages, more than one of them: the same rows as on the
-// file, each student's results counted once.
+// Every report of the catalogue, in the default pages: the same rows as on
+// the file; a class practice report in more than one page, each student's
+// results counted once.
 void TestReportPages::largeSchoolReadsPageByPage()
 {
     QFETCH(int, reportType);
-    const auto params = classReport(reportType, GeneratedSchool::classNum);
+    const auto params = largeReport(reportType);
     TTaskResult result;
     QVERIFY2(params->prepareReport(result), qPrintable(result.fullText()));
     NCReportSQLDataSourceKS source;
@@ -229,11 +270,20 @@ void TestReportPages::largeSchoolReadsPageByPage()
     source.close();
 
     QStringList embedded = m_embeddedRows.value(reportType);
-    QVERIFY(embedded.size() >= largeStudents);
-    QVERIFY(paged.size() > NCReportSQLDataSourceKS::defaultPageRows);
+    // The service answers a teacher the class users' password column, the
+    // last, empty, where the file has its asterisks.
+    if (reportType == TReportParams::ClassUsersReport) {
+        for (QString &row : embedded)
+            row = row.section(QLatin1Char('|'), 0, -2) + QLatin1Char('|');
+    }
     paged.sort();
     embedded.sort();
     QCOMPARE(paged, embedded);
+    qInfo("report %d: %d rows", reportType, int(paged.size()));
+    if (!practiceReports.contains(reportType))
+        return;
+    QVERIFY(embedded.size() >= largeStudents);
+    QVERIFY(paged.size() > NCReportSQLDataSourceKS::defaultPageRows);
     QSet<QString> students;
     for (const QString &row : paged)
         students << row.section(QLatin1Char('|'), 0, 0);

@@ -6,6 +6,8 @@
 #include "support/seeddatabase.h"
 #include "support/testregistry.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 #include <memory>
@@ -23,6 +25,7 @@ private slots:
     void missingCourseIsNotOnFile();
     void entryTotalsAndDetails();
     void studentListHasTimeslotsOnly();
+    void studentReadTakesOnlyItsCoursesTimeslots();
     void classLinks();
     void coursesAndTestsWithResults();
     void filterClauses_data();
@@ -226,6 +229,36 @@ void TestCourseList::studentListHasTimeslotsOnly()
     QCOMPARE(m_seed->exec(QStringLiteral("delete from ") + entry), QString());
     QVERIFY2(read, qPrintable(result.fullText()));
     QCOMPARE(numbers(list), QList<int>{ownTest});
+}
+
+// The timeslots a student's read sends for are those of the courses it
+// lists, not every course's of the school.
+void TestCourseList::studentReadTakesOnlyItsCoursesTimeslots()
+{
+    const QString otherSlot =
+        QStringLiteral("G_COURSE_TIMESLOT where COURSE_NUM = %1").arg(sameNameHigh);
+    QCOMPARE(m_seed->exec(QStringLiteral("insert into G_COURSE_TIMESLOT (COURSE_NUM, "
+                                         "TIMESLOT_SEQ, TIMESLOT_TYPE, DAY_OF_WEEK, "
+                                         "TIME_ZONE_NUM) values (%1, 1, 2, 4, 4)")
+                              .arg(sameNameHigh)),
+             QString());
+    const QStringList statements =
+        TCourseList::reloadForUserStatements(1, QStringLiteral("US"), studentNum, 0);
+    QList<int> slotCourses;
+    QSqlQuery query(database());
+    const bool ran = query.exec(statements.value(1));
+    while (query.next())
+        slotCourses << query.value(QStringLiteral("COURSE_NUM")).toInt();
+    query.finish();
+    TTaskResult result;
+    TCourseList list;
+    const bool read = list.read(result, database(), 1, QStringLiteral("US"), 0, studentNum, 0);
+    QCOMPARE(m_seed->exec(QStringLiteral("delete from ") + otherSlot), QString());
+    QVERIFY2(ran, qPrintable(query.lastError().text()));
+    QCOMPARE(slotCourses, QList<int>{ownCourse});
+    QVERIFY2(read, qPrintable(result.fullText()));
+    QCOMPARE(numbers(list), QList<int>{ownCourse});
+    QCOMPARE(list.findCourse(ownCourse)->timeslots.size(), 1);
 }
 
 void TestCourseList::classLinks()

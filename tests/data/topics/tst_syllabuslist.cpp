@@ -13,6 +13,7 @@
 #include "support/testregistry.h"
 #include "support/translationfile.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -35,6 +36,8 @@ private slots:
     void syllabus3OnlyWhenAsked();
     void localStockTakesBuiltInRowsFromTheLocalFile();
     void levelsOncePerTopicOfTheApplication();
+    void levelsLeftForLaterAreReadAtTheFirstNeed();
+    void failedLevelReadIsTriedAgain();
     void availability_data();
     void availability();
     void ownSyllabiAsCopyTargets();
@@ -284,6 +287,76 @@ void TestSyllabusList::levelsOncePerTopicOfTheApplication()
     QCOMPARE(list.syllabusUsingTopic(unservedTopic), QString());
 }
 
+// A read that leaves the levels for later sends no select of them; each
+// syllabus reads its own at its first need, as stored then, and the other
+// syllabi wait for theirs.
+void TestSyllabusList::levelsLeftForLaterAreReadAtTheFirstNeed()
+{
+    clearStandardLevels();
+    addSyllabus(20, "Britain", "B", false, {"US"});
+    addLevel(901, 15, 202, 2);
+    addLevel(902, 15, 202, 1);
+    addLevel(905, 20, 211, 1);
+    const QStringList now = TSyllabusList::readStatements(false, TSyllabusList::AllSyllabi, 0);
+    const QStringList later = TSyllabusList::readStatements(
+        false, TSyllabusList::AllSyllabi, 0, TSyllabusList::LevelsWhenNeeded);
+    QCOMPARE(later.size(), now.size() - 1);
+    for (const QString &statement : later)
+        QVERIFY2(!statement.contains(QStringLiteral("G_LEVEL")), qPrintable(statement));
+
+    TSyllabusList list;
+    TTaskResult result;
+    QVERIFY2(list.reload(result, m_seed->database(), m_manager, false,
+                         TSyllabusList::LevelsWhenNeeded),
+             qPrintable(result.fullText()));
+    TSyllabus *standard = list.findSyllabus(15);
+    TSyllabus *britain = list.findSyllabus(20);
+    QVERIFY(standard && britain);
+    QVERIFY(standard->levelsPending() && britain->levelsPending());
+    QVERIFY(standard->topics.isEmpty());
+    QCOMPARE(standard->drillOptions.number, 15);
+    QCOMPARE(britain->countries, QStringList{"US"});
+    // Nothing to write while unread.
+    QVERIFY(!standard->levelsDirty());
+
+    addLevel(903, 15, 202, 3);
+    const TSyllabusTopic *intervals = standard->findTopic(202);
+    QVERIFY(intervals);
+    QCOMPARE(intervals->count(), 3);
+    QCOMPARE(intervals->at(0)->levelDefNum, 902);
+    QCOMPARE(intervals->at(2)->levelDefNum, 903);
+    QVERIFY(!standard->levelsPending());
+    QVERIFY(britain->levelsPending());
+    // Read once: a level added now waits for the next read of the list.
+    addLevel(904, 15, 202, 4);
+    QCOMPARE(standard->findTopic(202)->count(), 3);
+
+    QCOMPARE(britain->topicNumbersExcept({}), QList<int>{211});
+    QCOMPARE(britain->findLevel(211, 905)->levelName, QStringLiteral("Level 1"));
+    QCOMPARE(list.syllabusUsingTopic(211), QStringLiteral("Britain"));
+}
+
+// A level read that fails, its connection gone, warns and leaves the
+// levels pending: the next need reads them.
+void TestSyllabusList::failedLevelReadIsTriedAgain()
+{
+    clearStandardLevels();
+    addLevel(901, 15, 202, 1);
+    TSyllabusList list;
+    TTaskResult result;
+    QVERIFY(list.reload(result, m_seed->database(), m_manager, false,
+                        TSyllabusList::LevelsWhenNeeded));
+    TSyllabus *standard = list.findSyllabus(15);
+    standard->setPendingLevels(QStringLiteral("no such connection"), m_manager);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("levels of syllabus 15 could not")));
+    QVERIFY(!standard->findTopic(202));
+    QVERIFY(standard->levelsPending());
+    standard->setPendingLevels(m_seed->database().connectionName(), m_manager);
+    QVERIFY(standard->findTopic(202));
+    QCOMPARE(standard->findTopic(202)->count(), 1);
+}
+
 void TestSyllabusList::availability_data()
 {
     QTest::addColumn<QString>("country");
@@ -330,12 +403,23 @@ void TestSyllabusList::availability()
     QCOMPARE(numbersOf(list.availableSyllabi(country, which, topicNum, false)), offered);
 }
 
+// The school's own syllabi, offered whatever the country: their countries,
+// copied with them from a built-in one, are not read.
 void TestSyllabusList::ownSyllabiAsCopyTargets()
 {
-    addSyllabus(1000001, "Winds", "E", false, {});
+    addSyllabus(1000001, "Winds", "E", false, {"US", "GB"});
     addSyllabus(1000002, "Brass", "F", false, {});
+    const QString countries = TSyllabusList::readStatements(false, TSyllabusList::AllSyllabi, 0)
+                                  .filter(QStringLiteral("G_SYLLABUS_COUNTRY"))
+                                  .value(0);
+    const QStringList rows = queryRows(m_seed->database(), countries);
+    QCOMPARE(rows.filter(QRegularExpression(QStringLiteral("^15\\|"))).size(), 249);
+    QCOMPARE(rows.filter(QStringLiteral("1000001")), QStringList());
     TSyllabusList list;
     QVERIFY(reload(list));
+    QVERIFY(list.findSyllabus(1000001)->countries.isEmpty());
+    QCOMPARE(list.findSyllabus(15)->countries.count(), 249);
+    QCOMPARE(numbersOf(list.availableSyllabi("FR", 0, 0, false)), QList<int>({15, 1000001, 1000002}));
     QCOMPARE(numbersOf(list.copyTargets(1000001)), QList<int>{1000002});
     QCOMPARE(numbersOf(list.allSyllabusChoices(0, false)), QList<int>({15, 1000001, 1000002}));
     TProgramSettings::instance()->currentCloudProgram.custom_syllabi = false;

@@ -38,6 +38,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +73,7 @@ private slots:
     void classSyllabusOrItsFallback_data();
     void classSyllabusOrItsFallback();
     void menuChoiceShowsAndHidesLabelsInPlace();
+    void levelsLeftForLaterShowAsTheSyllabusIsChosen();
     void topicSwitchedOffForTheClassIsHiddenInEverySyllabus();
     void hiddenGroupKeepsBarAndHeading();
     void clickAsksTheWindowForPractice();
@@ -541,6 +544,59 @@ void TestMainPagePractise::menuChoiceShowsAndHidesLabelsInPlace()
     QCOMPARE(page.syllabusButton()->text(), QString());
     QCOMPARE(shownTopics(page), QList<int>());
     QCOMPARE(page.copyright(), session().syllabi()->findSyllabus(standardSyllabus)->copyrightMessage);
+}
+
+// After a start-up's read, which leaves every syllabus's levels for later,
+// the page shows the topics of the class's syllabus, reading its levels
+// alone, and those of another syllabus, stored with one level, once the
+// student chooses it.
+void TestMainPagePractise::levelsLeftForLaterShowAsTheSyllabusIsChosen()
+{
+    loadSession();
+    const QList<QList<int>> taught = taughtTopicsByGroup();
+    QVERIFY(!taught.isEmpty());
+    QList<int> allTaught;
+    for (const QList<int> &group : taught)
+        allTaught += group;
+    const int alphaTopic = taught.at(0).first();
+    const QString alpha = QString::number(alphaSyllabus);
+    for (const QString &sql :
+         {QStringLiteral("insert into G_DRILL_OPTIONS (DRILL_OPTIONS_NUM) values (%1)").arg(alpha),
+          QStringLiteral("insert into G_SYLLABUS (SYLLABUS_NUM, SYLLABUS_NAME, SORT_KEY, "
+                         "DRILL_OPTIONS_NUM) values (%1, 'Alpha', 'A', %1)")
+              .arg(alpha),
+          QStringLiteral("insert into G_SYLLABUS_COUNTRY values (%1, '%2')")
+              .arg(alpha, session().countryCode()),
+          QStringLiteral("insert into G_LEVEL (LEVEL_DEF_NUM, SYLLABUS_NUM, TOPIC_NUM, "
+                         "LEVEL_SEQ_NUM, LEVEL_NAME) values (990001, %1, %2, 1, 'One')")
+              .arg(alpha)
+              .arg(alphaTopic)}) {
+        // Where the session reads the program's own syllabi from.
+        QSqlQuery query(TProgramSettings::instance()->useLocalStockData()
+                            ? session().localDatabase()
+                            : session().database());
+        QVERIFY2(query.exec(sql), qPrintable(query.lastError().text()));
+    }
+    QVERIFY(session().reloadSyllabi(true, TSyllabusList::LevelsWhenNeeded));
+    session().classes()->findClass(defaultClass)->syllabi = {standardSyllabus, alphaSyllabus};
+    const TSyllabus *standard = session().syllabi()->findSyllabus(standardSyllabus);
+    const TSyllabus *alphaCopy = session().syllabi()->findSyllabus(alphaSyllabus);
+    QVERIFY(standard && alphaCopy);
+    QVERIFY(standard->levelsPending() && alphaCopy->levelsPending());
+
+    TMainPagePractise page(practiseKey, &session(), nullptr);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.syllabusNum(), standardSyllabus);
+    QCOMPARE(shownTopics(page), allTaught);
+    QVERIFY(!standard->levelsPending());
+    QVERIFY(alphaCopy->levelsPending());
+
+    chooseFromMenu(page.syllabusButton(), QStringLiteral("Alpha"));
+    QTRY_COMPARE(page.syllabusNum(), alphaSyllabus);
+    QCOMPARE(shownTopics(page), QList<int>{alphaTopic});
+    QVERIFY(!alphaCopy->levelsPending());
+    QCOMPARE(alphaCopy->findTopic(alphaTopic)->at(0)->levelName, QStringLiteral("One"));
 }
 
 void TestMainPagePractise::topicSwitchedOffForTheClassIsHiddenInEverySyllabus()
