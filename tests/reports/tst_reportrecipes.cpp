@@ -52,12 +52,12 @@ void choose(TReportParams &request, int type, Choices choices)
     request.dateTo = QDate(2026, 12, 31);
     request.percentage = -30;
     request.percentageWarning = QStringLiteral("w");
-    request.userText = QStringLiteral("O'Neil, Zoë");
-    request.classText = QStringLiteral("Choir");
-    request.topicText = QStringLiteral("Intervals");
-    request.syllabusText = QStringLiteral("Grade 1");
-    request.testText = QStringLiteral("Mid-term 100%");
-    request.courseText = QStringLiteral("Course");
+    request.texts.user = QStringLiteral("O'Neil, Zoë");
+    request.texts.schoolClass = QStringLiteral("Choir");
+    request.texts.topic = QStringLiteral("Intervals");
+    request.texts.syllabus = QStringLiteral("Grade 1");
+    request.texts.test = QStringLiteral("Mid-term 100%");
+    request.texts.course = QStringLiteral("Course");
     if (choices == StudentChoices) {
         request.setTestAttempt(TReportParams::BestAttempt, 0, true);
         request.setCourseAttempt(TReportParams::AllAttempts, 0);
@@ -103,16 +103,16 @@ QString formatName(const QString &format)
 QString built(const TReportParams &request)
 {
     QStringList lines{QStringLiteral("sql: ") + request.sqlText,
-                      QStringLiteral("hidden: ") + request.hiddenColumns.join(QLatin1Char(',')),
-                      QStringLiteral("yes/no: ") + request.yesNoColumns.join(QLatin1Char(',')),
+                      QStringLiteral("hidden: ") + request.columns.hidden.join(QLatin1Char(',')),
+                      QStringLiteral("yes/no: ") + request.columns.yesNo.join(QLatin1Char(',')),
                       QStringLiteral("duration texts: ")
-                          + request.durationTextColumns.join(QLatin1Char(','))};
+                          + request.columns.durationTexts.join(QLatin1Char(','))};
     QStringList translated;
-    for (auto it = request.translatedColumns.cbegin(); it != request.translatedColumns.cend(); ++it)
+    for (auto it = request.columns.translated.cbegin(); it != request.columns.translated.cend(); ++it)
         translated << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
     lines << QStringLiteral("translated: ") + translated.join(QLatin1Char(','));
     QStringList formats;
-    for (auto it = request.columnFormats.cbegin(); it != request.columnFormats.cend(); ++it)
+    for (auto it = request.columns.formats.cbegin(); it != request.columns.formats.cend(); ++it)
         formats << it.key() + QLatin1Char('=') + formatName(it.value());
     lines << QStringLiteral("formats: ") + formats.join(QLatin1Char(','));
     const QString dates = request.dateRangeText();
