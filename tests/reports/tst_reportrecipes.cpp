@@ -4,14 +4,16 @@
 #include "data/settings/programsettings.h"
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
+#include "reports/reportrecipes.h"
 #include "reports/reporttypelist.h"
 #include "support/testregistry.h"
 
 #include <QFile>
+#include <QSet>
 #include <QLocale>
 #include <QTest>
 
-// Every report type built from its recipe under a few sets of choices gives
+// Every report type built from its recipe under three sets of choices gives
 // the statement, headings and column lists that the report's own builder
 // gave before the recipes replaced the builders (recorded in
 // recipes/builders.txt).
@@ -25,12 +27,10 @@ private slots:
     void cleanup();
     void everyTypeAsRecorded_data();
     void everyTypeAsRecorded();
+    void recordHoldsTheRecipesOnly();
 };
 
 namespace {
-
-const QList<int> reportTypes{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                             13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 24, 25};
 
 // The choices of the screen: none, all of them, or a student without a
 // class with the best attempts.
@@ -163,7 +163,8 @@ void TestReportRecipes::initTestCase()
 
 void TestReportRecipes::init()
 {
-    for (const int number : reportTypes) {
+    for (const TReportRecipe &recipe : TReportRecipes::all()) {
+        const int number = recipe.type;
         auto *type = new TReportType;
         type->number = number;
         type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
@@ -181,9 +182,9 @@ void TestReportRecipes::everyTypeAsRecorded_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("choices");
-    for (const int type : reportTypes) {
+    for (const TReportRecipe &recipe : TReportRecipes::all()) {
         for (const Choices choices : {NoChoices, AllChoices, StudentChoices})
-            QTest::addRow("%d %s", type, choiceNames[choices]) << type << int(choices);
+            QTest::addRow("%d %s", recipe.type, choiceNames[choices]) << recipe.type << int(choices);
     }
 }
 
@@ -200,6 +201,20 @@ void TestReportRecipes::everyTypeAsRecorded()
     QVERIFY2(!recorded.isEmpty(), "recipes/builders.txt is not there or empty");
     QVERIFY2(recorded.contains(title), qPrintable(title));
     QCOMPARE(built(request), recorded.value(title));
+}
+
+// A type the builders built has its recipe, and no recipe is built twice.
+void TestReportRecipes::recordHoldsTheRecipesOnly()
+{
+    QSet<int> recorded;
+    for (const QString &title : recordedBlocks().keys())
+        recorded.insert(title.section(QLatin1Char(' '), 0, 0).toInt());
+    QSet<int> recipes;
+    for (const TReportRecipe &recipe : TReportRecipes::all()) {
+        QVERIFY2(!recipes.contains(recipe.type), qPrintable(QString::number(recipe.type)));
+        recipes.insert(recipe.type);
+    }
+    QCOMPARE(recipes, recorded);
 }
 
 KORVEL_TEST_MAIN(TestReportRecipes)
