@@ -151,12 +151,12 @@ const RightAnswer rightAnswers[] = {
     {TVChoRecTopic::classicalTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
-         recognition.answerIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVChoRecTopic::jazzTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
-         recognition.answerIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVCluChoTopic::topicNumber,
      [](TDrill &drill) {
