@@ -8,9 +8,10 @@ namespace {
 using When = TReportCondition;
 
 // The 0/1 options of a test that its listings write as words.
-const QStringList testFlagColumns{QStringLiteral("RESUME"),           QStringLiteral("TELLANSWER"),
-                                  QStringLiteral("TEMPO_CHANGE"),     QStringLiteral("RESULTS_USER_VIEW"),
-                                  QStringLiteral("RESULTS_SHOW_END"), QStringLiteral("HIDDEN")};
+const QStringList testFlagColumns{
+    QStringLiteral("RESUME"),           QStringLiteral("TELLANSWER"),
+    QStringLiteral("TEMPO_CHANGE"),     QStringLiteral("RESULTS_USER_VIEW"),
+    QStringLiteral("RESULTS_SHOW_END"), QStringLiteral("HIDDEN")};
 
 const QStringList syllabusFlagColumns{QStringLiteral("RHYTHM_US"), QStringLiteral("RHYTHM_UK"),
                                       QStringLiteral("RANDOM_INSTRUMENT"),
@@ -34,6 +35,7 @@ const QStringList testResultHeadings{
 const QStringList practiceHeadings{QStringLiteral("dateRange"), QStringLiteral("loginName"),
                                    QStringLiteral("className"), QStringLiteral("percentageCutoff"),
                                    QStringLiteral("percentageWarning")};
+const QStringList topicHeadings{QStringLiteral("topicName"), QStringLiteral("syllabusName")};
 const QStringList courseResultHeadings{QStringLiteral("loginName"), QStringLiteral("courseName"),
                                        QStringLiteral("className"),
                                        QStringLiteral("courseAttempt")};
@@ -46,7 +48,8 @@ const QStringList activityKeyColumns{QStringLiteral("CLASS_NUM"),     QStringLit
 const TReportClause oneClass{When::ClassChosen, QStringLiteral(" where (v.class_num = {class}) ")};
 // Syllabus 3 is left out when every syllabus is listed; hidden ones always.
 const TReportClause visibleSyllabi{When::Always, QStringLiteral(" and s.hidden = 0 ")};
-const QString classAndTopicOrder = QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) ");
+const QString classAndTopicOrder =
+    QStringLiteral(" ORDER BY UPPER(class_name), UPPER(topic_name) ");
 
 const QString activityArguments =
     QStringLiteral("{app}, {from}, {to}, {loginOnly}, {firstName}, {lastName}");
@@ -118,7 +121,8 @@ QVector<TReportRecipe> makeRecipes()
     recipes.append(
         {TReportParams::SyllabiReport,
          {{When::SyllabusChosen,
-           QStringLiteral("SELECT {columns} FROM VIEW_SYLLABUS s WHERE s.SYLLABUS_NUM = {syllabus}")},
+           QStringLiteral("SELECT {columns} FROM VIEW_SYLLABUS s WHERE s.SYLLABUS_NUM = "
+                          "{syllabus}")},
           {When::Always,
            QStringLiteral("SELECT {columns} from VIEW_SYLLABUS s where (1 = 1) {syllabusList}")}},
          {visibleSyllabi},
@@ -150,7 +154,8 @@ QVector<TReportRecipe> makeRecipes()
     // given in.
     recipes.append(
         {TReportParams::TestsReport,
-         {{When::Always, QStringLiteral("SELECT {columns} FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)")}},
+         {{When::Always,
+           QStringLiteral("SELECT {columns} FROM PROC_TEST_VIEW(1) v WHERE (1 = 1)")}},
          {{When::TestChosen, QStringLiteral(" AND (v.test_num = {test})")},
           {When::Always, QStringLiteral("{testList:v}")}},
          QStringLiteral(" ORDER BY UPPER(v.test_sort_key), UPPER(v.test_name), "
@@ -167,7 +172,8 @@ QVector<TReportRecipe> makeRecipes()
          TReportDateFormats::Timeslots});
     recipes.append(
         {TReportParams::CoursesReport,
-         {{When::Always, QStringLiteral("SELECT {columns} FROM PROC_COURSE_VIEW(1) v WHERE (1 = 1)")}},
+         {{When::Always,
+           QStringLiteral("SELECT {columns} FROM PROC_COURSE_VIEW(1) v WHERE (1 = 1)")}},
          {{When::CourseChosen, QStringLiteral(" AND (v.course_num = {course})")},
           {When::Always, QStringLiteral("{courseList:v}")}},
          QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), "
@@ -204,7 +210,8 @@ QVector<TReportRecipe> makeRecipes()
            {QStringLiteral("TOPIC_NAME"), ccTopicName}}}});
     recipes.append(
         {TReportParams::CourseEntriesReport,
-         {{When::Always, QStringLiteral("SELECT {columns} FROM VIEW_COURSE_ENTRIES v WHERE (1 = 1)")}},
+         {{When::Always,
+           QStringLiteral("SELECT {columns} FROM VIEW_COURSE_ENTRIES v WHERE (1 = 1)")}},
          {{When::CourseChosen, QStringLiteral(" AND (v.course_num = {course})")},
           {When::Always, QStringLiteral("{courseListOfUser:v}")}},
          QStringLiteral(" ORDER BY UPPER(v.course_sort_key), UPPER(v.course_name), v.entry_num"),
@@ -374,7 +381,7 @@ QVector<TReportRecipe> makeRecipes()
                           "{firstName}, {lastName}, {percentage}, {detailed} )")}},
          {},
          QString(),
-         practiceHeadings + QStringList{QStringLiteral("topicName"), QStringLiteral("syllabusName")},
+         practiceHeadings + topicHeadings,
          {{QStringLiteral("TOPIC_NUM")},
           {},
           {},
@@ -388,7 +395,7 @@ QVector<TReportRecipe> makeRecipes()
                           "{percentage}, {detailed} ) ")}},
          {},
          QString(),
-         practiceHeadings + QStringList{QStringLiteral("topicName"), QStringLiteral("syllabusName")},
+         practiceHeadings + topicHeadings,
          {{QStringLiteral("SYLLABUS_NUM")},
           {},
           {},

@@ -3,7 +3,6 @@
 #include "data/topics/drill.h"
 #include "drill/instruments/screendevices.h"
 #include "sound/midihub.h"
-#include "theory/pitch.h"
 
 #include <QPushButton>
 
@@ -32,7 +31,7 @@ void TNameOrPlayDrillForm::startAnswer()
     m_answer.clear();
     if (TScreenDevices *screens = devices()) {
         screens->clearMarks();
-        if (const TPitch *given = givenNote())
+        if (const std::optional<TPitch> given = givenNote())
             screens->markNote(*given, false);
     }
     startNoteEntry();

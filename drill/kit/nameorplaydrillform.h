@@ -4,8 +4,9 @@
 #include "drill/form/drillform.h"
 #include "drill/kit/nameorplayanswer.h"
 #include "theory/notename.h"
+#include "theory/pitch.h"
 
-class TPitch;
+#include <optional>
 
 // The base of the forms in which the student names what was heard from a
 // list of choices or plays its notes on an on-screen instrument or a MIDI
@@ -28,9 +29,8 @@ protected:
     void disconnectInput() override;
     void startAnswer() override;
 
-    // The note the question gives, marked on the instruments; null for
-    // none.
-    virtual const TPitch *givenNote() const = 0;
+    // The note the question gives, marked on the instruments.
+    virtual std::optional<TPitch> givenNote() const = 0;
     // The topic's part of a new answer, after the answer is cleared and the
     // given note marked: the expected notes, the given note entered ...
     virtual void startNoteEntry() = 0;

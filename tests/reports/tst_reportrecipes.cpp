@@ -108,7 +108,8 @@ QString built(const TReportParams &request)
                       QStringLiteral("duration texts: ")
                           + request.columns.durationTexts.join(QLatin1Char(','))};
     QStringList translated;
-    for (auto it = request.columns.translated.cbegin(); it != request.columns.translated.cend(); ++it)
+    const QMap<QString, int> &translatedColumns = request.columns.translated;
+    for (auto it = translatedColumns.cbegin(); it != translatedColumns.cend(); ++it)
         translated << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
     lines << QStringLiteral("translated: ") + translated.join(QLatin1Char(','));
     QStringList formats;
@@ -184,7 +185,8 @@ void TestReportRecipes::everyTypeAsRecorded_data()
     QTest::addColumn<int>("choices");
     for (const TReportRecipe &recipe : TReportRecipes::all()) {
         for (const Choices choices : {NoChoices, AllChoices, StudentChoices})
-            QTest::addRow("%d %s", recipe.type, choiceNames[choices]) << recipe.type << int(choices);
+            QTest::addRow("%d %s", recipe.type, choiceNames[choices])
+                << recipe.type << int(choices);
     }
 }
 

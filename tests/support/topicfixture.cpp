@@ -257,12 +257,12 @@ const RightAnswer rightAnswers[] = {
     {TVScaTopic::classicalTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVScaDrill &>(drill);
-         recognition.chosenIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVScaTopic::jazzTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVScaDrill &>(drill);
-         recognition.chosenIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVScaSinTopic::classicalTopicNumber,
      [](TDrill &drill) {

@@ -95,9 +95,9 @@ void TVChoRecDrillForm::playQuestion()
     playNotes(m_drill->questionPlayNotes);
 }
 
-const TPitch *TVChoRecDrillForm::givenNote() const
+std::optional<TPitch> TVChoRecDrillForm::givenNote() const
 {
-    return &m_drill->startPitch;
+    return m_drill->startPitch;
 }
 
 void TVChoRecDrillForm::startNoteEntry()

@@ -6,7 +6,6 @@
 class QFrame;
 class QRadioButton;
 class TButtonGroup;
-class TPitch;
 class TVChoRecDrill;
 
 // The window in which the student names the chord heard, picking one of up
@@ -34,7 +33,7 @@ protected:
     void playQuestion() override;
     void showQuestion() override;
     void storeAnswer() override;
-    const TPitch *givenNote() const override;
+    std::optional<TPitch> givenNote() const override;
     void startNoteEntry() override;
     // Enters a note of the answer, once for each pitch and no more than the
     // chord has.
