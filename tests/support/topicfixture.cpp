@@ -134,7 +134,7 @@ const RightAnswer rightAnswers[] = {
     {TVIntRecTopic::topicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVIntRecDrill &>(drill);
-         recognition.answerInterval = recognition.questionInterval;
+         recognition.answer.choice = recognition.questionInterval;
      }},
     {TVIntSinTopic::number,
      [](TDrill &drill) {
