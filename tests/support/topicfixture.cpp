@@ -216,7 +216,7 @@ const RightAnswer rightAnswers[] = {
     {TVRhyComTopic::topicNumber,
      [](TDrill &drill) {
          auto &comparison = static_cast<TVRhyComDrill &>(drill);
-         comparison.userChoice = comparison.rhythmsDiffer;
+         comparison.answer.sameOrDifferent = comparison.rhythmsDiffer;
          if (comparison.questionType == TVRhyComLevel::Highlight) {
              comparison.highlightChangedNotes();
              comparison.answerPart.assign(comparison.firstPart, true, false, true);
@@ -299,7 +299,7 @@ const RightAnswer rightAnswers[] = {
          // The right choice, the changed notes highlighted, or the second
          // melody written out.
          auto &comparison = static_cast<TVMelComDrill &>(drill);
-         comparison.sameDiffAnswer = comparison.melodiesDiffer ? 1 : 0;
+         comparison.answer.sameOrDifferent = comparison.melodiesDiffer ? 1 : 0;
          if (comparison.questionType == TVMelComLevel::Highlight) {
              comparison.highlightChangedNotes();
              comparison.answerPart.assign(comparison.firstPart, true, false, true);
