@@ -129,7 +129,7 @@ const RightAnswer rightAnswers[] = {
     {TVIntComTopic::number,
      [](TDrill &drill) {
          auto &comparison = static_cast<TVIntComDrill &>(drill);
-         comparison.userChoice = comparison.correctChoice;
+         comparison.answer.choice = comparison.correctChoice;
      }},
     {TVIntRecTopic::topicNumber,
      [](TDrill &drill) {
@@ -198,8 +198,8 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          // The right choice, or the second chord written as it sounded.
          auto &comparison = static_cast<TVChoComDrill &>(drill);
-         comparison.userChoice = comparison.chordsDiffer;
-         comparison.userNotes = comparison.secondNotes;
+         comparison.answer.choice = comparison.chordsDiffer;
+         comparison.answer.notes = comparison.secondNotes;
      }},
     {TVRhyDicTopic::topicNumber,
      [](TDrill &drill) {
