@@ -6,6 +6,7 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
+#include "support/standinreporttypes.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
@@ -61,13 +62,7 @@ void TestReportParams::initTestCase()
 // definition.
 void TestReportParams::init()
 {
-    for (const int number : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 21}) {
-        auto *type = new TReportType;
-        type->number = number;
-        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
-                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
-        reportTypeList().append(type);
-    }
+    addStandInReportTypes({1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 21});
 }
 
 void TestReportParams::cleanup()

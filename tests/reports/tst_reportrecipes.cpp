@@ -6,6 +6,7 @@
 #include "reports/reportparams.h"
 #include "reports/reportrecipes.h"
 #include "reports/reporttypelist.h"
+#include "support/standinreporttypes.h"
 #include "support/testregistry.h"
 
 #include <QFile>
@@ -164,14 +165,10 @@ void TestReportRecipes::initTestCase()
 
 void TestReportRecipes::init()
 {
-    for (const TReportRecipe &recipe : TReportRecipes::all()) {
-        const int number = recipe.type;
-        auto *type = new TReportType;
-        type->number = number;
-        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
-                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
-        reportTypeList().append(type);
-    }
+    QList<int> types;
+    for (const TReportRecipe &recipe : TReportRecipes::all())
+        types << recipe.type;
+    addStandInReportTypes(types);
 }
 
 void TestReportRecipes::cleanup()

@@ -5,6 +5,7 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
+#include "support/standinreporttypes.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
@@ -64,13 +65,7 @@ void TestResultReportStatements::initTestCase()
 
 void TestResultReportStatements::init()
 {
-    for (const int number : {7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 23, 24}) {
-        auto *type = new TReportType;
-        type->number = number;
-        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
-                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
-        reportTypeList().append(type);
-    }
+    addStandInReportTypes({7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 23, 24});
 }
 
 void TestResultReportStatements::cleanup()
