@@ -140,13 +140,13 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          auto &singing = static_cast<TVIntSinDrill &>(drill);
          singing.answerNotes = singing.expectedNotes;
-         singing.answerCount = singing.expectedCount;
+         singing.sungCount = singing.expectedCount;
      }},
     {TVIntImiTopic::topicNumber,
      [](TDrill &drill) {
          auto &imitation = static_cast<TVIntImiDrill &>(drill);
          imitation.answerNotes = imitation.expectedNotes;
-         imitation.answerCount = imitation.expectedCount;
+         imitation.sungCount = imitation.expectedCount;
      }},
     {TVChoRecTopic::classicalTopicNumber,
      [](TDrill &drill) {
