@@ -688,7 +688,7 @@ QString TAdminReportsPage::fillReportParams()
     if (session && session->currentUser())
         params.userAccess = session->currentUser()->USER_ACCESS;
     if (session && session->courses())
-        session->courses()->translatedNumbers(params.translatedContentNums,
+        session->courses()->translatedNumbers(params.translations.contentNums,
                                               TProgramSettings::instance()->appNum());
 
     if (!ui->selectDateRange->isHidden() && !ui->selectDateRange->isAll()) {
@@ -707,16 +707,16 @@ QString TAdminReportsPage::fillReportParams()
                 return tr("Please select a class!");
             params.classNum = value;
             if (value > 0)
-                params.classText = text;
+                params.texts.schoolClass = text;
         } else {
             if ((type == ClassItem || type == UserItem) && value == allValue)
                 return tr("Please select a class or user!");
             if (type == UserItem) {
                 params.userNum = value;
-                params.userText = text;
+                params.texts.user = text;
             } else if (type == ClassItem) {
                 params.classNum = value;
-                params.classText = text;
+                params.texts.schoolClass = text;
             }
         }
     }
@@ -735,13 +735,13 @@ QString TAdminReportsPage::fillReportParams()
     if (!ui->selectSyllabiGroup->isHidden()) {
         params.syllabusNum = ui->selectSyllabi->currentValue();
         if (params.syllabusNum >= 0)
-            params.syllabusText = ui->selectSyllabi->currentText();
+            params.texts.syllabus = ui->selectSyllabi->currentText();
     }
     params.listSyllabusLevels = report == TReportParams::SyllabusLevelsReport;
     if (!ui->selectTopicsGroup->isHidden()) {
         params.topicNum = ui->selectTopics->currentValue();
         if (params.topicNum >= 0)
-            params.topicText = ui->selectTopics->currentText();
+            params.texts.topic = ui->selectTopics->currentText();
     }
     if (ui->selectPercentage->isEnabled() && !ui->selectPercentage->isHidden())
         ui->selectPercentage->storeReportParams(params);
@@ -749,7 +749,7 @@ QString TAdminReportsPage::fillReportParams()
     if (m_currentReport.selectTests) {
         params.testNum = ui->testSelect->currentValue();
         if (params.testNum > 0) {
-            params.testText = ui->testSelect->currentItem()->data(0, fullNameRole).toString();
+            params.texts.test = ui->testSelect->currentItem()->data(0, fullNameRole).toString();
             if (report == TReportParams::TestOverallReport)
                 params.reportIndex = 1;
         }
@@ -766,7 +766,7 @@ QString TAdminReportsPage::fillReportParams()
     if (m_currentReport.selectCourses) {
         params.courseNum = ui->courseSelect->currentValue();
         if (params.courseNum > 0)
-            params.courseText = ui->courseSelect->currentItem()->data(0, fullNameRole).toString();
+            params.texts.course = ui->courseSelect->currentItem()->data(0, fullNameRole).toString();
         params.setCourseAttempt(m_courseAttemptGroup->checkedId(),
                                 ui->comboCourseAttempts->currentValue(0));
     }

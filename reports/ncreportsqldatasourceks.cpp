@@ -71,10 +71,10 @@ bool NCReportSQLDataSourceKS::open()
         return false;
     const QSqlRecord record = query()->record();
     if (m_params) {
-        for (const QString &name : m_params->durationTextColumns)
+        for (const QString &name : m_params->columns.durationTexts)
             m_durationColumns.append(record.indexOf(name));
-        for (auto it = m_params->translatedColumns.constBegin();
-             it != m_params->translatedColumns.constEnd(); ++it) {
+        for (auto it = m_params->columns.translated.constBegin();
+             it != m_params->columns.translated.constEnd(); ++it) {
             const int column = record.indexOf(it.key());
             if (column >= 0)
                 m_translatedContexts.insert(column, it.value());
@@ -119,11 +119,11 @@ bool NCReportSQLDataSourceKS::translates(int column, int context) const
     bool converted = false;
     if (m_courseNumColumn >= 0) {
         const int number = numberAt(m_courseNumColumn, &converted);
-        return converted && m_params->translatedContentNums.contains(number);
+        return converted && m_params->translations.contentNums.contains(number);
     }
     if (m_syllabusNumColumn >= 0) {
         const int number = numberAt(m_syllabusNumColumn, &converted);
-        return converted && m_params->translatedSyllabusNums.contains(number);
+        return converted && m_params->translations.syllabusNums.contains(number);
     }
     return context >= 0;
 }
@@ -140,8 +140,8 @@ void NCReportSQLDataSourceKS::followRhythmStyle() const
     bool converted = false;
     if (m_syllabusNumColumn >= 0) {
         const int syllabus = numberAt(m_syllabusNumColumn, &converted);
-        const auto style = m_params->syllabusRhythmNames.constFind(syllabus);
-        if (converted && style != m_params->syllabusRhythmNames.constEnd())
+        const auto style = m_params->translations.rhythmNames.constFind(syllabus);
+        if (converted && style != m_params->translations.rhythmNames.constEnd())
             m_rhythmUs = style.value();
     } else if (m_rhythmUsColumn >= 0) {
         const int flag = numberAt(m_rhythmUsColumn, &converted);

@@ -133,14 +133,14 @@ QString exportReportCsv(TReportParams *params, const QString &fileName)
                                             QRegularExpression::CaseInsensitiveOption);
     for (int i = 0; i < record.count(); ++i) {
         const QString name = record.fieldName(i);
-        if (params->hiddenColumns.contains(name) || name == minutesColumn) {
+        if (params->columns.hidden.contains(name) || name == minutesColumn) {
             kinds.append(CsvColumn::Hidden);
             continue;
         }
         const QString plain = QString(name).replace(complex, QStringLiteral("DETAILED"));
         writeField(stream, titles.value(name, readable ? readableColumnName(plain) : plain), first);
         first = false;
-        if (!params->yesNoColumns.contains(name))
+        if (!params->columns.yesNo.contains(name))
             kinds.append(timeKind(name));
         else
             kinds.append(instrumentFlagColumns.contains(name) ? CsvColumn::Instrument

@@ -2,6 +2,9 @@
 #define REPORTS_REPORTPARAMS_H
 
 #include "data/courses/reportpercentage.h"
+#include "reports/reportchoicetexts.h"
+#include "reports/reportcolumns.h"
+#include "reports/reporttranslations.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -107,8 +110,9 @@ public:
     // Every choice and output back to its default.
     void reset();
     // Takes the type's definition of reportIndex from the catalogue, builds
-    // sqlText and the lists and parameters of the type, then the syllabi's
-    // rhythm-name styles and translated numbers. "Unknown report type %1"
+    // sqlText, the headings and the columns from the type's recipe
+    // (reports/reportrecipes.cpp), then the syllabi's rhythm-name styles
+    // and translated numbers. "Unknown report type %1"
     // (code 16), the request unchanged, for a type the catalogue lacks; the
     // latest activities (25) need no catalogue.
     bool prepareReport(TTaskResult &result);
@@ -136,6 +140,11 @@ public:
     QString courseAttemptText() const;
     QString testResultsText() const;
     QString inactiveText() const;
+    // Which test and course attempts the activity summary counts, and how.
+    QString activityAttemptsText() const;
+    // The text of a named heading of the recipes: "className", "dateRange"
+    // ...; empty for a name no recipe uses.
+    QString headingText(const QString &name) const;
 
     int reportType = 0;
     // Which of the type's definitions to run.
@@ -174,74 +183,26 @@ public:
     Attempts courseAttempts;
     bool hideLessons = true;
     // The choices as the report headings name them; "All" by default.
-    QString userText;
-    QString classText;
-    QString topicText;
-    QString syllabusText;
-    QString testText;
-    QString courseText;
-    // Result columns of 0/1 flags that the CSV export writes as words.
-    QStringList yesNoColumns;
+    TReportChoiceTexts texts;
     QString countryCode;
     // The CSV export begins with a line for each report parameter.
     bool csvIncludeParameters = false;
-    // Display formats of date and date-time columns, by column name.
-    QMap<QString, QString> columnFormats;
     QString firstNamePlaceholder;
     QString lastNamePlaceholder;
     // Named texts that the report's headings show.
     QMap<QString, QString> reportParameters;
-    // Key and sort columns that the grids and the CSV export leave out.
-    QStringList hiddenColumns;
+    // The hidden, yes/no, translated and worded columns and the display
+    // formats of the dates.
+    TReportColumns columns;
     bool loginNamesOnly = false;
-    QStringList durationTextColumns;
     QString selectColumns;
-    // Syllabus number to its rhythm-name style (RHYTHM_US).
-    QMap<int, int> syllabusRhythmNames;
-    // Column name to the content context its texts are translated under.
-    QMap<QString, int> translatedColumns;
-    // Courses and tests, and syllabi, whose texts are shown translated.
-    QList<int> translatedContentNums;
-    QList<int> translatedSyllabusNums;
+    TReportTranslations translations;
     QString sqlText;
     // The report definition in the report kit's XML form; empty when the
     // catalogue has none for the type and index.
     QString definitionXml;
 
 private:
-    using QueryBuilder = void (TReportParams::*)();
-    // The builder of the report type's query; null for none.
-    static QueryBuilder queryBuilder(int type);
-    void prepareClassUsers();
-    void prepareClassSyllabi();
-    void prepareClassLevels();
-    void prepareClassTopics();
-    void prepareClassListing(const QString &viewPart, const QString &sort);
-    void prepareSyllabi();
-    void prepareTests();
-    void prepareCourses();
-    void setTimeslotColumnFormats();
-    void prepareTestEntries();
-    void prepareTestEntryResults();
-    void prepareTestStatus();
-    void prepareTestOverall();
-    // The test result headings that types 11 and 13 share.
-    void setTestResultParameters();
-    void prepareCourseEntries();
-    void prepareCourseEntryResults();
-    void prepareCourseStatus();
-    void prepareCourseOverall();
-    QString listedCourseCondition(const QString &keyColumn) const;
-    void preparePracticeOverall();
-    void preparePracticeSyllabus();
-    void preparePracticeTopic();
-    void preparePracticeDetailed();
-    // The headings of every practice report.
-    void setPracticeParameters();
-    void prepareInactiveStudents();
-    void prepareActivitySummary();
-    void prepareActivityByDate();
-
     QSharedPointer<TSyllabusList> m_syllabi;
     QString m_baseCountryCode;
 };

@@ -134,7 +134,7 @@ void TReportRun::prepareDefinition(NCReportDef *definition)
             field->formatText = shortDateTime;
         const bool dated = field->dataType == NCReportItem::DateType
             || field->dataType == NCReportItem::DateTimeType;
-        const QString format = m_params->columnFormats.value(field->text);
+        const QString format = m_params->columns.formats.value(field->text);
         if (dated && field->source == NCReportItem::ColumnSource && !format.isEmpty())
             field->formatText = format;
     }

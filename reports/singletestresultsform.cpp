@@ -105,14 +105,14 @@ void TSingleTestResultsForm::fillReportParams()
     params.includeRegular = m_courseNum <= 0;
     params.testAttempts.latest = true;
     if (m_testTranslate)
-        params.translatedContentNums.append(m_testNum);
+        params.translations.contentNums.append(m_testNum);
 }
 
 void TSingleTestResultsForm::loadResults()
 {
     fillReportParams();
     TTestEntryGrid *grid = ui->testEntries;
-    grid->translatedCourses = m_reportParams->translatedContentNums;
+    grid->translatedCourses = m_reportParams->translations.contentNums;
     TTaskResult result;
     if (!grid->openReport(*m_reportParams, result, m_database)) {
         grid->setUpdating(false);

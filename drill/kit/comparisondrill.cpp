@@ -28,6 +28,7 @@ void TComparisonDrill::resetComparison(int startTempo)
     questionType = 0;
     beamGrouping.clear();
     beatGrouping.clear();
+    answer = TComparisonAnswer();
     answerPart.clear();
     answerSmf.clearEvents();
     feedbackText.clear();
@@ -98,7 +99,8 @@ QString TComparisonDrill::markSameOrDifferent()
     // The changed notes of the second part show blue on the result page.
     colourChangesOfSecond();
     const bool differ = partsDiffer();
-    if (sameDiffChoice() == (differ ? 1 : 0))
+    const int expected = differ ? TComparisonAnswer::Different : TComparisonAnswer::Same;
+    if (answer.sameOrDifferent == expected)
         return QString();
     feedbackText = sameDiffFeedback(differ);
     return tr("Incorrect.");

@@ -2,6 +2,7 @@
 #define DRILL_KIT_COMPARISONDRILL_H
 
 #include "data/topics/drill.h"
+#include "drill/kit/comparisonanswer.h"
 #include "notation/model/notationpart.h"
 #include "theory/midifile/smf.h"
 
@@ -15,10 +16,9 @@ struct TNotationCompare;
 // a copy of the first part to match the second.
 //
 // A topic's drill makes both parts (each as notation and as a MIDI file
-// with a count-in bar and clicks) and keeps the second one and the
-// student's same-or-different choice; the core marks a highlight and a
-// same-or-different answer, colours the changed notes and shows the result
-// page. The drill form writes the choice or answerPart.
+// with a count-in bar and clicks) and keeps the second one; the core marks
+// a highlight and a same-or-different answer, colours the changed notes and
+// shows the result page. The drill form fills answer or answerPart.
 class TComparisonDrill : public TDrill
 {
     Q_OBJECT
@@ -42,8 +42,6 @@ public:
     virtual TNotationPart &secondNotation() = 0;
     virtual TSMF &secondFile() = 0;
     virtual bool partsDiffer() const = 0;
-    // 0 same, 1 different, -1 nothing chosen.
-    virtual void setSameDiffChoice(int choice) = 0;
     // The question's time signature, a TTimeSigClass::Type.
     virtual int questionTimeSig() const = 0;
 
@@ -54,6 +52,7 @@ public:
     int questionType = 0;
     QString beamGrouping;
     QString beatGrouping;
+    TComparisonAnswer answer;
     TNotationPart answerPart;
     TSMF answerSmf;
     QString feedbackText;
@@ -68,7 +67,6 @@ protected:
     // returns the tallies.
     TNotationCompare colourChangesOfSecond();
 
-    virtual int sameDiffChoice() const = 0;
     // "The second … was DIFFERENT to the first." and its SAME sentence.
     virtual QString sameDiffFeedback(bool differ) const = 0;
     // The feedback of a wrong highlight answer; none by default.

@@ -275,7 +275,7 @@ void TComparisonDrillForm::storeAnswer()
 {
     switch (m_drill->questionType) {
     case TComparisonDrill::SameOrDifferent:
-        m_drill->setSameDiffChoice(m_answerGroup->checkedId());
+        m_drill->answer.sameOrDifferent = m_answerGroup->checkedId();
         break;
     case TComparisonDrill::Highlight:
         if (const TNotationPart *part = m_notation->part(0))

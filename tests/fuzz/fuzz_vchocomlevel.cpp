@@ -104,15 +104,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "a chord said to be the same is the same");
         assessFromData(drill);
         if (drill.questionType == TVChoComLevel::EnterChord) {
-            drill.userChoice = 0;
-            drill.userNotes = drill.secondNotes;
+            drill.answer.choice = 0;
+            drill.answer.notes = drill.secondNotes;
             fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the second chord's notes are right");
-            drill.userNotes.removeLast();
+            drill.answer.notes.removeLast();
             fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "a chord with a note left out is wrong");
         } else {
-            drill.userChoice = drill.chordsDiffer;
+            drill.answer.choice = drill.chordsDiffer;
             fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the right choice is right");
-            drill.userChoice = 1 - drill.chordsDiffer;
+            drill.answer.choice = 1 - drill.chordsDiffer;
             fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "the other choice is wrong");
         }
     }

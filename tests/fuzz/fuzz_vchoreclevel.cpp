@@ -92,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(!drill.questionNotes.isEmpty(), "a chord has notes");
         fuzzCheck(drill.questionNoteCount == drill.questionNotes.count(),
                   "the note count is the notes'");
-        drill.answerIndex = -1;
-        drill.answerNotes = drill.questionNotes;
+        drill.answer.choice = -1;
+        drill.answer.notes = drill.questionNotes;
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the chord's own notes are right");
-        drill.answerIndex = randomInt(drill.chordChoices.count() + 1);
-        fuzzCheck(drill.isAnswerCorrect().isEmpty() == (drill.answerIndex == drill.correctIndex),
+        drill.answer.choice = randomInt(drill.chordChoices.count() + 1);
+        fuzzCheck(drill.isAnswerCorrect().isEmpty() == (drill.answer.choice == drill.correctIndex),
                   "only the right choice is right");
     }
     return 0;

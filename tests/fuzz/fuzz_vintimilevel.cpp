@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the second note completes the interval");
         drill.answerNotes = drill.expectedNotes;
         std::swap(drill.answerNotes[0], drill.answerNotes[1]);
-        drill.answerCount = 2;
+        drill.sungCount = 2;
         fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "the notes swapped are wrong");
     }
     return 0;

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             fuzzCheck(midi >= lowestNote && midi <= highestNote, "a random question stays in C4..C6");
         }
     }
-    drill.answerInterval = TIntervalNameClass::intMaj3;
+    drill.answer.choice = TIntervalNameClass::intMaj3;
     drill.isAnswerCorrect();
     return 0;
 }

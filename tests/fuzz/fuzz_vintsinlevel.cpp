@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(qAbs(second - first) == intervalSemitones(item.interval),
                   "the second note completes the interval");
         drill.answerNotes = drill.expectedNotes;
-        drill.answerCount = 2;
+        drill.sungCount = 2;
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the expected notes are right");
         drill.answerNotes = drill.expectedNotes;
         drill.answerNotes[1].setPitch(drill.answerNotes.at(0).pitch());

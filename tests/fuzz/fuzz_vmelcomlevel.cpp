@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                            : level.melodyRhythm.simpleTempo),
                   "the tempo is the level's for the metre");
 
-        drill.sameDiffAnswer = drill.melodiesDiffer ? 1 : 0;
+        drill.answer.sameOrDifferent = drill.melodiesDiffer ? 1 : 0;
         if (drill.questionType == TVMelComLevel::Highlight) {
             drill.highlightChangedNotes();
             drill.answerPart.assign(drill.firstPart, true, false, true);
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the right answer is right");
         if (drill.questionType == TVMelComLevel::SameOrDifferent) {
-            drill.sameDiffAnswer = 1 - drill.sameDiffAnswer;
+            drill.answer.sameOrDifferent = 1 - drill.answer.sameOrDifferent;
             fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "the other choice is wrong");
         } else if (drill.questionType == TVMelComLevel::Notate) {
             drill.answerPart.assign(drill.firstPart, true, false, true);

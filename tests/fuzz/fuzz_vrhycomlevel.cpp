@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         fuzzCheck(drill.alteredBars <= std::max(1, level.numAlterations)
                       && drill.alteredBars <= drill.generator.bars.size(),
                   "no more bars change than the level alters");
-        drill.userChoice = drill.rhythmsDiffer;
+        drill.answer.sameOrDifferent = drill.rhythmsDiffer;
         if (drill.questionType == TVRhyComLevel::Highlight) {
             drill.highlightChangedNotes();
             drill.answerPart.assign(drill.firstPart, true, false, true);
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the right answer is right");
         if (drill.questionType == TVRhyComLevel::SameOrDifferent) {
-            drill.userChoice = 1 - drill.rhythmsDiffer;
+            drill.answer.sameOrDifferent = 1 - drill.rhythmsDiffer;
             fuzzCheck(!drill.isAnswerCorrect().isEmpty(), "the other choice is wrong");
         } else if (drill.questionType == TVRhyComLevel::Notate) {
             drill.answerPart.assign(drill.firstPart, true, false, true);

@@ -87,12 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                   "the melodic minor is never asked descending");
         fuzzCheck(drill.questionNoteCount == drill.questionNotes.count(),
                   "the note count is the notes'");
-        drill.chosenIndex = -1;
-        drill.answerNotes = drill.questionNotes;
+        drill.answer.choice = -1;
+        drill.answer.notes = drill.questionNotes;
         fuzzCheck(drill.isAnswerCorrect().isEmpty(), "the scale's own notes are right");
-        drill.answerNotes.clear();
-        drill.chosenIndex = randomInt(drill.choices.count());
-        fuzzCheck(drill.isAnswerCorrect().isEmpty() == (drill.chosenIndex == drill.correctIndex),
+        drill.answer.notes.clear();
+        drill.answer.choice = randomInt(drill.choices.count());
+        fuzzCheck(drill.isAnswerCorrect().isEmpty() == (drill.answer.choice == drill.correctIndex),
                   "only the right choice is right");
     }
     return 0;

@@ -721,21 +721,21 @@ void TestAdminReportsPage::requestFilled()
     const TReportParams &params = m_page->reportParams();
     QCOMPARE(params.reportType, report);
     QCOMPARE(params.userAccess, int(TUser::Teacher));
-    QVERIFY(params.translatedContentNums.contains(ReportSeedSchool::reservedTest)
+    QVERIFY(params.translations.contentNums.contains(ReportSeedSchool::reservedTest)
             || report != TReportParams::TestOverallReport
             || !m_seeded->session().courses()->findCourse(ReportSeedSchool::reservedTest));
     const QMap<QString, QString> actual{
         {"userNum", num(params.userNum)},
-        {"userText", params.userText},
+        {"userText", params.texts.user},
         {"classNum", num(params.classNum)},
-        {"classText", params.classText},
+        {"classText", params.texts.schoolClass},
         {"syllabusNum", num(params.syllabusNum)},
         {"syllabusNumAbove0", num(params.syllabusNum > 0)},
         {"topicNum", num(params.topicNum)},
         {"dates", num(params.dateFrom.isValid() && params.dateTo.isValid())},
         {"reportIndex", num(params.reportIndex)},
         {"testNum", num(params.testNum)},
-        {"testText", params.testText},
+        {"testText", params.texts.test},
         {"includeNotAttempted", num(params.includeNotAttempted)},
         {"testAttemptLatest", num(params.testAttempts.latest)},
         {"listSyllabusLevels", num(params.listSyllabusLevels)},

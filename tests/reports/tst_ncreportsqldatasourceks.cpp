@@ -64,9 +64,9 @@ void TestReportSqlDataSource::valuesTranslatedAndWorded()
                                        "LEVEL_NAME from rdb$database");
     params.sqlText = row.arg(durationTitle).arg(1) + QStringLiteral(" union all ")
         + row.arg(durationTitle).arg(0);
-    params.translatedColumns = {{QStringLiteral("COURSE_NAME"), 48},
+    params.columns.translated = {{QStringLiteral("COURSE_NAME"), 48},
                                 {QStringLiteral("LEVEL_NAME"), 59}};
-    params.durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    params.columns.durationTexts = QStringList{QStringLiteral("ENTRY_TITLE")};
 
     NCReportSQLDataSourceKS source;
     source.setId(QStringLiteral("test"));
@@ -161,10 +161,10 @@ void TestReportSqlDataSource::translatesByRule()
     QVERIFY2(german.errorText().isEmpty(), qPrintable(german.errorText()));
     TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     params.sqlText = QStringLiteral("select %1 from rdb$database").arg(columns);
-    params.translatedColumns = {{QStringLiteral("CLASS_NAME"), 45},
+    params.columns.translated = {{QStringLiteral("CLASS_NAME"), 45},
                                 {QStringLiteral("COURSE_NAME"), 48}};
-    params.translatedContentNums = contentNums;
-    params.translatedSyllabusNums = syllabusNums;
+    params.translations.contentNums = contentNums;
+    params.translations.syllabusNums = syllabusNums;
     NCReportSQLDataSourceKS source;
     source.setReportParams(&params, m_database->connectionName());
     QVERIFY2(source.open(), qPrintable(source.errorText()));
@@ -185,8 +185,8 @@ void TestReportSqlDataSource::rhythmStyleFollowsRows()
     params.sqlText = row.arg(durationTitle).arg(1) + QStringLiteral(" union all ")
         + row.arg(durationTitle).arg(2) + QStringLiteral(" union all ")
         + row.arg(durationTitle).arg(3);
-    params.durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
-    params.syllabusRhythmNames = {{1, 1}, {3, 0}};
+    params.columns.durationTexts = QStringList{QStringLiteral("ENTRY_TITLE")};
+    params.translations.rhythmNames = {{1, 1}, {3, 0}};
     NCReportSQLDataSourceKS source;
     source.setReportParams(&params, m_database->connectionName());
     QVERIFY2(source.open(), qPrintable(source.errorText()));
@@ -204,7 +204,7 @@ void TestReportSqlDataSource::rhythmStyleFromSetting()
     params.sqlText = QStringLiteral("select cast('%1' as varchar(60)) as ENTRY_TITLE from "
                                     "rdb$database")
                          .arg(durationTitle);
-    params.durationTextColumns = QStringList{QStringLiteral("ENTRY_TITLE")};
+    params.columns.durationTexts = QStringList{QStringLiteral("ENTRY_TITLE")};
     for (const int style : {TDuration::American, TDuration::British}) {
         TProgramSettings::instance()->LANG_RHYTHM = style;
         NCReportSQLDataSourceKS source;

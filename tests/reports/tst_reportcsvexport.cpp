@@ -65,8 +65,8 @@ void TestReportCsvExport::writesRowsAsTheReportReadsThem()
         + row.arg(2).arg(QStringLiteral("'=1+1'")).arg(0).arg(0)
         + QStringLiteral(" union all ")
         + row.arg(3).arg(QStringLiteral("'  @sum'")).arg(QStringLiteral("null")).arg(0);
-    params.hiddenColumns = QStringList{QStringLiteral("KEY_NUM")};
-    params.yesNoColumns = QStringList{QStringLiteral("FLAG"), QStringLiteral("USE_GUITAR"),
+    params.columns.hidden = QStringList{QStringLiteral("KEY_NUM")};
+    params.columns.yesNo = QStringList{QStringLiteral("FLAG"), QStringLiteral("USE_GUITAR"),
                                       QStringLiteral("KEY_NUM")};
     params.csvIncludeParameters = true;
     params.reportParameters = {{QStringLiteral("dateRange"), QStringLiteral("All")},
@@ -146,7 +146,7 @@ void TestReportCsvExport::headedWithTheReportsOwnTitles()
         "cast('Violins' as varchar(20)) as CLASS_NAME, cast('Intervals' as varchar(20)) "
         "as TOPIC_NAME, 12 as PRAC_ATTEMPTED, 9 as PRAC_CORRECT, 75 as COMPLEX_PERC "
         "from rdb$database");
-    params.hiddenColumns = QStringList{QStringLiteral("USER_NUM")};
+    params.columns.hidden = QStringList{QStringLiteral("USER_NUM")};
     params.definitionXml = QStringLiteral(
         "<report name=\"Practice\" pageSize=\"A4\" orientation=\"portrait\">"
         "<datasources><datasource id=\"main\" type=\"sql\" openRole=\"begin\"/></datasources>"

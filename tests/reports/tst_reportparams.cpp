@@ -6,6 +6,7 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
+#include "support/standinreporttypes.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
@@ -61,13 +62,7 @@ void TestReportParams::initTestCase()
 // definition.
 void TestReportParams::init()
 {
-    for (const int number : {1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 21}) {
-        auto *type = new TReportType;
-        type->number = number;
-        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
-                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
-        reportTypeList().append(type);
-    }
+    addStandInReportTypes({1, 2, 3, 4, 5, 6, 9, 10, 11, 14, 15, 16, 17, 21});
 }
 
 void TestReportParams::cleanup()
@@ -250,12 +245,12 @@ void TestReportParams::practiceStatements()
     TTaskResult result;
     QVERIFY2(request.prepareReport(result), qPrintable(result.fullText()));
     QCOMPARE(request.sqlText, expected);
-    QCOMPARE(request.hiddenColumns,
+    QCOMPARE(request.columns.hidden,
              QStringList{reportType == TReportParams::PracticeTopicReport
                              ? QStringLiteral("TOPIC_NUM")
                              : QStringLiteral("SYLLABUS_NUM")});
-    QCOMPARE(request.translatedColumns.value(QStringLiteral("TOPIC_NAME")), int(ccTopicName));
-    QCOMPARE(request.translatedColumns.value(QStringLiteral("CLASS_NAME")), int(ccClassName));
+    QCOMPARE(request.columns.translated.value(QStringLiteral("TOPIC_NAME")), int(ccTopicName));
+    QCOMPARE(request.columns.translated.value(QStringLiteral("CLASS_NAME")), int(ccClassName));
 }
 
 // The latest activity reads only the user, the application and the row
@@ -275,8 +270,8 @@ void TestReportParams::latestActivityStatement()
     QCOMPARE(request.sqlText,
              QStringLiteral("SELECT * FROM RES_USER_LATEST_ACTIVITY( 12, 1, 20 ) ORDER BY "
                             "STATS_DATE DESC, ACTIVITY_TYPE DESC"));
-    QVERIFY(request.hiddenColumns.contains(QStringLiteral("TOPIC_NUM")));
-    QVERIFY(request.hiddenColumns.contains(QStringLiteral("COURSE_NUM")));
+    QVERIFY(request.columns.hidden.contains(QStringLiteral("TOPIC_NUM")));
+    QVERIFY(request.columns.hidden.contains(QStringLiteral("COURSE_NUM")));
 }
 
 // Texts between quotes in the statement cannot end their quotes early, and
@@ -331,9 +326,9 @@ void TestReportParams::resetRestoresTheDefaults()
     request.userAccess = 1;
     request.inactiveKind = TReportParams::NeverLoggedIn;
     request.listSyllabusLevels = true;
-    request.userText = QStringLiteral("O'Neil, Zoë");
-    request.classText = request.topicText = request.syllabusText = request.testText =
-        request.courseText = request.userText;
+    request.texts.user = QStringLiteral("O'Neil, Zoë");
+    request.texts.schoolClass = request.texts.topic = request.texts.syllabus = request.texts.test =
+        request.texts.course = request.texts.user;
     request.reportType = TReportParams::PracticeTopicReport;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
@@ -348,15 +343,15 @@ void TestReportParams::resetRestoresTheDefaults()
     QCOMPARE(request.syllabusNum, 0);
     QVERIFY(!request.practiceQuerySwitch);
     QCOMPARE(request.latestActivityCount, 0);
-    QVERIFY(request.hiddenColumns.isEmpty());
+    QVERIFY(request.columns.hidden.isEmpty());
     QVERIFY(request.detailed);
     QCOMPARE(request.percentage, 0);
     QVERIFY(request.percentageWarning.isEmpty());
     QCOMPARE(request.userAccess, 3);
     QCOMPARE(request.inactiveKind, 0);
     QVERIFY(!request.listSyllabusLevels);
-    for (const QString *text : {&request.userText, &request.classText, &request.topicText,
-                                &request.syllabusText, &request.testText, &request.courseText})
+    for (const QString *text : {&request.texts.user, &request.texts.schoolClass, &request.texts.topic,
+                                &request.texts.syllabus, &request.texts.test, &request.texts.course})
         QCOMPARE(*text, QStringLiteral("All"));
     TProgramSettings::instance()->setApplication(1);
 }
@@ -382,29 +377,29 @@ void TestReportParams::definitionFromTheCatalogue()
         request.reset();
         request.reportType = typeWithoutBuilder;
         request.reportIndex = index;
-        request.translatedSyllabusNums = {42};
+        request.translations.syllabusNums = {42};
         request.sqlText = QStringLiteral("kept");
         QVERIFY(request.prepareReport(result));
         QCOMPARE(request.definitionXml, xml);
-        QCOMPARE(request.translatedSyllabusNums, QList<int>{42});
+        QCOMPARE(request.translations.syllabusNums, QList<int>{42});
         QCOMPARE(request.sqlText, QStringLiteral("kept"));
     }
     request.reportParameters.insert(QStringLiteral("dateRange"), QStringLiteral("All"));
-    request.columnFormats.insert(QStringLiteral("WHEN"), QStringLiteral("yyyy"));
-    request.yesNoColumns.append(QStringLiteral("USE_MIDI"));
+    request.columns.formats.insert(QStringLiteral("WHEN"), QStringLiteral("yyyy"));
+    request.columns.yesNo.append(QStringLiteral("USE_MIDI"));
     request.csvIncludeParameters = true;
-    request.syllabusRhythmNames.insert(3, 1);
-    request.translatedContentNums.append(5);
+    request.translations.rhythmNames.insert(3, 1);
+    request.translations.contentNums.append(5);
     request.reportIndex = 1;
     request.reset();
     QVERIFY(request.definitionXml.isEmpty());
     QVERIFY(request.reportParameters.isEmpty());
-    QVERIFY(request.columnFormats.isEmpty());
-    QVERIFY(request.yesNoColumns.isEmpty());
+    QVERIFY(request.columns.formats.isEmpty());
+    QVERIFY(request.columns.yesNo.isEmpty());
     QVERIFY(!request.csvIncludeParameters);
-    QVERIFY(request.syllabusRhythmNames.isEmpty());
-    QVERIFY(request.translatedContentNums.isEmpty());
-    QVERIFY(request.translatedSyllabusNums.isEmpty());
+    QVERIFY(request.translations.rhythmNames.isEmpty());
+    QVERIFY(request.translations.contentNums.isEmpty());
+    QVERIFY(request.translations.syllabusNums.isEmpty());
     QCOMPARE(request.reportIndex, 0);
 }
 
@@ -649,18 +644,18 @@ void TestReportParams::syllabusMapsFilledOnce()
     request.reportType = TReportParams::PracticeTopicReport;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
-    QVERIFY(request.syllabusRhythmNames.isEmpty());
-    QCOMPARE(request.translatedSyllabusNums, translated);
+    QVERIFY(request.translations.rhythmNames.isEmpty());
+    QCOMPARE(request.translations.syllabusNums, translated);
 
     request.reset();
     request.reportType = TReportParams::CourseEntriesReport;
     QVERIFY(request.prepareReport(result));
-    QCOMPARE(request.syllabusRhythmNames.keys(), (QList<int>{1, 5}));
-    request.syllabusRhythmNames = {{7, 1}};
-    request.translatedSyllabusNums = {7};
+    QCOMPARE(request.translations.rhythmNames.keys(), (QList<int>{1, 5}));
+    request.translations.rhythmNames = {{7, 1}};
+    request.translations.syllabusNums = {7};
     QVERIFY(request.prepareReport(result));
-    QCOMPARE(request.syllabusRhythmNames, (QMap<int, int>{{7, 1}}));
-    QCOMPARE(request.translatedSyllabusNums, QList<int>{7});
+    QCOMPARE(request.translations.rhythmNames, (QMap<int, int>{{7, 1}}));
+    QCOMPARE(request.translations.syllabusNums, QList<int>{7});
 }
 
 void TestReportParams::entryListingColumns_data()
@@ -686,15 +681,15 @@ void TestReportParams::entryListingColumns()
     QFETCH(QString, parameter);
     TReportParams request(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
     request.reportType = reportType;
-    request.testText = QStringLiteral("Quiz d'été");
-    request.courseText = request.testText;
+    request.texts.test = QStringLiteral("Quiz d'été");
+    request.texts.course = request.texts.test;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
-    QTEST(request.hiddenColumns, "hidden");
-    QCOMPARE(request.yesNoColumns,
+    QTEST(request.columns.hidden, "hidden");
+    QCOMPARE(request.columns.yesNo,
              (QStringList{"RESUME", "TELLANSWER", "TEMPO_CHANGE", "RESULTS_USER_VIEW",
                           "RESULTS_SHOW_END", "HIDDEN"}));
-    QCOMPARE(request.reportParameters, (QMap<QString, QString>{{parameter, request.testText}}));
+    QCOMPARE(request.reportParameters, (QMap<QString, QString>{{parameter, request.texts.test}}));
 }
 
 void TestReportParams::classAndSyllabusStatements_data()
@@ -768,8 +763,8 @@ void TestReportParams::classAndSyllabusStatements()
     request.classNum = number;
     request.syllabusNum = number;
     request.loginNamesOnly = loginNamesOnly;
-    request.classText = QStringLiteral("Chœur d'été");
-    request.syllabusText = request.classText;
+    request.texts.schoolClass = QStringLiteral("Chœur d'été");
+    request.texts.syllabus = request.texts.schoolClass;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
     QTEST(request.sqlText, "expected");
@@ -777,20 +772,20 @@ void TestReportParams::classAndSyllabusStatements()
                          || reportType == TReportParams::SyllabusLevelsReport;
     QCOMPARE(request.reportParameters.value(syllabi ? QStringLiteral("syllabusName")
                                                     : QStringLiteral("className")),
-             request.classText);
-    QCOMPARE(request.durationTextColumns.contains(QStringLiteral("LEVEL_DESC")),
+             request.texts.schoolClass);
+    QCOMPARE(request.columns.durationTexts.contains(QStringLiteral("LEVEL_DESC")),
              reportType == TReportParams::SyllabusLevelsReport);
     if (reportType == TReportParams::ClassUsersReport) {
         QCOMPARE(request.reportParameters.value(QStringLiteral("LOGIN_ACCESS")),
                  QStringLiteral("3"));
-        QCOMPARE(request.hiddenColumns,
+        QCOMPARE(request.columns.hidden,
                  (QStringList{"USER_NUM", "USER_ACCESS", "CLASS_NUM"}));
-        QCOMPARE(request.translatedColumns.value(QStringLiteral("VOICE_NAME")), 72);
+        QCOMPARE(request.columns.translated.value(QStringLiteral("VOICE_NAME")), 72);
     }
     if (syllabi) {
-        QCOMPARE(request.yesNoColumns,
+        QCOMPARE(request.columns.yesNo,
                  (QStringList{"RHYTHM_US", "RHYTHM_UK", "RANDOM_INSTRUMENT", "HIDDEN"}));
-        QCOMPARE(request.translatedColumns.value(QStringLiteral("SYLLABUS_COUNTRY")), 47);
+        QCOMPARE(request.columns.translated.value(QStringLiteral("SYLLABUS_COUNTRY")), 47);
     }
 }
 
@@ -836,24 +831,24 @@ void TestReportParams::testAndCourseListings()
     request.testNum = number;
     request.courseNum = number;
     request.userNum = 12;
-    request.testText = QStringLiteral("Quiz d'été");
-    request.courseText = request.testText;
+    request.texts.test = QStringLiteral("Quiz d'été");
+    request.texts.course = request.texts.test;
     TTaskResult result;
     QVERIFY(request.prepareReport(result));
     QTEST(request.sqlText, "expected");
-    QCOMPARE(request.reportParameters.value(parameter), request.testText);
-    QCOMPARE(request.columnFormats.value(QStringLiteral("START_DATE")), dateFormatWithWeekday(QLocale()));
-    QCOMPARE(request.columnFormats.value(QStringLiteral("START_TIME_TO")),
+    QCOMPARE(request.reportParameters.value(parameter), request.texts.test);
+    QCOMPARE(request.columns.formats.value(QStringLiteral("START_DATE")), dateFormatWithWeekday(QLocale()));
+    QCOMPARE(request.columns.formats.value(QStringLiteral("START_TIME_TO")),
              timeFormatWithoutSeconds(QLocale()));
-    QVERIFY(request.hiddenColumns.contains(QStringLiteral("SUB_RECORD_TYPE")));
-    QVERIFY(request.hiddenColumns.contains(QStringLiteral("TIMESLOT_SEQ")));
-    QCOMPARE(request.yesNoColumns.contains(QStringLiteral("TELLANSWER")),
+    QVERIFY(request.columns.hidden.contains(QStringLiteral("SUB_RECORD_TYPE")));
+    QVERIFY(request.columns.hidden.contains(QStringLiteral("TIMESLOT_SEQ")));
+    QCOMPARE(request.columns.yesNo.contains(QStringLiteral("TELLANSWER")),
              reportType == TReportParams::TestsReport);
-    QCOMPARE(request.translatedColumns.value(reportType == TReportParams::TestsReport
+    QCOMPARE(request.columns.translated.value(reportType == TReportParams::TestsReport
                                                  ? QStringLiteral("TEST_NAME")
                                                  : QStringLiteral("COURSE_NAME")),
              int(ccCourseName));
-    QCOMPARE(request.translatedColumns.value(QStringLiteral("COPYRIGHT_MESSAGE")),
+    QCOMPARE(request.columns.translated.value(QStringLiteral("COPYRIGHT_MESSAGE")),
              int(ccCourseCopyright));
 }
 

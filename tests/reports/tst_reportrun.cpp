@@ -202,7 +202,7 @@ void TestReportRun::paper()
 void TestReportRun::dateFormats()
 {
     TReportParams params(QSharedPointer<TSyllabusList>::create(), QStringLiteral("US"));
-    params.columnFormats = {{QStringLiteral("DAY"), QStringLiteral("yyyy-MM-dd")},
+    params.columns.formats = {{QStringLiteral("DAY"), QStringLiteral("yyyy-MM-dd")},
                             {QStringLiteral("NAME"), QStringLiteral("yyyy")},
                             {QStringLiteral("OTHER"), QString()}};
     DefinitionProbe run(&params, nullptr);

@@ -872,15 +872,15 @@ void TestResultReports::printedHeadings()
     QFETCH(QString, choices);
     QFETCH(QStringList, lines);
     const std::unique_ptr<TReportParams> params = resultReportRequest(choices);
-    params->classText = QStringLiteral("Brass");
-    params->userText = QStringLiteral("Eve");
-    params->syllabusText = QStringLiteral("Standard");
+    params->texts.schoolClass = QStringLiteral("Brass");
+    params->texts.user = QStringLiteral("Eve");
+    params->texts.syllabus = QStringLiteral("Standard");
     if (params->percentage != 0)
         params->percentageWarning = QStringLiteral("Some results may be left out.");
     if (params->userNum == 0)
-        params->userText = QStringLiteral("All");
+        params->texts.user = QStringLiteral("All");
     else
-        params->classText = QStringLiteral("All");
+        params->texts.schoolClass = QStringLiteral("All");
     const QVector<PdfWord> words = savedPdfWords(params.get());
     QVERIFY(!words.isEmpty());
     for (const QString &line : qAsConst(lines)) {
@@ -917,7 +917,7 @@ void TestResultReports::emptyReportSaysSo()
 {
     const std::unique_ptr<TReportParams> params
         = resultReportRequest("type=9 user=" + num(ReportSeedSchool::finn));
-    params->userText = QStringLiteral("Finn");
+    params->texts.user = QStringLiteral("Finn");
     const QVector<PdfWord> words = savedPdfWords(params.get());
     QVERIFY(!words.isEmpty());
     QCOMPARE(pdfLine(words, QStringLiteral("No")),
@@ -937,8 +937,8 @@ void TestResultReports::previewOnScreen()
         QStringLiteral("type=13 class=%1 test=%2 notattempted=1")
             .arg(ReportSeedSchool::choirClass)
             .arg(ReportSeedSchool::winterTest));
-    params->classText = QStringLiteral("Chœur Ærø");
-    params->testText = QStringLiteral("Test d'Hiver");
+    params->texts.schoolClass = QStringLiteral("Chœur Ærø");
+    params->texts.test = QStringLiteral("Test d'Hiver");
     QStringList shown;
     bool saved = false;
     onNextModal<NCReportPreviewWindowKS>([&](NCReportPreviewWindowKS *window) {

@@ -168,7 +168,7 @@ void TestResultReportsCloud::practiceReportPreviews()
 {
     const std::unique_ptr<TReportParams> params = resultReportRequest(
         QStringLiteral("type=9 class=%1").arg(ReportSeedSchool::brassClass));
-    params->classText = QStringLiteral("Brass d'Or");
+    params->texts.schoolClass = QStringLiteral("Brass d'Or");
     QStringList shown;
     onNextModal<NCReportPreviewWindowKS>([&shown](NCReportPreviewWindowKS *window) {
         NCReportPreviewOutput *output = window->pageContainer()->output();

@@ -5,6 +5,7 @@
 #include "data/topics/syllabuslist.h"
 #include "reports/reportparams.h"
 #include "reports/reporttypelist.h"
+#include "support/standinreporttypes.h"
 #include "support/testregistry.h"
 
 #include <QLocale>
@@ -64,13 +65,7 @@ void TestResultReportStatements::initTestCase()
 
 void TestResultReportStatements::init()
 {
-    for (const int number : {7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 23, 24}) {
-        auto *type = new TReportType;
-        type->number = number;
-        type->definitions = {TReportXml{number, 0, QStringLiteral("en_US"),
-                                        QStringLiteral("<report type=\"%1\"/>").arg(number)}};
-        reportTypeList().append(type);
-    }
+    addStandInReportTypes({7, 8, 9, 10, 11, 12, 13, 17, 18, 19, 20, 23, 24});
 }
 
 void TestResultReportStatements::cleanup()
@@ -344,17 +339,17 @@ void TestResultReportStatements::headingsAndColumns()
     QFETCH(QStringList, translated);
     const auto params = request(reportType);
     params->classNum = studentClass;
-    params->classText = QStringLiteral("Year 9");
+    params->texts.schoolClass = QStringLiteral("Year 9");
     TTaskResult result;
     QVERIFY(params->prepareReport(result));
     parameters.sort();
     QCOMPARE(params->reportParameters.keys(), parameters);
     QCOMPARE(params->reportParameters.value(QStringLiteral("className")),
              QStringLiteral("Year 9"));
-    QCOMPARE(params->hiddenColumns, hidden);
-    QCOMPARE(params->yesNoColumns, yesNo);
+    QCOMPARE(params->columns.hidden, hidden);
+    QCOMPARE(params->columns.yesNo, yesNo);
     QStringList shownTranslated;
-    for (auto it = params->translatedColumns.cbegin(); it != params->translatedColumns.cend();
+    for (auto it = params->columns.translated.cbegin(); it != params->columns.translated.cend();
          ++it)
         shownTranslated << QStringLiteral("%1=%2").arg(it.key()).arg(it.value());
     QCOMPARE(shownTranslated, translated);
@@ -393,10 +388,10 @@ void TestResultReportStatements::testDateFormats()
     TTaskResult result;
     QVERIFY(entries->prepareReport(result));
     QVERIFY(overall->prepareReport(result));
-    QCOMPARE(entries->columnFormats.value(QStringLiteral("STATS_DATE")),
+    QCOMPARE(entries->columns.formats.value(QStringLiteral("STATS_DATE")),
              shortDate + QLatin1Char(' ') + timeFormatWithoutSeconds(QLocale()));
-    QCOMPARE(overall->columnFormats.value(QStringLiteral("STATS_DATE")), shortDate);
-    QCOMPARE(overall->columnFormats.value(QStringLiteral("STATS_DATE_START")), shortDate);
+    QCOMPARE(overall->columns.formats.value(QStringLiteral("STATS_DATE")), shortDate);
+    QCOMPARE(overall->columns.formats.value(QStringLiteral("STATS_DATE_START")), shortDate);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestResultReportStatements)

@@ -129,34 +129,34 @@ const RightAnswer rightAnswers[] = {
     {TVIntComTopic::number,
      [](TDrill &drill) {
          auto &comparison = static_cast<TVIntComDrill &>(drill);
-         comparison.userChoice = comparison.correctChoice;
+         comparison.answer.choice = comparison.correctChoice;
      }},
     {TVIntRecTopic::topicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVIntRecDrill &>(drill);
-         recognition.answerInterval = recognition.questionInterval;
+         recognition.answer.choice = recognition.questionInterval;
      }},
     {TVIntSinTopic::number,
      [](TDrill &drill) {
          auto &singing = static_cast<TVIntSinDrill &>(drill);
          singing.answerNotes = singing.expectedNotes;
-         singing.answerCount = singing.expectedCount;
+         singing.sungCount = singing.expectedCount;
      }},
     {TVIntImiTopic::topicNumber,
      [](TDrill &drill) {
          auto &imitation = static_cast<TVIntImiDrill &>(drill);
          imitation.answerNotes = imitation.expectedNotes;
-         imitation.answerCount = imitation.expectedCount;
+         imitation.sungCount = imitation.expectedCount;
      }},
     {TVChoRecTopic::classicalTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
-         recognition.answerIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVChoRecTopic::jazzTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVChoRecDrill &>(drill);
-         recognition.answerIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVCluChoTopic::topicNumber,
      [](TDrill &drill) {
@@ -198,8 +198,8 @@ const RightAnswer rightAnswers[] = {
      [](TDrill &drill) {
          // The right choice, or the second chord written as it sounded.
          auto &comparison = static_cast<TVChoComDrill &>(drill);
-         comparison.userChoice = comparison.chordsDiffer;
-         comparison.userNotes = comparison.secondNotes;
+         comparison.answer.choice = comparison.chordsDiffer;
+         comparison.answer.notes = comparison.secondNotes;
      }},
     {TVRhyDicTopic::topicNumber,
      [](TDrill &drill) {
@@ -216,7 +216,7 @@ const RightAnswer rightAnswers[] = {
     {TVRhyComTopic::topicNumber,
      [](TDrill &drill) {
          auto &comparison = static_cast<TVRhyComDrill &>(drill);
-         comparison.userChoice = comparison.rhythmsDiffer;
+         comparison.answer.sameOrDifferent = comparison.rhythmsDiffer;
          if (comparison.questionType == TVRhyComLevel::Highlight) {
              comparison.highlightChangedNotes();
              comparison.answerPart.assign(comparison.firstPart, true, false, true);
@@ -257,12 +257,12 @@ const RightAnswer rightAnswers[] = {
     {TVScaTopic::classicalTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVScaDrill &>(drill);
-         recognition.chosenIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVScaTopic::jazzTopicNumber,
      [](TDrill &drill) {
          auto &recognition = static_cast<TVScaDrill &>(drill);
-         recognition.chosenIndex = recognition.correctIndex;
+         recognition.answer.choice = recognition.correctIndex;
      }},
     {TVScaSinTopic::classicalTopicNumber,
      [](TDrill &drill) {
@@ -299,7 +299,7 @@ const RightAnswer rightAnswers[] = {
          // The right choice, the changed notes highlighted, or the second
          // melody written out.
          auto &comparison = static_cast<TVMelComDrill &>(drill);
-         comparison.sameDiffAnswer = comparison.melodiesDiffer ? 1 : 0;
+         comparison.answer.sameOrDifferent = comparison.melodiesDiffer ? 1 : 0;
          if (comparison.questionType == TVMelComLevel::Highlight) {
              comparison.highlightChangedNotes();
              comparison.answerPart.assign(comparison.firstPart, true, false, true);

@@ -100,7 +100,7 @@ void TVChoComDrill::resetQuestion()
     secondNotes.clear();
     secondChordName.clear();
     chordsDiffer = 0;
-    userChoice = 0;
+    answer = TChoiceComparisonAnswer();
     questionSmf.clearEvents();
     questionText.clear();
 }
@@ -230,7 +230,8 @@ QString TVChoComDrill::answerText()
 
 QString TVChoComDrill::isAnswerCorrect()
 {
-    if (userChoice < 0)
+    userNotes = answer.notes;
+    if (answer.choice < 0)
         return tr("Answer not selected.");
     if (questionType == TVChoComLevel::EnterChord) {
         if (userNotes.size() != secondNotes.size())
@@ -239,7 +240,7 @@ QString TVChoComDrill::isAnswerCorrect()
         setNoteDurations(secondNotes, harmonicDuration);
         return sameNotes(userNotes, secondNotes, true) ? QString() : tr("Incorrect.");
     }
-    if (userChoice == chordsDiffer)
+    if (answer.choice == chordsDiffer)
         return QString();
     return chordsDiffer == 1 ? tr("The chords were DIFFERENT.  You chose SAME.")
                              : tr("The chords were the SAME.  You chose DIFFERENT.");

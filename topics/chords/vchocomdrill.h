@@ -2,6 +2,7 @@
 #define TOPICS_CHORDS_VCHOCOMDRILL_H
 
 #include "data/topics/drill.h"
+#include "drill/kit/choicecomparisonanswer.h"
 #include "theory/midifile/smf.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/midiplaynote.h"
@@ -19,7 +20,8 @@ class TVChoComLevel;
 // one interval and played with a rest between them; the student says
 // whether they differ or writes the second chord.
 //
-// The drill form writes userChoice and userNotes.
+// The drill form fills answer; marking copies its notes into userNotes,
+// which the result page shows.
 class TVChoComDrill : public TDrill
 {
     Q_OBJECT
@@ -79,8 +81,9 @@ public:
     QString secondChordName;
     int chordsDiffer = 0;
     TSMF questionSmf;
-    // 0 Same, 1 Different, -1 nothing chosen.
-    int userChoice = 0;
+    // The choice is 0 Same, 1 Different, -1 nothing chosen.
+    TChoiceComparisonAnswer answer;
+    // The chord written, as marked.
     QList<TMidiPlayNote> userNotes;
     QString instructions2;
 };

@@ -250,9 +250,9 @@ void TVChoComDrillForm::storeAnswer()
     if (!m_drill)
         return;
     if (m_drill->questionType == TVChoComLevel::EnterChord)
-        m_chordEdit->selectedNotes(m_drill->userNotes);
+        m_chordEdit->selectedNotes(m_drill->answer.notes);
     else
-        m_drill->userChoice = chosenAnswer();
+        m_drill->answer.choice = chosenAnswer();
 }
 
 void TVChoComDrillForm::playMyAnswer()

@@ -81,8 +81,7 @@ void TVChoRecDrill::resetQuestion()
     questionNotes.clear();
     questionPlayNotes.clear();
     questionBlockNotes.clear();
-    answerIndex = -1;
-    enteredNoteCount = 0;
+    answer.clear();
     answerNotes.clear();
     answerPlayNotes.clear();
     answerBlockNotes.clear();
@@ -207,9 +206,9 @@ QString TVChoRecDrill::isAnswerCorrect()
     answerDoNote = doPitch.noteName;
     const QString questionName =
         questionChord ? questionChord->displayName(terminology) : QString();
-    if (answerIndex >= 0) {
-        answerChord = chordChoices.value(answerIndex);
-        if (answerIndex == correctIndex) {
+    if (answer.hasChoice()) {
+        answerChord = chordChoices.value(answer.choice);
+        if (answer.choice == correctIndex) {
             answerNotes = questionNotes;
         } else if (!answerChord) {
             // No chord has that index: nothing was chosen.
@@ -227,6 +226,7 @@ QString TVChoRecDrill::isAnswerCorrect()
                                    .noteName;
         }
     } else {
+        answerNotes = answer.notes;
         TMidiPlayComparePitch compare;
         if (!compareChordPitches(questionNotes, answerNotes, compare)) {
             text = tr("The chord was %1.").arg(questionName);

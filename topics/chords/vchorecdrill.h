@@ -2,6 +2,7 @@
 #define TOPICS_CHORDS_VCHORECDRILL_H
 
 #include "data/topics/drill.h"
+#include "drill/kit/nameorplayanswer.h"
 #include "theory/catalogues/chordlist.h"
 #include "theory/key.h"
 #include "theory/musicconstants.h"
@@ -25,8 +26,8 @@ class TVChoRecLevel;
 // page with the question's and the answer's chord in notation; and the
 // question as data with its assessor.
 //
-// The drill form writes answerIndex (a choice, -1 for notes),
-// enteredNoteCount and answerNotes; marking writes the other answer fields.
+// The drill form fills answer (a chord choice, or the notes played);
+// marking reads it and writes the other answer fields.
 class TVChoRecDrill : public TDrill
 {
     Q_OBJECT
@@ -85,8 +86,9 @@ public:
     QList<TMidiPlayNote> questionNotes;
     QList<TMidiPlayNote> questionPlayNotes;
     QList<TMidiPlayNote> questionBlockNotes;
-    int answerIndex = -1;
-    int enteredNoteCount = 0;
+    TNameOrPlayAnswer answer;
+    // The answer's chord at pitch as marked: the notes played, or the
+    // chord chosen on the starting note.
     QList<TMidiPlayNote> answerNotes;
     QList<TMidiPlayNote> answerPlayNotes;
     QList<TMidiPlayNote> answerBlockNotes;

@@ -1,7 +1,6 @@
 #include "topics/chords/vchorecdrillform.h"
 
 #include "drill/instruments/drillbuttonbox.h"
-#include "drill/instruments/screendevices.h"
 #include "sound/midihub.h"
 #include "theory/notes/noteoperations.h"
 #include "topics/chords/vchorecdrill.h"
@@ -35,7 +34,7 @@ QSpacerItem *choRecSpacer()
 } // namespace
 
 TVChoRecDrillForm::TVChoRecDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
+    : TNameOrPlayDrillForm(drill, parent, qobject_cast<TVChoRecDrill *>(drill)->answer),
       m_drill(qobject_cast<TVChoRecDrill *>(drill))
 {
     replayRestartsAnswer = true;
@@ -83,24 +82,10 @@ void TVChoRecDrillForm::retranslate()
     helpButton()->setText(tr("..."));
 }
 
-void TVChoRecDrillForm::connectInput()
-{
-    TMidiHub *hub = &noteHub();
-    connect(hub, &TMidiHub::noteOn, this, &TVChoRecDrillForm::noteOn, Qt::UniqueConnection);
-    connect(hub, &TMidiHub::noteOff, this, &TVChoRecDrillForm::noteOff, Qt::UniqueConnection);
-}
-
-void TVChoRecDrillForm::disconnectInput()
-{
-    TMidiHub *hub = &noteHub();
-    disconnect(hub, &TMidiHub::noteOn, this, &TVChoRecDrillForm::noteOn);
-    disconnect(hub, &TMidiHub::noteOff, this, &TVChoRecDrillForm::noteOff);
-}
-
 QString TVChoRecDrillForm::checkAnswerComplete()
 {
     // The starting note alone is no answer.
-    if (m_chords->checkedId() < 0 && m_drill->enteredNoteCount <= 1)
+    if (m_chords->checkedId() < 0 && answer().notes.size() <= 1)
         return tr("You have not selected a chord, or entered any notes!");
     return QString();
 }
@@ -110,23 +95,15 @@ void TVChoRecDrillForm::playQuestion()
     playNotes(m_drill->questionPlayNotes);
 }
 
-void TVChoRecDrillForm::startAnswer()
+std::optional<TPitch> TVChoRecDrillForm::givenNote() const
+{
+    return m_drill->startPitch;
+}
+
+void TVChoRecDrillForm::startNoteEntry()
 {
     noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
-    if (TScreenDevices *screens = devices()) {
-        screens->clearMarks();
-        screens->markNote(m_drill->startPitch, false);
-    }
-    m_drill->answerNotes.clear();
-    m_drill->enteredNoteCount = 0;
     enterNote(m_drill->startPitch);
-    if (m_drill->controllers.enabled[TLevelControllers::MidiIn]) {
-        openMidiInput();
-        noteHub().setMidiInputListening(true);
-    }
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
 }
 
 void TVChoRecDrillForm::showQuestion()
@@ -147,30 +124,22 @@ void TVChoRecDrillForm::showQuestion()
 
 void TVChoRecDrillForm::storeAnswer()
 {
-    m_drill->answerIndex = m_chords->checkedId();
+    answer().choice = m_chords->checkedId();
 }
 
-void TVChoRecDrillForm::noteOn(TNoteName name, int octave)
+bool TVChoRecDrillForm::notesComplete() const
 {
-    if (questionActive)
-        enterNote(TPitch(name, octave));
-}
-
-void TVChoRecDrillForm::noteOff(TNoteName, int)
-{
-    // Whichever key is let go once the chord is complete.
-    if (questionActive && m_drill->enteredNoteCount == m_drill->questionNoteCount)
-        submitAnswer();
+    return answer().notes.size() == m_drill->questionNoteCount;
 }
 
 void TVChoRecDrillForm::enterNote(const TPitch &pitch)
 {
-    if (m_drill->enteredNoteCount > 0)
+    QList<TMidiPlayNote> &notes = answer().notes;
+    if (!notes.isEmpty())
         m_chords->uncheckAll();
-    if (m_drill->enteredNoteCount >= m_drill->questionNoteCount
-        || indexOfMidiNumber(m_drill->answerNotes, pitch.midiNumber(), false) >= 0)
+    if (notes.size() >= m_drill->questionNoteCount
+        || indexOfMidiNumber(notes, pitch.midiNumber(), false) >= 0)
         return;
-    appendPitchNote(m_drill->answerNotes, pitch, choRecEnteredDuration, 0);
-    m_drill->enteredNoteCount = m_drill->answerNotes.size();
-    noteHub().setExpectedNoteIndex(m_drill->enteredNoteCount);
+    appendPitchNote(notes, pitch, choRecEnteredDuration, 0);
+    noteHub().setExpectedNoteIndex(notes.size());
 }

@@ -1,13 +1,11 @@
 #ifndef TOPICS_CHORDS_VCHORECDRILLFORM_H
 #define TOPICS_CHORDS_VCHORECDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "theory/notename.h"
+#include "drill/kit/nameorplaydrillform.h"
 
 class QFrame;
 class QRadioButton;
 class TButtonGroup;
-class TPitch;
 class TVChoRecDrill;
 
 // The window in which the student names the chord heard, picking one of up
@@ -15,7 +13,7 @@ class TVChoRecDrill;
 // a MIDI keyboard. The chord's starting note is entered for the student;
 // releasing a key once every note of the chord is in submits the answer.
 // A played note takes back a picked chord name.
-class TVChoRecDrillForm : public TDrillForm
+class TVChoRecDrillForm : public TNameOrPlayDrillForm
 {
     Q_OBJECT
 
@@ -31,22 +29,18 @@ public:
 
 protected:
     void retranslate() override;
-    void connectInput() override;
-    void disconnectInput() override;
     QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
     void storeAnswer() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-    void noteOff(TNoteName name, int octave);
-
-private:
+    std::optional<TPitch> givenNote() const override;
+    void startNoteEntry() override;
     // Enters a note of the answer, once for each pitch and no more than the
     // chord has.
-    void enterNote(const TPitch &pitch);
+    void enterNote(const TPitch &pitch) override;
+    bool notesComplete() const override;
+
+private:
 
     TVChoRecDrill *const m_drill;
     QFrame *m_chordFrame = nullptr;

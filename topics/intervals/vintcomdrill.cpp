@@ -81,7 +81,7 @@ void TVIntComDrill::resetQuestion()
     choices.clear();
     correctChoice = 0;
     correctMessage.clear();
-    userChoice = 0;
+    answer = TChoiceComparisonAnswer();
 }
 
 QString TVIntComDrill::generateQuestion()
@@ -226,7 +226,7 @@ QString TVIntComDrill::answerText()
 
 QString TVIntComDrill::isAnswerCorrect()
 {
-    return userChoice == correctChoice ? QString() : tr("Incorrect.");
+    return answer.choice == correctChoice ? QString() : tr("Incorrect.");
 }
 
 QWidget *TVIntComDrill::createResultWidget(QWidget *parent)

@@ -2,6 +2,7 @@
 #define TOPICS_INTERVALS_VINTCOMDRILL_H
 
 #include "data/topics/drill.h"
+#include "drill/kit/choicecomparisonanswer.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplaynote.h"
 #include "theory/pitch.h"
@@ -19,7 +20,7 @@ struct TLevelIntervalItem;
 // level, each on its own starting note, played one after the other; the
 // student says which was the larger (or whether the second was smaller or
 // larger). The form reads the question text, the two answer labels and the
-// MIDI file and stores the chosen label's index in userChoice.
+// MIDI file and stores the chosen label's index in answer.
 class TVIntComDrill : public TDrill
 {
     Q_OBJECT
@@ -59,8 +60,7 @@ public:
     QString intMessage2;
     QList<TMidiPlayNote> notesInt1;
     QList<TMidiPlayNote> notesInt2;
-    // -1 while nothing is chosen.
-    int userChoice = 0;
+    TChoiceComparisonAnswer answer;
 
 private:
     // Both intervals drawn from the level; empty on success.

@@ -97,5 +97,5 @@ void TVIntComDrillForm::showQuestion()
 void TVIntComDrillForm::storeAnswer()
 {
     if (m_drill)
-        m_drill->userChoice = chosenAnswer();
+        m_drill->answer.choice = chosenAnswer();
 }

@@ -46,7 +46,7 @@ void TVIntImiDrill::resetQuestion()
     displayIntervalName = true;
     expectedCount = 0;
     expectedNotes.clear();
-    answerCount = 0;
+    sungCount = 0;
     answerNotes.clear();
 }
 
@@ -91,8 +91,8 @@ QString TVIntImiDrill::answerText()
 
 QString TVIntImiDrill::isAnswerCorrect()
 {
-    const int sungCount = answerNotes.size();
-    if (sungCount < intImiNoteCount)
+    const int takenCount = answerNotes.size();
+    if (takenCount < intImiNoteCount)
         return tr("Answer not fully entered.");
 
     int exact = 0;
@@ -101,7 +101,7 @@ QString TVIntImiDrill::isAnswerCorrect()
     bool haveOffset = false;
     for (int i = 0; i < expectedCount; ++i) {
         const int expected = expectedNotes.at(i).noteNum;
-        const int sung = i < sungCount ? answerNotes.at(i).noteNum : -1;
+        const int sung = i < takenCount ? answerNotes.at(i).noteNum : -1;
         if (expected == sung) {
             ++exact;
         } else if (sung > 0 && pitchClassOf(sung) == pitchClassOf(expected)) {
@@ -123,7 +123,7 @@ QString TVIntImiDrill::isAnswerCorrect()
         return QString();
     }
 
-    if (expectedCount == intImiNoteCount && sungCount == intImiNoteCount
+    if (expectedCount == intImiNoteCount && takenCount == intImiNoteCount
         && answerNotes.at(0).noteNum == expectedNotes.at(1).noteNum
         && answerNotes.at(1).noteNum == expectedNotes.at(0).noteNum) {
         answerNotes = {expectedNotes.at(1), expectedNotes.at(0)};

@@ -42,6 +42,9 @@ public:
     QList<TMidiPlayNote> expectedNotes;
     // The notes sung, in order; after marking, the answer as shown.
     QList<TMidiPlayNote> answerNotes;
+    // How many notes the form has taken, apart from the answers the drill
+    // counts (answerCount).
+    int sungCount = 0;
 
 private:
     // Rewrites the sung notes so that they spell the interval actually sung.

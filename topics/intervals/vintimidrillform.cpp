@@ -99,13 +99,13 @@ void TVIntImiDrillForm::showQuestion()
 
 bool TVIntImiDrillForm::takeSungNote(TNoteName name, int octave)
 {
-    return singing().takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
+    return singing().takeNote(m_drill->answerNotes, m_drill->sungCount, m_drill->expectedCount,
                               name, octave, TSingingProtocol::SameMidiNumber);
 }
 
 void TVIntImiDrillForm::resetAnswer()
 {
     m_drill->answerNotes.clear();
-    m_drill->answerCount = 0;
+    m_drill->sungCount = 0;
     noteHub().setExpectedNoteIndex(0);
 }

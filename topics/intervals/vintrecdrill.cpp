@@ -134,6 +134,7 @@ void TVIntRecDrill::resetQuestion()
     instructionText.clear();
     melodyMessage.clear();
     questionTimeSig = TTimeSigClass::ts44;
+    answer.clear();
     answerInterval = I::intNone;
     answerNotes.clear();
     answerNotesSeparate = false;
@@ -314,6 +315,8 @@ QString TVIntRecDrill::isAnswerCorrect()
     if (questionNotes.size() < 2)
         return tr("Answer not fully entered.");
     const TPitch first = questionNotes.first().pitch();
+    answerInterval = I::Type(answer.choice);
+    answerNotes = answer.notes;
     if (answerInterval != I::intNone) {
         if (answerInterval == questionInterval) {
             answerNotesPlay.clear();

@@ -2,6 +2,7 @@
 #define TOPICS_INTERVALS_VINTRECDRILL_H
 
 #include "data/topics/drill.h"
+#include "drill/kit/nameorplayanswer.h"
 #include "theory/interval.h"
 #include "theory/key.h"
 #include "theory/notes/midiplaynote.h"
@@ -18,6 +19,9 @@ class TVIntRecLevel;
 // first or last two notes of a generated melody; the marking of an
 // interval chosen on the form's buttons or of the second note played; and
 // the result page with the question and a wrong answer in notation.
+//
+// The drill form fills answer (the interval chosen, or the note played);
+// marking reads it and writes the interval the answer names and its notes.
 class TVIntRecDrill : public TDrill
 {
     Q_OBJECT
@@ -49,8 +53,11 @@ public:
     QString instructionText;
     QString melodyMessage;
     TTimeSigClass::Type questionTimeSig = TTimeSigClass::ts44;
+    // The choice's id is the interval; of the notes only the first counts.
+    TNameOrPlayAnswer answer;
+    // The interval the answer names, as marked.
     TIntervalNameClass::Type answerInterval = TIntervalNameClass::intNone;
-    // The note played; only the first counts.
+    // The note played, or the answer's two notes when it is wrong.
     QList<TMidiPlayNote> answerNotes;
     bool answerNotesSeparate = false;
     QList<TMidiPlayNote> answerNotesPlay;

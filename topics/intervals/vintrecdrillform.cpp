@@ -75,7 +75,7 @@ const QColor intRecMelodyEndColour = Qt::red;
 } // namespace
 
 TVIntRecDrillForm::TVIntRecDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags),
+    : TNameOrPlayDrillForm(drill, parent, qobject_cast<TVIntRecDrill *>(drill)->answer),
       m_drill(qobject_cast<TVIntRecDrill *>(drill))
 {
     setObjectName(QStringLiteral("TVIntRecDrillForm"));
@@ -132,24 +132,10 @@ void TVIntRecDrillForm::retranslate()
         tr("Note: a tritone is the same interval as an augmented fourth or diminished fifth."));
 }
 
-void TVIntRecDrillForm::connectInput()
-{
-    TMidiHub *hub = &noteHub();
-    connect(hub, &TMidiHub::noteOn, this, &TVIntRecDrillForm::noteOn, Qt::UniqueConnection);
-    connect(hub, &TMidiHub::noteOff, this, &TVIntRecDrillForm::noteOff, Qt::UniqueConnection);
-}
-
-void TVIntRecDrillForm::disconnectInput()
-{
-    TMidiHub *hub = &noteHub();
-    disconnect(hub, &TMidiHub::noteOn, this, &TVIntRecDrillForm::noteOn);
-    disconnect(hub, &TMidiHub::noteOff, this, &TVIntRecDrillForm::noteOff);
-}
-
 QString TVIntRecDrillForm::checkAnswerComplete()
 {
     storeAnswer();
-    if (m_drill->answerInterval == I::intNone && m_drill->answerNotes.isEmpty())
+    if (!answer().hasChoice() && answer().notes.isEmpty())
         return tr("You have not selected an answer, or entered enough notes!");
     return QString();
 }
@@ -159,25 +145,17 @@ void TVIntRecDrillForm::playQuestion()
     playNotes(m_drill->questionNotesPlay);
 }
 
-void TVIntRecDrillForm::startAnswer()
+std::optional<TPitch> TVIntRecDrillForm::givenNote() const
 {
-    if (TScreenDevices *screens = devices()) {
-        screens->clearMarks();
-        if (!m_drill->questionNotes.isEmpty())
-            screens->markNotes({m_drill->questionNotes.first().pitch()}, false);
-    }
-    m_firstNotePlayed = false;
-    m_drill->answerInterval = I::intNone;
-    m_drill->answerNotes.clear();
+    return std::nullopt;
+}
 
+void TVIntRecDrillForm::startNoteEntry()
+{
+    if (TScreenDevices *screens = devices(); screens && !m_drill->questionNotes.isEmpty())
+        screens->markNotes({m_drill->questionNotes.first().pitch()}, false);
+    m_firstNotePlayed = false;
     noteHub().setExpectedNoteIndex(1);
-    if (m_drill->controllers.enabled[TLevelControllers::MidiIn]) {
-        openMidiInput();
-        noteHub().setMidiInputListening(true);
-    }
-    if (QPushButton *submit = submitButton())
-        submit->setFocus();
-    playQuestionDelayed();
 }
 
 void TVIntRecDrillForm::showQuestion()
@@ -214,14 +192,13 @@ void TVIntRecDrillForm::showQuestion()
 
 void TVIntRecDrillForm::storeAnswer()
 {
-    m_drill->answerInterval = TIntervalNameClass::Type(m_answers->checkedId());
+    answer().choice = m_answers->checkedId();
 }
 
-void TVIntRecDrillForm::noteOn(TNoteName name, int octave)
+void TVIntRecDrillForm::enterNote(const TPitch &played)
 {
-    if (!questionActive || m_drill->questionNotes.size() < 2)
+    if (m_drill->questionNotes.size() < 2)
         return;
-    const TPitch played(name, octave);
     if (played.midiNumber() == m_drill->questionNotes.first().pitch().midiNumber()
         && (m_drill->questionInterval != I::intUnison || !m_firstNotePlayed)) {
         // The student sounds the given note; for a unison its second press
@@ -230,14 +207,13 @@ void TVIntRecDrillForm::noteOn(TNoteName name, int octave)
         return;
     }
     uncheckAnswers();
-    if (m_drill->answerNotes.isEmpty())
-        appendPitchNote(m_drill->answerNotes, played, intRecPlayedNoteDuration, 0);
+    if (answer().notes.isEmpty())
+        appendPitchNote(answer().notes, played, intRecPlayedNoteDuration, 0);
 }
 
-void TVIntRecDrillForm::noteOff(TNoteName, int)
+bool TVIntRecDrillForm::notesComplete() const
 {
-    if (questionActive && m_drill->answerNotes.size() == 1)
-        submitAnswer();
+    return answer().notes.size() == 1;
 }
 
 void TVIntRecDrillForm::uncheckAnswers()

@@ -1,8 +1,7 @@
 #ifndef TOPICS_INTERVALS_VINTRECDRILLFORM_H
 #define TOPICS_INTERVALS_VINTRECDRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "theory/notename.h"
+#include "drill/kit/nameorplaydrillform.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +15,7 @@ class TVIntRecDrill;
 // on-screen instrument or a MIDI keyboard. Playing the given first note is
 // ignored (for a unison only its first press); releasing the counted note
 // submits the answer.
-class TVIntRecDrillForm : public TDrillForm
+class TVIntRecDrillForm : public TNameOrPlayDrillForm
 {
     Q_OBJECT
 
@@ -29,17 +28,15 @@ public:
 
 protected:
     void retranslate() override;
-    void connectInput() override;
-    void disconnectInput() override;
     QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
     void storeAnswer() override;
-
-private slots:
-    void noteOff(TNoteName name, int octave);
-    void noteOn(TNoteName name, int octave);
+    // None: startNoteEntry marks the first note alone.
+    std::optional<TPitch> givenNote() const override;
+    void startNoteEntry() override;
+    void enterNote(const TPitch &pitch) override;
+    bool notesComplete() const override;
 
 private:
     void uncheckAnswers();

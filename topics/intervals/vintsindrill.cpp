@@ -98,7 +98,7 @@ QString TVIntSinDrill::answerText()
 QString TVIntSinDrill::isAnswerCorrect()
 {
     // A question ended before the note was sung holds the given note only.
-    if (answerCount < expectedCount || answerNotes.size() < expectedCount)
+    if (sungCount < expectedCount || answerNotes.size() < expectedCount)
         return tr("Answer not fully entered.");
 
     int exact = 0;
@@ -207,7 +207,7 @@ void TVIntSinDrill::resetQuestion()
     givenNote = TMidiPlayNote();
     expectedCount = 0;
     expectedNotes.clear();
-    answerCount = 0;
+    sungCount = 0;
     sungInterval = TIntervalNameClass::intNone;
     sungIntervalText.clear();
     answerNotes.clear();

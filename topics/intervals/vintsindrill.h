@@ -47,6 +47,9 @@ public:
     TIntervalNameClass::Type sungInterval = TIntervalNameClass::intNone;
     QString sungIntervalText;
     QList<TMidiPlayNote> answerNotes;
+    // How many notes the form has taken, apart from the answers the drill
+    // counts (answerCount).
+    int sungCount = 0;
     QString answerCaption;
 
 private:

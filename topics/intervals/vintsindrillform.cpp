@@ -87,7 +87,7 @@ void TVIntSinDrillForm::showQuestion()
 
 bool TVIntSinDrillForm::takeSungNote(TNoteName name, int octave)
 {
-    return singing().takeNote(m_drill->answerNotes, m_drill->answerCount, m_drill->expectedCount,
+    return singing().takeNote(m_drill->answerNotes, m_drill->sungCount, m_drill->expectedCount,
                               name, octave, TSingingProtocol::SameNameAndOctave);
 }
 
@@ -96,7 +96,7 @@ void TVIntSinDrillForm::resetAnswer()
     m_drill->answerNotes.clear();
     if (!m_drill->expectedNotes.isEmpty())
         m_drill->answerNotes.append(m_drill->expectedNotes.first());
-    m_drill->answerCount = m_drill->answerNotes.size();
+    m_drill->sungCount = m_drill->answerNotes.size();
     noteHub().setExpectedNoteIndex(intSinTargetIndex);
     markOnScreen(m_drill->expectedNotes);
 }

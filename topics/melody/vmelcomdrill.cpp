@@ -42,7 +42,6 @@ void TVMelComDrill::resetQuestion()
     alteredNotes.clear();
     alteredPart.clear();
     alteredSmf.clearEvents();
-    sameDiffAnswer = 0;
 }
 
 void TVMelComDrill::fillPart(TNotationPart &part, const QList<TMidiPlayNote> &from) const

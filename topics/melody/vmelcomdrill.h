@@ -18,7 +18,7 @@ class TVMelComLevel;
 //
 // Each melody is kept as notes, as notation and as a MIDI file with a
 // count-in bar and clicks; the generator keeps the melody between its
-// generation and its alteration. The drill form writes sameDiffAnswer or
+// generation and its alteration. The drill form fills answer or
 // answerPart.
 class TVMelComDrill : public TComparisonDrill
 {
@@ -41,7 +41,6 @@ public:
     TSMF &secondFile() override { return alteredSmf; }
     bool partsDiffer() const override { return melodiesDiffer; }
     int questionTimeSig() const override { return melody.timeSig; }
-    void setSameDiffChoice(int choice) override { sameDiffAnswer = choice; }
 
     TMel_Melody melody;
     QList<TMidiPlayNote> notes;
@@ -49,11 +48,8 @@ public:
     QList<TMidiPlayNote> alteredNotes;
     TNotationPart alteredPart;
     TSMF alteredSmf;
-    // 0 Same, 1 Different, -1 nothing chosen.
-    int sameDiffAnswer = 0;
 
 protected:
-    int sameDiffChoice() const override { return sameDiffAnswer; }
     QString sameDiffFeedback(bool differ) const override;
     QString markNotation() override;
     void buildAnswerSmf() override;

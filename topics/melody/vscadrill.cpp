@@ -34,9 +34,8 @@ void TVScaDrill::resetQuestion()
     scale = nullptr;
     choices.clear();
     correctIndex = -1;
-    chosenIndex = -1;
+    answer.clear();
     questionNoteCount = 0;
-    enteredCount = 0;
     questionNotes.clear();
     answerNotes.clear();
     solfegeDegree = TScaDeg(1, 0);
@@ -110,7 +109,8 @@ QString TVScaDrill::answerText()
 QString TVScaDrill::isAnswerCorrect()
 {
     const QString scaleWas = tr("The scale was %2 %1.").arg(scaleDisplayName, startNoteName);
-    if (chosenIndex < 0) {
+    answerNotes = answer.notes;
+    if (!answer.hasChoice()) {
         answerKey = questionKey;
         TMidiPlayComparePitch compare;
         const bool right = comparePitches(questionNotes, answerNotes, compare);
@@ -123,9 +123,9 @@ QString TVScaDrill::isAnswerCorrect()
             return scaleWas + QStringLiteral("  ") + compare.octaveErrorText();
         return scaleWas;
     }
-    if (chosenIndex == correctIndex)
+    if (answer.choice == correctIndex)
         return QString();
-    const TScale *chosen = choices.value(chosenIndex);
+    const TScale *chosen = choices.value(answer.choice);
     if (!chosen)
         return scaleWas;
     // The chosen scale from the same starting note, to hear and see beside
@@ -139,7 +139,7 @@ QString TVScaDrill::isAnswerCorrect()
 QWidget *TVScaDrill::createResultWidget(QWidget *parent)
 {
     TResultForm *page = TResultForm::instance(this, parent);
-    const TScale *answered = chosenIndex < 0 ? scale : choices.value(chosenIndex);
+    const TScale *answered = !answer.hasChoice() ? scale : choices.value(answer.choice);
     showScaleScores(*page, questionNotes, shownSignature(scale, questionKey), answerNotes,
                     shownSignature(answered, answerKey));
     const QString correctCaption =
@@ -150,9 +150,9 @@ QWidget *TVScaDrill::createResultWidget(QWidget *parent)
     } else {
         page->setScoreTwoBottomVisible(true);
         page->setUserAnswerNotation(page->scoreTwoBottom(), -1);
-        const QString answerCaption = chosenIndex < 0
+        const QString answerCaption = !answer.hasChoice()
             ? tr("Your answer")
-            : tr("Your answer - %1").arg(choiceName(chosenIndex));
+            : tr("Your answer - %1").arg(choiceName(answer.choice));
         page->setScoreTwoCaptions(correctCaption, answerCaption);
     }
     if (showSolfege) {

@@ -3,6 +3,7 @@
 
 #include "data/levels/levelscale.h"
 #include "data/topics/drill.h"
+#include "drill/kit/nameorplayanswer.h"
 #include "theory/catalogues/scalelist.h"
 #include "theory/key.h"
 #include "theory/notes/midiplaynote.h"
@@ -20,9 +21,9 @@ class TVScaLevel;
 // the scale played back, starting note included, on an instrument; and the
 // result page with the question's scale and the answer's in notation.
 //
-// The drill form writes chosenIndex (a choice, -1 for played notes),
-// enteredCount and answerNotes; marking a wrong choice writes the chosen
-// scale's notes from the same starting note into answerNotes.
+// The drill form fills answer (a scale choice, or the notes played);
+// marking copies the played notes into answerNotes, or after a wrong
+// choice writes the chosen scale's notes from the same starting note.
 class TVScaDrill : public TDrill
 {
     Q_OBJECT
@@ -58,12 +59,12 @@ public:
     // Sorted by stored name; the buttons show the shown names.
     TScaleList choices{false};
     int correctIndex = -1;
-    int chosenIndex = -1;
+    TNameOrPlayAnswer answer;
     int questionNoteCount = 0;
     // Quarter notes, as played.
     QList<TMidiPlayNote> questionNotes;
-    int enteredCount = 0;
     TKey answerKey = TKey::cMajor();
+    // The answer's notes as marked, which the result page shows.
     QList<TMidiPlayNote> answerNotes;
     // The degree of "do" of the scale asked, of the chosen one after a
     // wrong choice.

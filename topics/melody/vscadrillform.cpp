@@ -1,7 +1,6 @@
 #include "topics/melody/vscadrillform.h"
 
 #include "drill/instruments/drillbuttonbox.h"
-#include "drill/instruments/screendevices.h"
 #include "sound/midihub.h"
 #include "theory/musicconstants.h"
 #include "theory/notes/noteoperations.h"
@@ -25,7 +24,8 @@ constexpr int scaRecRowsPerColumn = 8;
 } // namespace
 
 TVScaDrillForm::TVScaDrillForm(TDrill *drill, QWidget *parent)
-    : TDrillForm(drill, parent, drillFormFlags), m_drill(qobject_cast<TVScaDrill *>(drill))
+    : TNameOrPlayDrillForm(drill, parent, qobject_cast<TVScaDrill *>(drill)->answer),
+      m_drill(qobject_cast<TVScaDrill *>(drill))
 {
     replayRestartsAnswer = true;
     setObjectName(QStringLiteral("TVScaDrillForm"));
@@ -77,24 +77,10 @@ void TVScaDrillForm::retranslate()
     helpButton()->setText(QString());
 }
 
-void TVScaDrillForm::connectInput()
-{
-    TMidiHub *hub = &noteHub();
-    connect(hub, &TMidiHub::noteOn, this, &TVScaDrillForm::noteOn, Qt::UniqueConnection);
-    connect(hub, &TMidiHub::noteOff, this, &TVScaDrillForm::noteOff, Qt::UniqueConnection);
-}
-
-void TVScaDrillForm::disconnectInput()
-{
-    TMidiHub *hub = &noteHub();
-    disconnect(hub, &TMidiHub::noteOn, this, &TVScaDrillForm::noteOn);
-    disconnect(hub, &TMidiHub::noteOff, this, &TVScaDrillForm::noteOff);
-}
-
 QString TVScaDrillForm::checkAnswerComplete()
 {
     // The starting note alone, which the form entered, is no answer.
-    if (m_choices->checkedId() < 0 && m_drill->enteredCount <= 1)
+    if (m_choices->checkedId() < 0 && answer().notes.size() <= 1)
         return tr("You have not selected a scale, or entered any notes!");
     return QString();
 }
@@ -104,26 +90,16 @@ void TVScaDrillForm::playQuestion()
     playNotes(m_drill->questionNotes);
 }
 
-void TVScaDrillForm::startAnswer()
+std::optional<TPitch> TVScaDrillForm::givenNote() const
+{
+    return m_drill->startNote.pitch();
+}
+
+void TVScaDrillForm::startNoteEntry()
 {
     noteHub().setExpectedNotes(m_drill->questionNotes, m_drill->questionKey.useSharps());
-    const TPitch start = m_drill->startNote.pitch();
-    if (TScreenDevices *screens = devices()) {
-        screens->clearMarks();
-        screens->markNote(start, false);
-    }
-    m_drill->chosenIndex = -1;
-    m_drill->answerNotes.clear();
-    m_drill->enteredCount = 0;
-    enterNote(start);
-    if (m_drill->controllers.enabled[TLevelControllers::MidiIn]) {
-        openMidiInput();
-        noteHub().setMidiInputListening(true);
-    }
     m_notesEntered->hide();
-    if (QPushButton *submit = submitButton())
-        submit->setFocus(Qt::OtherFocusReason);
-    playQuestionDelayed();
+    enterNote(m_drill->startNote.pitch());
 }
 
 void TVScaDrillForm::showQuestion()
@@ -144,37 +120,28 @@ void TVScaDrillForm::showQuestion()
 
 void TVScaDrillForm::storeAnswer()
 {
-    m_drill->chosenIndex = m_choices->checkedId();
+    answer().choice = m_choices->checkedId();
 }
 
-void TVScaDrillForm::noteOn(TNoteName name, int octave)
+bool TVScaDrillForm::notesComplete() const
 {
-    if (questionActive)
-        enterNote(TPitch(name, octave));
-}
-
-void TVScaDrillForm::noteOff(TNoteName, int)
-{
-    // Whichever key is let go once the scale is complete.
-    if (questionActive && m_drill->enteredCount == m_drill->questionNoteCount)
-        submitAnswer();
+    return answer().notes.size() == m_drill->questionNoteCount;
 }
 
 void TVScaDrillForm::enterNote(const TPitch &pitch)
 {
-    const int entered = m_drill->enteredCount;
+    QList<TMidiPlayNote> &notes = answer().notes;
+    const int entered = notes.size();
     if (entered > 0)
         m_choices->uncheckAll();
     if (entered >= m_drill->questionNoteCount)
         return;
-    if (entered == 1 && pitch.midiNumber() == m_drill->answerNotes.first().pitch().midiNumber())
+    if (entered == 1 && pitch.midiNumber() == notes.first().pitch().midiNumber())
         return;
-    appendPitchNote(m_drill->answerNotes, pitch, Music::WholeNote, 0);
-    m_drill->enteredCount = m_drill->answerNotes.size();
+    appendPitchNote(notes, pitch, Music::WholeNote, 0);
     if (entered > 0) {
-        m_notesEntered->setText(
-            tr("You have entered %n note(s).", nullptr, m_drill->enteredCount));
+        m_notesEntered->setText(tr("You have entered %n note(s).", nullptr, notes.size()));
         m_notesEntered->show();
     }
-    noteHub().setExpectedNoteIndex(m_drill->enteredCount);
+    noteHub().setExpectedNoteIndex(notes.size());
 }

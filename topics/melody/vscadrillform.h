@@ -1,14 +1,12 @@
 #ifndef TOPICS_MELODY_VSCADRILLFORM_H
 #define TOPICS_MELODY_VSCADRILLFORM_H
 
-#include "drill/form/drillform.h"
-#include "theory/notename.h"
+#include "drill/kit/nameorplaydrillform.h"
 
 class QFrame;
 class QLabel;
 class QRadioButton;
 class TButtonGroup;
-class TPitch;
 class TVScaDrill;
 
 // The window in which the student names the scale heard, picking one of up
@@ -16,7 +14,7 @@ class TVScaDrill;
 // on-screen instrument or a MIDI keyboard. The starting note is entered
 // for the student; a played note takes back a picked name, and releasing
 // a key once the scale's notes are all in submits the answer.
-class TVScaDrillForm : public TDrillForm
+class TVScaDrillForm : public TNameOrPlayDrillForm
 {
     Q_OBJECT
 
@@ -35,22 +33,18 @@ public:
 
 protected:
     void retranslate() override;
-    void connectInput() override;
-    void disconnectInput() override;
     QString checkAnswerComplete() override;
     void playQuestion() override;
-    void startAnswer() override;
     void showQuestion() override;
     void storeAnswer() override;
-
-private slots:
-    void noteOn(TNoteName name, int octave);
-    void noteOff(TNoteName name, int octave);
-
-private:
+    std::optional<TPitch> givenNote() const override;
+    void startNoteEntry() override;
     // Enters a played note of the answer, no more than the scale has; the
     // starting note played again right after it was given adds nothing.
-    void enterNote(const TPitch &pitch);
+    void enterNote(const TPitch &pitch) override;
+    bool notesComplete() const override;
+
+private:
 
     TVScaDrill *const m_drill;
     TButtonGroup *m_choices = nullptr;

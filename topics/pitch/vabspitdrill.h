@@ -60,6 +60,9 @@ public:
     bool useSineWave = false;
     // What the student entered, in the order given.
     QList<TMidiPlayNote> answerNotes;
+    // How many sung notes the form has taken, apart from the answers the drill
+    // counts (answerCount).
+    int sungCount = 0;
     // The answer as the result page plays it back.
     QList<TMidiPlayNote> resultAnswerNotes;
 };

@@ -70,7 +70,7 @@ TVAbsPitDrillForm::TVAbsPitDrillForm(TDrill *drill, QWidget *parent)
       m_singing(this, [this] {
           if (m_drill) {
               m_drill->answerNotes.clear();
-              m_drill->answerCount = 0;
+              m_drill->sungCount = 0;
           }
       })
 {
@@ -343,7 +343,7 @@ void TVAbsPitDrillForm::noteOn(TNoteName noteName, int octave)
         return;
     if (isRecall()) {
         // The first note heard is the answer.
-        if (m_singing.takeNote(m_drill->answerNotes, m_drill->answerCount, 1, noteName, octave,
+        if (m_singing.takeNote(m_drill->answerNotes, m_drill->sungCount, 1, noteName, octave,
                                TSingingProtocol::SameMidiNumber))
             TDrillForm::submitAnswer();
         return;

@@ -52,7 +52,6 @@ void TVRhyComDrill::resetQuestion()
     secondSmf.clearEvents();
     rhythmsDiffer = 0;
     alteredBars = 0;
-    userChoice = 0;
 }
 
 void TVRhyComDrill::fillPart(TNotationPart &part, const QList<TMidiPlayNote> &notes) const

@@ -18,8 +18,8 @@ class TVRhyComLevel;
 //
 // Each rhythm is kept as played (firstNotes: the melody or the drum on
 // channel 10), as displayed (every note on MIDI note 60), as notation and
-// as a MIDI file with a count-in bar and clicks. The drill form writes
-// userChoice or answerPart.
+// as a MIDI file with a count-in bar and clicks. The drill form fills
+// answer or answerPart.
 class TVRhyComDrill : public TComparisonDrill
 {
     Q_OBJECT
@@ -43,7 +43,6 @@ public:
     TSMF &secondFile() override { return secondSmf; }
     bool partsDiffer() const override { return rhythmsDiffer == 1; }
     int questionTimeSig() const override { return generator.timeSig; }
-    void setSameDiffChoice(int choice) override { userChoice = choice; }
 
     TRhythmGenerator generator;
     bool melodic = false;
@@ -57,11 +56,8 @@ public:
     QList<TMidiPlayNote> secondDisplayNotes;
     TNotationPart secondPart;
     TSMF secondSmf;
-    // 0 Same, 1 Different, -1 nothing chosen.
-    int userChoice = 0;
 
 protected:
-    int sameDiffChoice() const override { return userChoice; }
     QString sameDiffFeedback(bool differ) const override;
     QString highlightMissFeedback(int expected, int missed, int extra) const override;
     QString markNotation() override;

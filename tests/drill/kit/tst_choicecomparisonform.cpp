@@ -84,11 +84,11 @@ int storedChoice(TDrill *drill, Topic topic)
 {
     switch (topic) {
     case Interval:
-        return qobject_cast<TVIntComDrill *>(drill)->userChoice;
+        return qobject_cast<TVIntComDrill *>(drill)->answer.choice;
     case Pitch:
         return qobject_cast<TVPitComDrill *>(drill)->userAnswer;
     case Chord:
-        return qobject_cast<TVChoComDrill *>(drill)->userChoice;
+        return qobject_cast<TVChoComDrill *>(drill)->answer.choice;
     case Tuning:
         break;
     }

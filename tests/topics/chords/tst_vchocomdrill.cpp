@@ -417,8 +417,8 @@ void TestVChoComDrill::marking()
     drill.questionType = questionType;
     drill.chordsDiffer = chordsDiffer;
     drill.secondNotes = parsed(QStringLiteral("C#EG#"));
-    drill.userChoice = choice;
-    drill.userNotes = parsed(entered);
+    drill.answer.choice = choice;
+    drill.answer.notes = parsed(entered);
     QCOMPARE(drill.isAnswerCorrect(), expected);
 }
 

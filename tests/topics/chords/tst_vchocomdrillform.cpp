@@ -328,7 +328,7 @@ void TestVChoComDrillForm::chosenAnswerIsStored()
     click(m_form->drillButtonBox()->button(TDrillButtonBox::Submit));
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
-    QCOMPARE(m_drill->userChoice, choice);
+    QCOMPARE(m_drill->answer.choice, choice);
     QCOMPARE(m_drill->isAnswerCorrect().isEmpty(), choice == m_drill->chordsDiffer);
 
     // The next question starts with neither button checked.
@@ -371,7 +371,7 @@ void TestVChoComDrillForm::writtenChordIsStoredAndMarked()
     click(m_form->drillButtonBox()->button(TDrillButtonBox::Submit));
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(boxes.count(), 0);
-    QCOMPARE(m_drill->userNotes.size(), pitches.split(' ', Qt::SkipEmptyParts).size());
+    QCOMPARE(m_drill->answer.notes.size(), pitches.split(' ', Qt::SkipEmptyParts).size());
     QCOMPARE(m_drill->isAnswerCorrect(), verdict);
 }
 

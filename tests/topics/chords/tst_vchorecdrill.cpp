@@ -531,7 +531,7 @@ void TestVChoRecDrill::markingAChoice()
     QFETCH(bool, right);
     askOnMiddleC({majorTriad, minorTriad});
     const int picked = right ? m_drill->correctIndex : 1 - m_drill->correctIndex;
-    m_drill->answerIndex = picked;
+    m_drill->answer.choice = picked;
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, right);
     QCOMPARE(m_drill->answerChord, m_drill->chordChoices.at(picked));
@@ -582,10 +582,10 @@ void TestVChoRecDrill::markingNotes()
     askOnMiddleC({dominantSeventh, dominantSeventh});
     QCOMPARE(m_drill->questionChord->CHORD_NUM, dominantSeventh);
     QCOMPARE(midiNumbers(m_drill->questionNotes), (QList<int>{60, 64, 67, 70}));
-    m_drill->answerIndex = -1;
-    m_drill->answerNotes.clear();
+    m_drill->answer.choice = -1;
+    m_drill->answer.notes.clear();
     for (const int number : played)
-        appendMidiNumberNote(m_drill->answerNotes, number, 1, 0, false);
+        appendMidiNumberNote(m_drill->answer.notes, number, 1, 0, false);
     m_drill->assessAnswer();
     QCOMPARE(m_drill->assessmentText, text);
     QCOMPARE(m_drill->answerCorrect, text.isEmpty());
@@ -620,7 +620,7 @@ void TestVChoRecDrill::resultPage()
     m_drill->questionChord = m_drill->chordChoices.at(major);
     m_drill->questionNotes = m_drill->notesOnStart(*m_drill->questionChord);
     m_drill->questionBlockNotes = asBlockChord(m_drill->questionNotes);
-    m_drill->answerIndex = right ? major : 1 - major;
+    m_drill->answer.choice = right ? major : 1 - major;
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, right);
 
@@ -663,7 +663,7 @@ void TestVChoRecDrill::voicedChordAcrossMiddleCUsesGrandStaves()
     drill->useVoicing = true;
     drill->questionNotes = drill->notesOnStart(*drill->questionChord);
     QCOMPARE(midiNumbers(drill->questionNotes), (QList<int>{48, 64, 67, 70, 74}));
-    drill->answerIndex = 1 - ninth;
+    drill->answer.choice = 1 - ninth;
     drill->assessAnswer();
     QVERIFY(!drill->answerCorrect);
 

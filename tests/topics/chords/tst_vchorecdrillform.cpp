@@ -290,7 +290,7 @@ void TestVChoRecDrillForm::pickedChordIsMarked()
     QVERIFY(m_form->chordButton(choiceOf(picked))->isChecked());
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(m_ended->count(), 1);
-    QCOMPARE(m_drill->answerIndex, choiceOf(picked));
+    QCOMPARE(m_drill->answer.choice, choiceOf(picked));
 
     m_drill->assessAnswer();
     const bool right = picked == majorTriad;
@@ -326,8 +326,8 @@ void TestVChoRecDrillForm::startingNoteAloneIsNoAnswer()
 {
     open(classical, {majorTriad, minorTriad});
     startQuestion();
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
-    QCOMPARE(m_drill->enteredNoteCount, 1);
+    QCOMPARE(midiNumbers(m_drill->answer.notes), Ints{midiC5});
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     TMessageBoxRecorder boxes;
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(boxes.count(), 1);
@@ -335,13 +335,13 @@ void TestVChoRecDrillForm::startingNoteAloneIsNoAnswer()
     QCOMPARE(boxes.last().text, QStringLiteral("You have not selected a chord, or entered any notes!"));
     QCOMPARE(m_ended->count(), 0);
     // The starting note is entered again as the student goes on.
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
+    QCOMPARE(midiNumbers(m_drill->answer.notes), Ints{midiC5});
     // Replay starts the answer again from the starting note.
     clickKey(columnE5);
-    QCOMPARE(m_drill->enteredNoteCount, 2);
+    QCOMPARE(m_drill->answer.notes.size(), 2);
     QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), Ints{midiC5});
-    QCOMPARE(m_drill->enteredNoteCount, 1);
+    QCOMPARE(midiNumbers(m_drill->answer.notes), Ints{midiC5});
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QCOMPARE(m_ended->count(), 0);
 }
 
@@ -367,15 +367,15 @@ void TestVChoRecDrillForm::playedNotesAnswer()
     open(classical, {majorTriad, minorTriad});
     startQuestion(majorTriad);
     clickKey(columns.at(0));
-    QCOMPARE(m_drill->enteredNoteCount, 2);
+    QCOMPARE(m_drill->answer.notes.size(), 2);
     QCOMPARE(m_ended->count(), 0);
     pressKey(columns.at(1));
-    QCOMPARE(m_drill->enteredNoteCount, 3);
+    QCOMPARE(m_drill->answer.notes.size(), 3);
     QCOMPARE(m_ended->count(), 0);
     releaseKey(columns.at(1));
     QCOMPARE(m_ended->count(), 1);
     QCOMPARE(m_ended->first().first().toInt(), int(TDrillForm::Answered));
-    QCOMPARE(m_drill->answerIndex, -1);
+    QCOMPARE(m_drill->answer.choice, -1);
 
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, correct);
@@ -393,7 +393,7 @@ void TestVChoRecDrillForm::oneNoteTooManyIsWrongByOne()
     clickKey(columnE5);
     clickKey(columnG5);
     QCOMPARE(m_ended->count(), 1);
-    appendPitchNote(m_drill->answerNotes, TPitch(TNoteNameClass::nnC, 6), 1, 0);
+    appendPitchNote(m_drill->answer.notes, TPitch(TNoteNameClass::nnC, 6), 1, 0);
     m_drill->assessAnswer();
     QVERIFY(!m_drill->answerCorrect);
     QCOMPARE(m_drill->questionComplexScore.expected, 3);
@@ -413,14 +413,14 @@ void TestVChoRecDrillForm::playedNoteTakesBackThePickedChord()
     QVERIFY(!m_form->chordButton(minor)->isChecked());
     clickKey(columnE5);
     clickKey(columnE5);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), (Ints{midiC5, midiE5}));
+    QCOMPARE(midiNumbers(m_drill->answer.notes), (Ints{midiC5, midiE5}));
     // The same note an octave up is another note.
     clickKey(columnC6);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), (Ints{midiC5, midiE5, midiC5 + 12}));
+    QCOMPARE(midiNumbers(m_drill->answer.notes), (Ints{midiC5, midiE5, midiC5 + 12}));
     QCOMPARE(m_ended->count(), 0);
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(m_ended->count(), 1);
-    QCOMPARE(m_drill->answerIndex, -1);
+    QCOMPARE(m_drill->answer.choice, -1);
     m_drill->assessAnswer();
     QVERIFY(!m_drill->answerCorrect);
     QCOMPARE(m_drill->questionComplexScore.expected, 4);
@@ -441,11 +441,11 @@ void TestVChoRecDrillForm::midiKeyboardAnswers()
     keyboard->receive(noteOnMessage(midiChannel, midiG5, velocity), 0);
     keyboard->receive(noteOnMessage(midiChannel, midiE5 - 1, velocity), 0);
     keyboard->receive(noteOnMessage(midiChannel, midiC5 + 12, velocity), 0);
-    QTRY_COMPARE(m_drill->enteredNoteCount, 3);
+    QTRY_COMPARE(m_drill->answer.notes.size(), 3);
     QCOMPARE(m_ended->count(), 0);
     keyboard->receive(noteOffMessage(midiChannel, midiG5, 0), 0);
     QTRY_COMPARE(m_ended->count(), 1);
-    QCOMPARE(midiNumbers(m_drill->answerNotes), (Ints{midiC5, midiG5, midiE5 - 1}));
+    QCOMPARE(midiNumbers(m_drill->answer.notes), (Ints{midiC5, midiG5, midiE5 - 1}));
     m_drill->assessAnswer();
     QVERIFY(m_drill->answerCorrect);
     hub.setMidiInputListening(false);

@@ -411,7 +411,7 @@ void TestVIntComDrill::marking()
     DrillOnLevel fixture(items({{1, I::intMin2}, {1, I::intPer8}}));
     TVIntComDrill &drill = fixture.drill;
     QCOMPARE(drill.generateQuestion(), QString());
-    drill.userChoice = choice;
+    drill.answer.choice = choice;
     QCOMPARE(drill.isAnswerCorrect(),
              choice == drill.correctChoice ? QString() : QStringLiteral("Incorrect."));
     QCOMPARE(drill.answerText(), drill.correctMessage);

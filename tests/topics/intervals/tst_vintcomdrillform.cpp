@@ -248,7 +248,7 @@ void TestVIntComDrillForm::chosenAnswerIsStoredAndClearedForTheNextQuestion()
     QVERIFY(!form->questionActive);
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), 0);
-    QCOMPARE(fixture.drill.userChoice, choice);
+    QCOMPARE(fixture.drill.answer.choice, choice);
     fixture.drill.assessAnswer();
     QCOMPARE(fixture.drill.answerCorrect, choice == fixture.drill.correctChoice);
 
@@ -258,7 +258,7 @@ void TestVIntComDrillForm::chosenAnswerIsStoredAndClearedForTheNextQuestion()
     QVERIFY(!form->answer2()->isChecked());
     QCOMPARE(form->answer1()->text(), fixture.drill.choices.at(0));
     QCOMPARE(form->answer2()->text(), fixture.drill.choices.at(1));
-    QCOMPARE(fixture.drill.userChoice, 0);
+    QCOMPARE(fixture.drill.answer.choice, 0);
 }
 
 void TestVIntComDrillForm::pictureOnScreen()

@@ -341,7 +341,7 @@ void TestVIntImiDrill::marking()
     drill.expectedNotes = notesOf(expected, 4);
     drill.expectedCount = expected.size();
     drill.answerNotes = notesOf(sung, 1);
-    drill.answerCount = sung.size();
+    drill.sungCount = sung.size();
     QCOMPARE(drill.isAnswerCorrect(), text);
     QCOMPARE(pitchesOf(drill.answerNotes), shown);
 }
@@ -369,7 +369,7 @@ void TestVIntImiDrill::resultPage()
     drill.expectedNotes = notesOf({pitch(N::nnE, 5), pitch(N::nnC, 5)}, 4);
     drill.expectedCount = 2;
     drill.answerNotes = notesOf(sung, 1);
-    drill.answerCount = sung.size();
+    drill.sungCount = sung.size();
     drill.assessAnswer();
 
     QWidget parent;

@@ -216,12 +216,12 @@ void TestVIntImiDrillForm::startThenStartAgainClearsTheNotes()
     QVERIFY(m_microphone->isRecording);
     sing(N::nnC, 5);
     QVERIFY(lamp(0)->value());
-    QCOMPARE(m_drill->answerCount, 1);
+    QCOMPARE(m_drill->sungCount, 1);
 
     QTest::mouseClick(submit, Qt::LeftButton);
     QVERIFY(!lamp(0)->value());
     QVERIFY(!lamp(1)->value());
-    QCOMPARE(m_drill->answerCount, 0);
+    QCOMPARE(m_drill->sungCount, 0);
     QVERIFY(m_drill->answerNotes.isEmpty());
     QVERIFY(m_microphone->isRecording);
     QCOMPARE(submit->text(), QStringLiteral("Start again"));
@@ -244,7 +244,7 @@ void TestVIntImiDrillForm::lampsCountTheNotesAndTheSecondEndsTheQuestion()
     QVERIFY(!m_microphone->isRecording);
     // Notes after the second are ignored.
     sing(N::nnA, 5);
-    QCOMPARE(m_drill->answerCount, 2);
+    QCOMPARE(m_drill->sungCount, 2);
     m_drill->assessAnswer();
     QVERIFY(m_drill->answerCorrect);
 }
@@ -256,11 +256,11 @@ void TestVIntImiDrillForm::repeatedPitchIsIgnored()
     sing(N::nnC, 5);
     sing(N::nnBsh, 4);
     sing(N::nnC, 5);
-    QCOMPARE(m_drill->answerCount, 1);
+    QCOMPARE(m_drill->sungCount, 1);
     QVERIFY(!lamp(1)->value());
     // The same pitch class an octave up is another note.
     sing(N::nnC, 6);
-    QCOMPARE(m_drill->answerCount, 2);
+    QCOMPARE(m_drill->sungCount, 2);
     m_drill->assessAnswer();
     QVERIFY2(m_drill->answerCorrect, qPrintable(m_drill->assessmentText));
 }
@@ -293,7 +293,7 @@ void TestVIntImiDrillForm::sungAnswersAreMarked()
         pitch.setFromMidi(midi, true);
         sing(pitch.noteName, pitch.octave);
     }
-    QCOMPARE(m_drill->answerCount, 2);
+    QCOMPARE(m_drill->sungCount, 2);
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, text.isEmpty());
     QCOMPARE(m_drill->assessmentText, text);
@@ -310,7 +310,7 @@ void TestVIntImiDrillForm::replayRestartsTheAnswer()
 
     m_output->forget();
     QTest::mouseClick(button(TDrillButtonBox::Replay), Qt::LeftButton);
-    QCOMPARE(m_drill->answerCount, 0);
+    QCOMPARE(m_drill->sungCount, 0);
     QVERIFY(!lamp(0)->value());
     QCOMPARE(submit->text(), QStringLiteral("Start"));
     QVERIFY(!m_microphone->isRecording);

@@ -327,9 +327,9 @@ void TestVIntRecDrill::marking()
     do {
         QCOMPARE(m_drill->generateQuestion(), QString());
     } while (m_drill->questionInterval != I::intMaj3);
-    m_drill->answerInterval = TIntervalNameClass::Type(chosen);
+    m_drill->answer.choice = chosen;
     if (played > 0)
-        appendMidiNumberNote(m_drill->answerNotes, played, 1, 0, true);
+        appendMidiNumberNote(m_drill->answer.notes, played, 1, 0, true);
     QCOMPARE(m_drill->isAnswerCorrect(), expected);
     QCOMPARE(int(m_drill->answerInterval), answerInterval);
     if (answerNotes.isEmpty()) {
@@ -360,7 +360,7 @@ void TestVIntRecDrill::resultPage()
     do {
         QCOMPARE(m_drill->generateQuestion(), QString());
     } while (m_drill->questionInterval != I::intMaj3);
-    m_drill->answerInterval = TIntervalNameClass::Type(chosen);
+    m_drill->answer.choice = chosen;
     m_drill->answerCorrect = m_drill->isAnswerCorrect().isEmpty();
     auto *page = qobject_cast<TResultForm *>(m_drill->createResultWidget(nullptr));
     QVERIFY(page);

@@ -198,11 +198,11 @@ void TestVIntRecDrillForm::givenNoteIgnoredAnotherCountsAndItsReleaseSubmits()
     QCOMPARE(m_drill->questionNotes.first().pitch().midiNumber(), 60);
     pressKey(columnC5);
     releaseKey(columnC5);
-    QVERIFY(m_drill->answerNotes.isEmpty());
+    QVERIFY(m_drill->answer.notes.isEmpty());
     QCOMPARE(m_ended->count(), 0);
 
     pressKey(columnE5);
-    QCOMPARE(m_drill->answerNotes.size(), 1);
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QCOMPARE(m_ended->count(), 0);
     releaseKey(columnE5);
     QCOMPARE(m_ended->count(), 1);
@@ -254,7 +254,7 @@ void TestVIntRecDrillForm::unisonNeedsTheSecondPress()
     startQuestion({{1, I::intUnison}, {1, I::intMaj2}}, I::intUnison);
     pressKey(columnC5);
     releaseKey(columnC5);
-    QVERIFY(m_drill->answerNotes.isEmpty());
+    QVERIFY(m_drill->answer.notes.isEmpty());
     pressKey(columnC5);
     releaseKey(columnC5);
     QCOMPARE(m_ended->count(), 1);
@@ -272,8 +272,8 @@ void TestVIntRecDrillForm::chosenButtonGoesWhenANoteCounts()
     QVERIFY(!minorThird->isChecked());
     releaseKey(columnE5);
     QCOMPARE(m_ended->count(), 1);
-    QCOMPARE(m_drill->answerInterval, I::intNone);
-    QCOMPARE(m_drill->answerNotes.size(), 1);
+    QCOMPARE(I::Type(m_drill->answer.choice), I::intNone);
+    QCOMPARE(m_drill->answer.notes.size(), 1);
 }
 
 void TestVIntRecDrillForm::submitWithoutAnswerAsksForOne()
@@ -293,7 +293,7 @@ void TestVIntRecDrillForm::submitWithoutAnswerAsksForOne()
     QTest::mouseClick(fifth, Qt::LeftButton, {}, QPoint(5, fifth->height() / 2));
     QTest::mouseClick(submit, Qt::LeftButton);
     QCOMPARE(m_ended->count(), 1);
-    QCOMPARE(m_drill->answerInterval, I::intPer5);
+    QCOMPARE(I::Type(m_drill->answer.choice), I::intPer5);
 }
 
 void TestVIntRecDrillForm::melodyQuestionAnnouncesItsEnd()

@@ -50,6 +50,7 @@ private slots:
     void marking_data();
     void marking();
     void answerOfTheGivenNoteOnly();
+    void sungAnswerCountsItsQuestion();
 };
 
 void TestVIntSinDrill::seededQuestionsCompleteTheInterval_data()
@@ -278,7 +279,7 @@ void TestVIntSinDrill::marking()
              descending ? TPitch(N::nnC, 5) : TPitch(N::nnGsh, 5));
 
     appendPitchNote(drill.answerNotes, answer, 1, 0);
-    drill.answerCount = drill.answerNotes.size();
+    drill.sungCount = drill.answerNotes.size();
     QCOMPARE(drill.isAnswerCorrect(), text);
     QCOMPARE(drill.answerCaption, caption);
     QCOMPARE(drill.answerNotes.size(), 2);
@@ -296,10 +297,33 @@ void TestVIntSinDrill::answerOfTheGivenNoteOnly()
     TVIntSinDrill drill(singingTopic(), nullptr);
     drill.setTopicLevel(&level, {});
     QCOMPARE(drill.generateQuestion(), QString());
-    drill.answerCount = 1;
+    drill.sungCount = 1;
     QCOMPARE(drill.isAnswerCorrect(), QStringLiteral("Answer not fully entered."));
     QCOMPARE(drill.answerNotes, QList<TMidiPlayNote>{drill.givenNote});
     QCOMPARE(drill.sungInterval, I::intNone);
+}
+
+// The notes sung are not the answers given: a question answered with its
+// interval sung counts once among the questions, and its retry not again.
+void TestVIntSinDrill::sungAnswerCountsItsQuestion()
+{
+    TVIntSinLevel level;
+    level.intervals.entries = {TLevelIntervalItem(1, I::intPer5)};
+    TVIntSinDrill drill(singingTopic(), nullptr);
+    drill.setTopicLevel(&level, {});
+    TTaskResult result;
+    QVERIFY(drill.newQuestion(result));
+    appendPitchNote(drill.answerNotes, drill.expectedNotes.at(1).pitch(), 1, 0);
+    drill.sungCount = drill.answerNotes.size();
+    drill.assessAnswer();
+    QVERIFY(drill.answerCorrect);
+    drill.recordAnswer();
+    QCOMPARE(drill.score.questions, 1);
+    QCOMPARE(drill.score.attempted, 1);
+    QCOMPARE(drill.score.correct, 1);
+    drill.recordAnswer();
+    QCOMPARE(drill.score.questions, 1);
+    QCOMPARE(drill.score.attempted, 2);
 }
 
 KORVEL_TEST_GUILESS_MAIN(TestVIntSinDrill)

@@ -214,7 +214,7 @@ void TestVIntSinDrillForm::showsTheQuestionAndWaitsForStart()
     QCOMPARE(submitButton()->text(), QStringLiteral("Start"));
     QVERIFY(m_microphone->isOpen);
     QVERIFY(!m_microphone->isRecording);
-    QCOMPARE(m_drill->answerCount, 1);
+    QCOMPARE(m_drill->sungCount, 1);
     // Only the given note sounds, after the play delay.
     QTRY_COMPARE(playedNotes(), QList<int>{midiE4});
     QCOMPARE(m_boxes->count(), 0);
@@ -228,7 +228,7 @@ void TestVIntSinDrillForm::givenNoteAgainIsNotTheAnswer()
     QCOMPARE(submitButton()->text(), QStringLiteral("Start again"));
     QVERIFY(m_microphone->isRecording);
     clickKey(columnE4);
-    QCOMPARE(m_drill->answerCount, 1);
+    QCOMPARE(m_drill->sungCount, 1);
     QCOMPARE(m_drill->answerNotes.size(), 1);
     QCOMPARE(ended.count(), 0);
     QVERIFY(m_microphone->isRecording);
@@ -278,7 +278,7 @@ void TestVIntSinDrillForm::answerEndsTheQuestionAndIsMarked()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(ended.first().first().toInt(), int(TDrillForm::Answered));
     QVERIFY(!m_microphone->isRecording);
-    QCOMPARE(m_drill->answerCount, 2);
+    QCOMPARE(m_drill->sungCount, 2);
     // A note after the answer is complete changes nothing.
     clickKey(columnE4 - 1);
     QCOMPARE(m_drill->answerNotes.size(), 2);

@@ -269,7 +269,7 @@ void TestVMelComDrill::noAlterationsStillAltersOne()
             continue;
         ++different;
         QCOMPARE(alteredNotes(drill->notes, drill->alteredNotes, fourFourBar()).size(), 1);
-        drill->sameDiffAnswer = 1;
+        drill->answer.sameOrDifferent = 1;
         QCOMPARE(drill->isAnswerCorrect(), QString());
     }
     QVERIFY(different > 0);
@@ -406,7 +406,7 @@ void TestVMelComDrill::sameOrDifferentMarking()
     auto drill = drillFor(TVMelComLevel::SameOrDifferent, 1, 2);
     seedRandom(5);
     QVERIFY(generateDiffering(*drill, differ));
-    drill->sameDiffAnswer = choice;
+    drill->answer.sameOrDifferent = choice;
     drill->assessAnswer();
     QCOMPARE(drill->answerCorrect, feedback.isEmpty());
     QCOMPARE(drill->feedbackText, feedback);
@@ -477,7 +477,7 @@ void TestVMelComDrill::resultPageParts()
     auto drill = drillFor(questionType, 1, 2);
     seedRandom(9);
     QVERIFY(generateDiffering(*drill, differ));
-    drill->sameDiffAnswer = right == differ ? 1 : 0;
+    drill->answer.sameOrDifferent = right == differ ? 1 : 0;
     if (questionType == TVMelComLevel::Highlight && right)
         drill->highlightChangedNotes();
     drill->answerPart.assign(drill->firstPart, true, false, true);

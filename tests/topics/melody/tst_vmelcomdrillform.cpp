@@ -256,7 +256,7 @@ void TestVMelComDrillForm::submitWithoutAChoiceAsks()
     QCOMPARE(form->multiInstructions()->text(),
              QStringLiteral("Are the two melodies the same or different?"));
     QVERIFY(form->instructionsLabel()->text().isEmpty());
-    fixture.drill.sameDiffAnswer = 7;
+    fixture.drill.answer.sameOrDifferent = 7;
 
     TMessageBoxRecorder boxes;
     clickSubmit(form);
@@ -265,7 +265,7 @@ void TestVMelComDrillForm::submitWithoutAChoiceAsks()
              QStringLiteral("You should click on SAME or DIFFERENT before pressing OK."));
     QVERIFY(form->isVisible());
     QVERIFY(form->questionActive);
-    QCOMPARE(fixture.drill.sameDiffAnswer, 7);
+    QCOMPARE(fixture.drill.answer.sameOrDifferent, 7);
     QCOMPARE(ended.count(), 0);
 }
 
@@ -291,7 +291,7 @@ void TestVMelComDrillForm::chosenAnswerIsStored()
     QVERIFY(answer->isChecked());
     clickSubmit(form);
     QTRY_COMPARE(ended.count(), 1);
-    QCOMPARE(fixture.drill.sameDiffAnswer, choice);
+    QCOMPARE(fixture.drill.answer.sameOrDifferent, choice);
     fixture.drill.assessAnswer();
     QCOMPARE(fixture.drill.answerCorrect, (choice == 1) == fixture.drill.melodiesDiffer);
 

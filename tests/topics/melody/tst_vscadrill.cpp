@@ -430,20 +430,21 @@ void TestVScaDrill::marking()
     QFETCH(Ints, complex);
     askOnMiddleC({majorScale, naturalMinor}, majorScale);
     QCOMPARE(noteMidiNumbers(m_drill->questionNotes), (Ints{60, 62, 64, 65, 67, 69, 71, 72}));
-    m_drill->answerNotes = m_drill->questionNotes;
-    m_drill->chosenIndex = -1;
+    m_drill->answer.notes = m_drill->questionNotes;
+    m_drill->answer.choice = -1;
     if (answer == QLatin1String("octave high")) {
-        for (int i = 1; i < m_drill->answerNotes.count(); ++i)
-            m_drill->answerNotes[i].setPitch(TPitch(m_drill->answerNotes[i].noteName,
-                                                    m_drill->answerNotes[i].octave + 1));
+        for (int i = 1; i < m_drill->answer.notes.count(); ++i)
+            m_drill->answer.notes[i].setPitch(TPitch(m_drill->answer.notes[i].noteName,
+                                                     m_drill->answer.notes[i].octave + 1));
     } else if (answer == QLatin1String("one wrong")) {
-        m_drill->answerNotes[2].setPitch(TPitch(N::nnEfl, 5));
+        m_drill->answer.notes[2].setPitch(TPitch(N::nnEfl, 5));
     } else if (answer == QLatin1String("one extra")) {
-        m_drill->answerNotes.append(m_drill->answerNotes.last());
+        m_drill->answer.notes.append(m_drill->answer.notes.last());
     } else if (answer.endsWith(QLatin1String("name"))) {
-        m_drill->answerNotes.clear();
+        m_drill->answer.notes.clear();
         const int chosen = answer.startsWith(QLatin1String("right")) ? majorScale : naturalMinor;
-        m_drill->chosenIndex = m_drill->choices.indexOf(TScaleList::instance()->findScale(chosen));
+        m_drill->answer.choice =
+            m_drill->choices.indexOf(TScaleList::instance()->findScale(chosen));
     }
     m_drill->assessAnswer();
     QCOMPARE(m_drill->assessmentText, expected);
@@ -476,12 +477,12 @@ void TestVScaDrill::resultPage()
     QFETCH(QString, lowerCaption);
     askOnMiddleC({majorScale, naturalMinor}, majorScale);
     const Ints major{60, 62, 64, 65, 67, 69, 71, 72};
-    m_drill->chosenIndex = answer == QLatin1String("notes")
+    m_drill->answer.choice = answer == QLatin1String("notes")
         ? -1
         : m_drill->choices.indexOf(TScaleList::instance()->findScale(
             answer == QLatin1String("right") ? majorScale : naturalMinor));
-    m_drill->answerNotes = m_drill->questionNotes;
-    m_drill->answerNotes.removeLast();
+    m_drill->answer.notes = m_drill->questionNotes;
+    m_drill->answer.notes.removeLast();
     m_drill->assessAnswer();
     QCOMPARE(m_drill->answerCorrect, answer == QLatin1String("right"));
 
@@ -530,7 +531,7 @@ void TestVScaDrill::resultPageInTheLanguage()
     m_level->startNoteRange.fixedStart = true;
     m_level->startNoteRange.startNote = TPitch(N::nnDsh, 5);
     const QString failure = m_drill->generateQuestion();
-    m_drill->chosenIndex = m_drill->choices.indexOf(m_drill->scale);
+    m_drill->answer.choice = m_drill->choices.indexOf(m_drill->scale);
     m_drill->assessAnswer();
     std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
     auto *result = qobject_cast<TResultForm *>(page.get());
@@ -600,7 +601,7 @@ void TestVScaDrill::resultPageShowsEachScaleUnderItsOwnSignature()
     for (int i = 0; i < 100 && (!m_drill->scale || m_drill->scale->SCALE_NUM != asked); ++i)
         QCOMPARE(m_drill->generateQuestion(), QString());
     QCOMPARE(m_drill->scale->SCALE_NUM, asked);
-    m_drill->chosenIndex = m_drill->choices.indexOf(TScaleList::instance()->findScale(chosen));
+    m_drill->answer.choice = m_drill->choices.indexOf(TScaleList::instance()->findScale(chosen));
     m_drill->assessAnswer();
     QVERIFY(!m_drill->answerCorrect);
 
@@ -637,7 +638,7 @@ void TestVScaDrill::resultPageOnScreen()
     for (int i = 0; i < 100 && (!m_drill->scale || m_drill->scale->SCALE_NUM != asked); ++i)
         QCOMPARE(m_drill->generateQuestion(), QString());
     QCOMPARE(m_drill->scale->SCALE_NUM, asked);
-    m_drill->chosenIndex = m_drill->correctIndex;
+    m_drill->answer.choice = m_drill->correctIndex;
     m_drill->assessAnswer();
     std::unique_ptr<QWidget> page(m_drill->createResultWidget(nullptr));
     auto *form = qobject_cast<TResultForm *>(page.get());

@@ -249,8 +249,8 @@ void TestVScaDrillForm::playedNotesTakeBackTheChosenName()
 {
     open(classical, {majorScale, naturalMinor, harmonicMinor});
     startQuestion(majorScale);
-    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
-    QCOMPARE(m_drill->enteredCount, 1);
+    QCOMPARE(noteMidiNumbers(m_drill->answer.notes), Ints{midiC5});
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QVERIFY(!m_form->notesEnteredLabel()->isVisibleTo(m_form));
     const int minor = choiceOf(naturalMinor);
     clickScale(minor);
@@ -258,20 +258,20 @@ void TestVScaDrillForm::playedNotesTakeBackTheChosenName()
 
     clickKey(columnC5);
     QVERIFY(!m_form->scaleButton(minor)->isChecked());
-    QCOMPARE(m_drill->enteredCount, 1);
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QVERIFY(!m_form->notesEnteredLabel()->isVisibleTo(m_form));
 
     clickScale(minor);
     clickKey(columnD5);
     QVERIFY(!m_form->scaleButton(minor)->isChecked());
-    QCOMPARE(m_drill->enteredCount, 2);
+    QCOMPARE(m_drill->answer.notes.size(), 2);
     QVERIFY(m_form->notesEnteredLabel()->isVisibleTo(m_form));
     QCOMPARE(m_form->notesEnteredLabel()->text(), QStringLiteral("You have entered 2 note(s)."));
     clickKey(columnE5);
     QCOMPARE(m_form->notesEnteredLabel()->text(), QStringLiteral("You have entered 3 note(s)."));
     // The starting note later in the scale is a note of the answer.
     clickKey(columnC5);
-    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), (Ints{60, 62, 64, 60}));
+    QCOMPARE(noteMidiNumbers(m_drill->answer.notes), (Ints{60, 62, 64, 60}));
     QCOMPARE(m_ended->count(), 0);
 }
 
@@ -283,16 +283,16 @@ void TestVScaDrillForm::playedScaleSubmitsOnTheLastRelease()
     startQuestion(majorScale);
     for (int column = columnD5; column < columnC6; ++column)
         clickKey(column);
-    QCOMPARE(m_drill->enteredCount, 7);
+    QCOMPARE(m_drill->answer.notes.size(), 7);
     pressKey(columnC6);
-    QCOMPARE(m_drill->enteredCount, 8);
+    QCOMPARE(m_drill->answer.notes.size(), 8);
     pressKey(columnC5);
-    QCOMPARE(m_drill->enteredCount, 8);
+    QCOMPARE(m_drill->answer.notes.size(), 8);
     QCOMPARE(m_ended->count(), 0);
     releaseKey(columnC5);
     QCOMPARE(m_ended->count(), 1);
     QCOMPARE(m_ended->first().first().toInt(), int(TDrillForm::Answered));
-    QCOMPARE(m_drill->chosenIndex, -1);
+    QCOMPARE(m_drill->answer.choice, -1);
     m_drill->assessAnswer();
     QVERIFY2(m_drill->answerCorrect, qPrintable(m_drill->assessmentText));
     QCOMPARE(m_drill->questionComplexScore.correct, 8);
@@ -316,7 +316,7 @@ void TestVScaDrillForm::chosenNameIsMarked()
     clickScale(choiceOf(chosen));
     QTest::mouseClick(m_form->submitButton(), Qt::LeftButton);
     QCOMPARE(m_ended->count(), 1);
-    QCOMPARE(m_drill->chosenIndex, choiceOf(chosen));
+    QCOMPARE(m_drill->answer.choice, choiceOf(chosen));
     m_drill->assessAnswer();
     QCOMPARE(m_drill->assessmentText, assessment);
     QCOMPARE(m_drill->answerCorrect, assessment.isEmpty());
@@ -335,15 +335,15 @@ void TestVScaDrillForm::nothingChosenOrPlayedIsNoAnswer()
     QCOMPARE(boxes.last().caption, QStringLiteral("Confirm"));
     QCOMPARE(boxes.last().text, QStringLiteral("You have not selected a scale, or entered any notes!"));
     QCOMPARE(m_ended->count(), 0);
-    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
-    QCOMPARE(m_drill->enteredCount, 1);
+    QCOMPARE(noteMidiNumbers(m_drill->answer.notes), Ints{midiC5});
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QVERIFY(!m_form->playDelayTimer.isActive());
 
     clickKey(columnD5);
-    QCOMPARE(m_drill->enteredCount, 2);
+    QCOMPARE(m_drill->answer.notes.size(), 2);
     QTest::mouseClick(m_form->replayButton(), Qt::LeftButton);
-    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), Ints{midiC5});
-    QCOMPARE(m_drill->enteredCount, 1);
+    QCOMPARE(noteMidiNumbers(m_drill->answer.notes), Ints{midiC5});
+    QCOMPARE(m_drill->answer.notes.size(), 1);
     QVERIFY(!m_form->notesEnteredLabel()->isVisibleTo(m_form));
     QCOMPARE(m_ended->count(), 0);
 }
@@ -377,11 +377,11 @@ void TestVScaDrillForm::midiKeyboardAnswers()
     const Ints minor{60, 62, 63, 65, 67, 68, 70, 72};
     for (const int note : minor.mid(1))
         keyboard->receive(noteOnMessage(midiChannel, note, velocity), 0);
-    QTRY_COMPARE(m_drill->enteredCount, 8);
+    QTRY_COMPARE(m_drill->answer.notes.size(), 8);
     QCOMPARE(m_ended->count(), 0);
     keyboard->receive(noteOffMessage(midiChannel, minor.last(), 0), 0);
     QTRY_COMPARE(m_ended->count(), 1);
-    QCOMPARE(noteMidiNumbers(m_drill->answerNotes), minor);
+    QCOMPARE(noteMidiNumbers(m_drill->answer.notes), minor);
     m_drill->assessAnswer();
     QVERIFY(m_drill->answerCorrect);
     hub.setMidiInputListening(false);
@@ -433,7 +433,7 @@ void TestVScaDrillForm::pictureOnScreen()
         pitch.setFromMidi(m_drill->startNote.pitch().midiNumber() + semitones, true);
         emit piano->pianoEvent(pitch.noteName, pitch.octave, velocity);
     }
-    QCOMPARE(m_drill->enteredCount, 3);
+    QCOMPARE(m_drill->answer.notes.size(), 3);
 
     const WidgetPicture picture(m_form, QStringLiteral("vscadrillform-%1").arg(topic));
     QVERIFY(!picture.image().isNull());

@@ -381,7 +381,7 @@ void TestVRhyComDrill::sameOrDifferentMarking()
     auto drill = drillFor(TVRhyComLevel::SameOrDifferent, 1, 2);
     seedRandom(5);
     QVERIFY(generateDiffering(*drill, differ));
-    drill->userChoice = choice;
+    drill->answer.sameOrDifferent = choice;
     drill->assessAnswer();
     QCOMPARE(drill->answerCorrect, feedback.isEmpty());
     QCOMPARE(drill->feedbackText, feedback);
@@ -533,7 +533,7 @@ void TestVRhyComDrill::resultPageParts()
     auto drill = drillFor(questionType, 1, 2);
     seedRandom(9);
     QVERIFY(generateDiffering(*drill, differ));
-    drill->userChoice = right ? differ : 1 - differ;
+    drill->answer.sameOrDifferent = right ? differ : 1 - differ;
     drill->answerPart.assign(drill->firstPart, true, false, true);
     if (questionType == TVRhyComLevel::Highlight && right) {
         drill->isAnswerCorrect();

@@ -235,7 +235,7 @@ void TestVRhyComDrillForm::submitWithoutAChoiceAsks()
     QVERIFY(!form->notePalette()->isVisible());
     QCOMPARE(form->multiInstructions()->text(),
              QStringLiteral("Are the two rhythms the same or different?"));
-    fixture.drill.userChoice = 7;
+    fixture.drill.answer.sameOrDifferent = 7;
 
     TMessageBoxRecorder boxes;
     clickSubmit(form);
@@ -244,7 +244,7 @@ void TestVRhyComDrillForm::submitWithoutAChoiceAsks()
              QStringLiteral("You should click on SAME or DIFFERENT before pressing OK."));
     QVERIFY(form->isVisible());
     QVERIFY(form->questionActive);
-    QCOMPARE(fixture.drill.userChoice, 7);
+    QCOMPARE(fixture.drill.answer.sameOrDifferent, 7);
     QCOMPARE(ended.count(), 0);
 }
 
@@ -270,7 +270,7 @@ void TestVRhyComDrillForm::chosenAnswerIsStored()
     QVERIFY(answer->isChecked());
     clickSubmit(form);
     QTRY_COMPARE(ended.count(), 1);
-    QCOMPARE(fixture.drill.userChoice, choice);
+    QCOMPARE(fixture.drill.answer.sameOrDifferent, choice);
     fixture.drill.assessAnswer();
     QCOMPARE(fixture.drill.answerCorrect, choice == fixture.drill.rhythmsDiffer);
 
