@@ -480,9 +480,10 @@ void TestMidiOutputFluidsynth::deviceOfIntegerSamplesAlonePlays()
     output.setIdleStopMs(QuestionIdleStopMs);
     QCOMPARE(output.open(), QString());
     output.sendShort(programChangeMessage(1, Flute));
-    // Stopped after its silence, the device holds nothing still to play: the
-    // note comes next in the capture.
-    QTRY_VERIFY_WITH_TIMEOUT(output.deviceStops() == 1, 10000);
+    // Stopped after its silence (once or more: the program change may come
+    // after a first stop), the device holds nothing still to play: the note
+    // comes next in the capture.
+    QTRY_VERIFY_WITH_TIMEOUT(output.deviceStops() >= 1 && !output.isRendering(), 10000);
     const qint64 before = capture.size();
     const int note = QuestionNotes.first();
     output.sendShort(noteOnMessage(1, note, 100));
