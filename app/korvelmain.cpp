@@ -17,7 +17,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/toolwindow.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "sound/alsa/alsasoundsystems.h"
 #include "sound/audioactivationcharm.h"
 #include "sound/audiosystem.h"
