@@ -1,10 +1,7 @@
-// The voices of a generated progression: the voices of the prescribed
-// lines, the overlay of a sequence's lines onto the slots, and the search
-// for a four-part construction of every chord.
-
-#include "theory/generators/harmony/hargenerator.h"
+#include "theory/generators/harmony/harvoiceplacement.h"
 
 #include "core/base/random.h"
+#include "theory/generators/harmony/hargenerator.h"
 #include "theory/generators/harmony/harprogresslog.h"
 
 namespace {
@@ -29,17 +26,26 @@ int sequenceNumberOf(const THar_VoiceLeadingItem &item)
 
 } // namespace
 
-bool THar_Generator::placeVoices(THar_ProgressLog &log)
+THar_VoicePlacement::THar_VoicePlacement(const THar_Generator &generator,
+                                         THar_Progression &progression, int tonality)
+    : m_generator(generator),
+      m_progression(progression),
+      m_rules(generator.voiceRules()),
+      m_tonality(tonality)
 {
-    for (THar_Position p = progression.firstPosition(); !p.isNone();
-         p = progression.nextPosition(p)) {
-        for (THar_VoiceLeadingItem *item : progression.slotAt(p)->voiceLeading)
+}
+
+bool THar_VoicePlacement::placeVoices(THar_ProgressLog &log)
+{
+    for (THar_Position p = m_progression.firstPosition(); !p.isNone();
+         p = m_progression.nextPosition(p)) {
+        for (THar_VoiceLeadingItem *item : m_progression.slotAt(p)->voiceLeading)
             item->chosenVoice = THar_VoiceLeadingItem::AnyVoice;
     }
     bool complete = true;
-    for (THar_Position p = progression.firstPosition(); !p.isNone() && complete;
-         p = progression.nextPosition(p)) {
-        THar_ChordSlot &slot = *progression.slotAt(p);
+    for (THar_Position p = m_progression.firstPosition(); !p.isNone() && complete;
+         p = m_progression.nextPosition(p)) {
+        THar_ChordSlot &slot = *m_progression.slotAt(p);
         const int n = slot.voiceLeading.count();
         if (n > kMostItems) {
             log.write(QStringLiteral("Too much voiceleading - %1! bar %2 chord %3  ")
@@ -48,7 +54,7 @@ bool THar_Generator::placeVoices(THar_ProgressLog &log)
                           .arg(p.chord));
             complete = false;
         } else if (n > 0) {
-            const THar_NearSlots following = progression.followingSlots(p);
+            const THar_NearSlots following = m_progression.followingSlots(p);
             bool used[kUpperVoices] = {true, false, false, false};
             for (const THar_VoiceLeadingItem *item : slot.voiceLeading) {
                 const int voice = item->claimedVoice();
@@ -110,9 +116,9 @@ bool THar_Generator::placeVoices(THar_ProgressLog &log)
     }
     if (!complete)
         return false;
-    for (THar_Position p = progression.firstPosition(); !p.isNone();
-         p = progression.nextPosition(p)) {
-        const THar_VoiceLeadingItemList &items = progression.slotAt(p)->voiceLeading;
+    for (THar_Position p = m_progression.firstPosition(); !p.isNone();
+         p = m_progression.nextPosition(p)) {
+        const THar_VoiceLeadingItemList &items = m_progression.slotAt(p)->voiceLeading;
         for (int index = 0; index < items.count(); ++index) {
             if (items.at(index)->claimedVoice() == THar_VoiceLeadingItem::AnyVoice) {
                 log.write(QStringLiteral("Bar %1 Chord %2 VL %3 - No voice chosen "
@@ -126,21 +132,22 @@ bool THar_Generator::placeVoices(THar_ProgressLog &log)
     return true;
 }
 
-bool THar_Generator::overlaySequenceVoiceLeading(THar_ProgressLog &log,
-                                                 THar_DBSeq &sequence,
-                                                 const THar_Position &start,
-                                                 THar_VoiceLeadingJournal &journal,
-                                                 bool dropTail)
+bool THar_VoicePlacement::overlaySequenceVoiceLeading(THar_ProgressLog &log,
+                                                      THar_DBSeq &sequence,
+                                                      const THar_Position &start,
+                                                      THar_VoiceLeadingJournal &journal,
+                                                      bool dropTail)
 {
+    int &counter = THar_Generator::placementCounter;
     for (THar_DBSeqVoice *voice : sequence.voiceLeading) {
-        ++placementCounter;
+        ++counter;
         THar_Position p = start;
         if (voice->before == 0) {
             for (int step = 0; step < voice->position && !p.isNone(); ++step)
-                p = progression.nextPosition(p);
+                p = m_progression.nextPosition(p);
         } else {
             for (int step = 0; step < voice->before && !p.isNone(); ++step)
-                p = progression.previousPosition(p);
+                p = m_progression.previousPosition(p);
         }
         int steps = voice->degrees.count();
         if (dropTail)
@@ -153,30 +160,29 @@ bool THar_Generator::overlaySequenceVoiceLeading(THar_ProgressLog &log,
             return false;
         }
         for (int step = 0; step < steps; ++step) {
-            THar_ChordSlot *slot = p.isNone() ? nullptr : progression.slotAt(p);
+            THar_ChordSlot *slot = p.isNone() ? nullptr : m_progression.slotAt(p);
             if (!slot)
                 return false;
             TScaDeg *degree = voice->degrees.at(step);
             if (degree->scaleDegree != THar_DBSeqVoice::Gap) {
-                auto *item = new THar_VoiceLeadingItem(degree, voice, voice->voice,
-                                                       &sequence,
-                                                       placementCounter);
+                auto *item = new THar_VoiceLeadingItem(degree, voice, voice->voice, &sequence,
+                                                       counter);
                 slot->voiceLeading.append(item);
-                journal.append(THar_VoiceLeadingMark(&slot->voiceLeading, placementCounter));
+                journal.append(THar_VoiceLeadingMark(&slot->voiceLeading, counter));
             }
             if (voiceLeadingConflict(slot->voiceLeading)
                 || slot->voiceLeading.count() > kMostItems) {
                 return false;
             }
-            if (slot->chord && !fitsVoiceLeading(*slot, *slot->chord))
+            if (slot->chord && !m_generator.fitsVoiceLeading(*slot, *slot->chord))
                 return false;
-            p = progression.nextPosition(p);
+            p = m_progression.nextPosition(p);
         }
     }
     return true;
 }
 
-void THar_Generator::fillCandidates(THar_ChordSlot &slot) const
+void THar_VoicePlacement::fillCandidates(THar_ChordSlot &slot) const
 {
     slot.candidates.clear();
     if (!slot.chord)
@@ -191,7 +197,7 @@ void THar_Generator::fillCandidates(THar_ChordSlot &slot) const
     }
 }
 
-int THar_Generator::chooseLaterConstruction(const THar_ChordSlot &slot) const
+int THar_VoicePlacement::chooseLaterConstruction(const THar_ChordSlot &slot) const
 {
     for (int ranking = THar_DBChordCons::BestRanking; ranking <= THar_DBChordCons::WorstRanking;
          ++ranking) {
@@ -206,25 +212,25 @@ int THar_Generator::chooseLaterConstruction(const THar_ChordSlot &slot) const
     return -1;
 }
 
-int THar_Generator::constructFirstChord(THar_ProgressLog &log, bool again)
+int THar_VoicePlacement::constructFirstChord(THar_ProgressLog &log, bool again)
 {
     if (log.atLevel(2))
         log.write(QStringLiteral("Generating construction for first chord"));
-    THar_ChordSlot *slot = progression.slotAt(THar_Position(1, 1));
+    THar_ChordSlot *slot = m_progression.slotAt(THar_Position(1, 1));
     if (!slot)
         return THar_VoicingResult::no_valid_constructions;
     if (!slot->chord)
         return THar_VoicingResult::baseDBChord_missing;
-    const THar_NearSlots previous = progression.previousSlots(THar_Position(1, 1));
+    const THar_NearSlots previous = m_progression.previousSlots(THar_Position(1, 1));
     if (again) {
         // When the search comes back to it, the first chord takes its
         // construction's next voicing, then the constructions left.
-        int result = slot->hasVoicingsLeft() ? slot->nextVoicing(previous, rules, tonality())
+        int result = slot->hasVoicingsLeft() ? slot->nextVoicing(previous, m_rules, m_tonality)
                                              : int(THar_VoicingResult::no_valid_constructions);
         while (!slot->candidates.isEmpty() && result != THar_VoicingResult::voicing_OK) {
             const THar_DBChordCons *next =
                 slot->candidates.takeAt(randomInt(slot->candidates.count()));
-            result = slot->allocateVoices(*next, previous, rules, tonality());
+            result = slot->allocateVoices(*next, previous, m_rules, m_tonality);
         }
         return result;
     }
@@ -248,16 +254,16 @@ int THar_Generator::constructFirstChord(THar_ProgressLog &log, bool again)
     const THar_DBChordCons *chosen = nullptr;
     while (!slot->candidates.isEmpty() && result != THar_VoicingResult::voicing_OK) {
         chosen = slot->candidates.takeAt(randomInt(slot->candidates.count()));
-        result = slot->allocateVoices(*chosen, previous, rules, tonality());
+        result = slot->allocateVoices(*chosen, previous, m_rules, m_tonality);
     }
     if (log.atLevel(2) && chosen)
         log.write(QStringLiteral("  First Chord Construction: ") + chosen->text());
     return result;
 }
 
-int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position &position)
+int THar_VoicePlacement::constructChordAt(THar_ProgressLog &log, const THar_Position &position)
 {
-    THar_ChordSlot *slot = progression.slotAt(position);
+    THar_ChordSlot *slot = m_progression.slotAt(position);
     if (!slot)
         return THar_VoicingResult::baseDBChord_missing;
     slot->clearVoices();
@@ -279,7 +285,7 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
         }
         return THar_VoicingResult::no_valid_constructions;
     }
-    const QString label = slotText(*slot, false);
+    const QString label = m_generator.slotText(*slot, false);
     if (log.atLevel(3)) {
         log.write(QStringLiteral("  Position: %1, %2, - Chord: %3 %4 - Constructions valid: %5 - "
                                  "Voiceleading valid/count: %6/%7 - Available %8")
@@ -292,13 +298,13 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
                       .arg(slot->voiceLeading.count())
                       .arg(slot->candidates.count()));
     }
-    const THar_NearSlots previous = progression.previousSlots(position);
+    const THar_NearSlots previous = m_progression.previousSlots(position);
     int reason = THar_VoicingResult::invalid_scadeg;
     int tried = 0;
     // A chord the search comes back to first tries the other voicings of
     // its construction.
     if (slot->hasVoicingsLeft()) {
-        reason = slot->nextVoicing(previous, rules, tonality());
+        reason = slot->nextVoicing(previous, m_rules, m_tonality);
         if (log.atExactLevel(3)) {
             log.write(QStringLiteral("    Another voicing - Reason: %1")
                           .arg(voicingResultName(reason)));
@@ -317,7 +323,7 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
                           .arg(construction->ranking)
                           .arg(slot->candidates.count()));
         }
-        const int result = slot->allocateVoices(*construction, previous, rules, tonality());
+        const int result = slot->allocateVoices(*construction, previous, m_rules, m_tonality);
         if (log.atExactLevel(3)) {
             log.write(QStringLiteral("    Construction %1 - ScaDegs: %2  Ranking: %3  Reason: %4")
                           .arg(construction->voicingNum)
@@ -346,19 +352,19 @@ int THar_Generator::constructChordAt(THar_ProgressLog &log, const THar_Position 
     return reason;
 }
 
-bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
+bool THar_VoicePlacement::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
 {
     if (log.atLevel(2))
         log.write(QStringLiteral("Voice leading attempt %1").arg(attempt));
-    for (THar_Position p = progression.firstPosition(); !p.isNone();
-         p = progression.nextPosition(p)) {
-        progression.slotAt(p)->candidates.clear();
-        progression.slotAt(p)->dropVoicings();
+    for (THar_Position p = m_progression.firstPosition(); !p.isNone();
+         p = m_progression.nextPosition(p)) {
+        m_progression.slotAt(p)->candidates.clear();
+        m_progression.slotAt(p)->dropVoicings();
     }
     if (constructFirstChord(log, false) != THar_VoicingResult::voicing_OK)
         return false;
     const THar_Position first(1, 1);
-    THar_Position current = progression.nextPosition(first);
+    THar_Position current = m_progression.nextPosition(first);
     THar_Position furthest(0, 0);
     int furthestCount = 0;
     int furthestReason = 0;
@@ -370,7 +376,7 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
             atFirst ? constructFirstChord(log, true) : constructChordAt(log, current);
         ++steps;
         if (reason == THar_VoicingResult::voicing_OK) {
-            current = progression.nextPosition(current);
+            current = m_progression.nextPosition(current);
             lastFailure = 0;
             continue;
         }
@@ -386,10 +392,10 @@ bool THar_Generator::voiceLeadingAttempt(THar_ProgressLog &log, int attempt)
             furthestReason = qMax(furthestReason, reason);
         }
         do {
-            current = progression.previousPosition(current);
+            current = m_progression.previousPosition(current);
         } while (!current.isNone() && after(current, first)
-                 && progression.slotAt(current)->candidates.isEmpty()
-                 && !progression.slotAt(current)->hasVoicingsLeft());
+                 && m_progression.slotAt(current)->candidates.isEmpty()
+                 && !m_progression.slotAt(current)->hasVoicingsLeft());
         if (log.atLevel(2) && !current.isNone()) {
             log.write(QStringLiteral("  Gone back to bar %1 chord %2...")
                           .arg(current.bar)
