@@ -17,12 +17,7 @@
 #include "data/session/user.h"
 #include "data/settings/programsettings.h"
 #include "drill/instruments/toolwindow.h"
-#include "drill/runners/courserunner.h"
-#include "drill/runners/lessonrunner.h"
-#include "drill/runners/practicerunner.h"
-#include "drill/runners/singledrillrunner.h"
-#include "drill/runners/testrunner.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "sound/alsa/alsasoundsystems.h"
 #include "sound/audioactivationcharm.h"
 #include "sound/audiosystem.h"
@@ -133,6 +128,9 @@ TKorvelMain::TKorvelMain(int identity)
     , stylesheetLoader(std::make_unique<TStylesheetLoader>(identity))
     , session(std::make_unique<TAppSession>(true))
     , startup(std::make_unique<TProgramStartup>())
+    , loginRole(std::make_unique<TKorvelMainLogin>(*this))
+    , adminWindows(std::make_unique<TKorvelMainAdmin>(*this, *loginRole))
+    , activities(std::make_unique<TKorvelMainActivities>(*this, *adminWindows))
 {
     setObjectName(QStringLiteral("korvelMain"));
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
@@ -158,7 +156,9 @@ TKorvelMain::TKorvelMain(int identity)
     connect(session.get(), &TAppSession::currentClassChanged, this, &TKorvelMain::currentClassChanged);
     connect(session.get(), &TAppSession::currentUserChanged, this, &TKorvelMain::currentUserChanged);
     connect(session->practiceResults(), &TPracticeResultsWriter::storeFailed, this,
-            [this](const TTaskResult &result) { showPracticeResultsError(this, result); });
+            [this](const TTaskResult &result) {
+                TKorvelMainLogin::showPracticeResultsError(this, result);
+            });
 
     stylesheetLoader->setFileName(TStylesheetLoader::sourceFileName());
     // SIGINT and SIGTERM close the program as the user would, at any stage.
@@ -170,21 +170,11 @@ TKorvelMain::TKorvelMain(int identity)
 TKorvelMain::~TKorvelMain()
 {
     // Nothing is asked any more: a platform task's closing only informs.
-    loginComplete = false;
+    loginRole->abandon();
     // The end of a cloud session below runs the event loop: a sound
     // start-up still waiting must not run then.
     soundStartupPending = false;
-    // The runners go now, not later: they hold the session.
-    const QList<QObject *> runners{practiseRunner, lessonRunner, testRunner, courseRunner,
-                                   singleDrillRunner};
-    if (practiseRunner || lessonRunner)
-        finishPractice();
-    if (testRunner)
-        finishTestRunner();
-    if (courseRunner)
-        finishCourseRunner();
-    singleDrillRunner = nullptr;
-    qDeleteAll(runners);
+    activities->finishAll();
     saveWindowPlace();
     TProgramSettings::destroyInstances();
     startup.reset();
@@ -288,7 +278,7 @@ void TKorvelMain::delayedStartup()
     if (!settings->programRunOnce && !settings->isAdminApp())
         runSetupWizard();
 
-    if (!login(this, true)) {
+    if (!loginRole->login(this, true)) {
         close();
         return;
     }
@@ -323,7 +313,7 @@ void TKorvelMain::startSounds()
         TLessonViewerModal::showWelcomePage(this, user.USER_ACCESS);
     }
     if (task)
-        startLtiTask();
+        activities->startLtiTask();
 }
 
 bool TKorvelMain::finishSoundStartup()
@@ -426,14 +416,7 @@ void TKorvelMain::changeEvent(QEvent *event)
             updateUserLabel();
         if (pages)
             pages->retranslate();
-        if (lessonRunner)
-            lessonRunner->retranslate();
-        if (practiseRunner)
-            practiseRunner->retranslate();
-        if (testRunner)
-            testRunner->retranslate();
-        if (courseRunner)
-            courseRunner->retranslate();
+        activities->retranslate();
     }
     QMainWindow::changeEvent(event);
 }
@@ -473,7 +456,7 @@ void TKorvelMain::closeOnQuitSignal()
 
 bool TKorvelMain::confirmClose()
 {
-    if (!loginComplete)
+    if (!loginRole->isComplete())
         return true;
     // A quit signal is the answer to the question.
     if (pagesDisabled && !quitSignalled

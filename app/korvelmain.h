@@ -2,12 +2,14 @@
 #define APP_KORVELMAIN_H
 
 #include "admin/adminform.h"
+#include "app/korvelmainactivities.h"
+#include "app/korvelmainadmin.h"
+#include "app/korvelmainlogin.h"
 #include "core/messageroutines.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 
 #include <memory>
 
@@ -15,17 +17,10 @@ class QLabel;
 class QScreen;
 class TAppSession;
 class TCourseEntry;
-class TCourseRunner;
-class TLessonRunner;
-class TLtiTask;
 class TMainPages;
-class TPractiseRunner;
 class TProgramSettings;
 class TProgramStartup;
-class TSingleDrillRunner;
 class TStylesheetLoader;
-class TTaskResult;
-class TTestRunner;
 
 // The program's one main window. It owns the session, the start-up object,
 // the style-sheet loader, the page stack and the runners of the activities
@@ -33,48 +28,35 @@ class TTestRunner;
 // shots: the start-up steps under the splash screen, the page stack with the
 // first page, then the set-up wizard, the login and, once the login's first
 // page is drawn, the audio, the welcome page and a learning-platform task.
-// It logs users in by the security level,
-// starts and ends practice, courses, tests and single drills, stacks the
-// administration windows over itself and names the user in its status bar.
+// Its roles log users in by the security level (TKorvelMainLogin), start
+// and end practice, courses, tests and single drills (TKorvelMainActivities)
+// and stack the administration windows over it (TKorvelMainAdmin); its slots
+// hand the work to them. It names the user in its status bar.
 class TKorvelMain : public QMainWindow, public IMessageRoutines
 {
     Q_OBJECT
     Q_INTERFACES(IMessageRoutines)
 
 public:
-    // Reasons of loadUserInformation: after a login or own details, and
-    // after the current class changed.
-    static constexpr int userReason = 10;
-    static constexpr int classReason = 13;
-
     explicit TKorvelMain(int identity);
     ~TKorvelMain() override;
 
     // Login (at start-up, after a logout, after a form that asks for it and
     // after new database settings).
     bool login(QWidget *parent, bool fatal);
-    bool loadAfterLogin(QWidget *parent, bool fatal, const QString &caption);
-    bool loadUserInformation(int reason, QWidget *parent, bool fatal, int arg);
-    void completeLogin(QWidget *parent);
-    // Writes the practice answers that an ended program left in the user's
-    // journal; a failure is shown and the journal kept.
-    void storeKeptPracticeResults(QWidget *parent);
-    // A store of practice answers failed; they stay kept for the next one.
-    void showPracticeResultsError(QWidget *parent, const TTaskResult &result);
-    // One connection dump of the cloud retry box's details.
-    static void appendDatabaseInfo(QStringList &list, const QString &label,
-                                   const QString &session);
-
-    // Activities of a learning-platform launch.
+    // The activity of a learning-platform launch.
     void startLtiTask();
-    void closeForLtiTask();
-
-    // Administration windows stacked over the main window.
-    void showAdminWindow(QWidget *form, bool deleteWhenFinished, bool connect);
 
     // Status bar and settings.
     void updateUserLabel();
     bool applyDatabaseSettings(const TProgramSettings &newSettings, QWidget *parent);
+
+    // For the roles: the rest of the sound start-up (the worker joined, the
+    // devices and the start-up sound) now; false when the sounds failed and
+    // the window closes. Whatever may play a sound runs it first.
+    bool finishSoundStartup();
+    bool pagesAllowLeaving() const;
+    void setPagesEnabled(bool enabled);
 
     // The object path of the focus trace: the widget's object name, or its
     // nameless chain of class names under the first named ancestor.
@@ -84,21 +66,25 @@ public:
     TProgramStartup *programStartup() const { return startup.get(); }
     TMainPages *mainPages() const { return pages; }
     QLabel *userTextLabel() const { return userLabel; }
-    bool isLoginComplete() const { return loginComplete; }
+    bool isLoginComplete() const { return loginRole->isComplete(); }
     bool isSoundStartupPending() const { return soundStartupPending; }
     bool arePagesDisabled() const { return pagesDisabled; }
-    const QList<QPointer<QWidget>> &adminForms() const { return formStack; }
-    TCourseRunner *currentCourseRunner() const { return courseRunner; }
-    TTestRunner *currentTestRunner() const { return testRunner; }
-    TPractiseRunner *currentPractiseRunner() const { return practiseRunner; }
-    TLessonRunner *currentLessonRunner() const { return lessonRunner; }
-    TSingleDrillRunner *currentSingleDrillRunner() const { return singleDrillRunner; }
-    TLtiTask *currentLtiTask() const { return ltiTask; }
+    const QList<QPointer<QWidget>> &adminForms() const { return adminWindows->forms(); }
+    TCourseRunner *currentCourseRunner() const { return activities->courseRunner(); }
+    TTestRunner *currentTestRunner() const { return activities->testRunner(); }
+    TPractiseRunner *currentPractiseRunner() const { return activities->practiseRunner(); }
+    TLessonRunner *currentLessonRunner() const { return activities->lessonRunner(); }
+    TSingleDrillRunner *currentSingleDrillRunner() const
+    {
+        return activities->singleDrillRunner();
+    }
+    TLtiTask *currentLtiTask() const { return activities->ltiTask(); }
 
 public slots:
     void adminFormShow(int form, qulonglong subMode, int number);
     void adminFormShowForm(TAdminForm *form, bool connect);
     void adminFormFinished();
+    void showCopyrightForm();
     void courseStart(int courseNum, int resumeAttemptNum, bool preview);
     void courseFinished();
     void practiseStart(int topicNum, int syllabusNum);
@@ -125,7 +111,6 @@ private slots:
     void initialiseStartup();
     void initialiseMain();
     void showCopyright();
-    void showCopyrightForm();
     void micSetup();
     void updateContent();
     void updateScreenSquash(QScreen *screen);
@@ -155,46 +140,26 @@ private:
     // awaited with the event loop running, so that a click on the tool bar
     // is not held up behind it.
     void startSounds();
-    // The rest of that sound start-up (the worker joined, the devices and
-    // the start-up sound) now; false when the sounds failed and the window
-    // closes. Whatever may play a sound runs it first.
-    bool finishSoundStartup();
-    // The same from the event loop of the application, not from one that
-    // runs inside other work.
+    // finishSoundStartup from the event loop of the application, not from
+    // one that runs inside other work.
     void finishSoundStartupOutsideNestedLoops();
     // A student's learning-platform task starts once the login's sounds are
     // open.
     bool ltiTaskFollowsLogin() const;
-    bool loginUser(QWidget *parent, bool fatal);
-    bool showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal);
-    bool clearAutomaticLogin(const QString &message);
-    bool confirmCloudConnection(QWidget *parent, QStringList &info);
-    // Deletes the runner later and tells the session which activity ended.
-    void finishCourseRunner();
-    void finishTestRunner();
-    void finishPractice();
-    bool pagesAllowLeaving() const;
-    void setPagesEnabled(bool enabled);
-    void disablePagesForActivity();
     void logout();
     void openWebPage(const QString &folder);
 
     std::unique_ptr<TStylesheetLoader> stylesheetLoader;
-    // Kept in memory until the strength check only; never shown or logged.
-    QString enteredPassword;
     std::unique_ptr<TAppSession> session;
     std::unique_ptr<TProgramStartup> startup;
-    bool loginComplete = false;
+    // The roles, after the session and start-up that they hold.
+    std::unique_ptr<TKorvelMainLogin> loginRole;
+    std::unique_ptr<TKorvelMainAdmin> adminWindows;
+    std::unique_ptr<TKorvelMainActivities> activities;
     TMainPages *pages = nullptr;
     // While an activity or an administration window keeps the pages disabled.
     bool pagesDisabled = false;
     QLabel *userLabel = nullptr;
-    TCourseRunner *courseRunner = nullptr;
-    TLessonRunner *lessonRunner = nullptr;
-    TPractiseRunner *practiseRunner = nullptr;
-    TSingleDrillRunner *singleDrillRunner = nullptr;
-    TTestRunner *testRunner = nullptr;
-    QList<QPointer<QWidget>> formStack;
     bool wasMinimised = false;
     bool screenWatchInstalled = false;
     bool delayedStartupScheduled = false;
@@ -202,7 +167,6 @@ private:
     bool soundStartupPending = false;
     bool quitSignalled = false;
     bool windowPlaced = false;
-    TLtiTask *ltiTask = nullptr;
 };
 
 #endif // APP_KORVELMAIN_H

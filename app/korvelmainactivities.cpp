@@ -1,8 +1,7 @@
-// Starting and ending practice, courses, tests and single drills, and the
-// course or test that a learning platform's launch names.
+#include "app/korvelmainactivities.h"
 
 #include "app/korvelmain.h"
-
+#include "app/korvelmainadmin.h"
 #include "core/base/taskresult.h"
 #include "data/session/appsession.h"
 #include "data/session/ltitask.h"
@@ -29,246 +28,275 @@ constexpr int korvelMainActivityDelayMs = 500;
 
 } // namespace
 
-void TKorvelMain::disablePagesForActivity()
+TKorvelMainActivities::TKorvelMainActivities(TKorvelMain &main, TKorvelMainAdmin &admin)
+    : m_main(main), m_session(*main.appSession()), m_admin(admin)
 {
-    setPagesEnabled(false);
-    if (pages)
-        pages->showNormalToolBarEnable(false);
 }
 
-void TKorvelMain::finishCourseRunner()
+void TKorvelMainActivities::finishAll()
 {
-    setPagesEnabled(true);
-    if (!courseRunner)
+    // The runners go now, not later: they hold the session.
+    const QList<QObject *> runners{m_practiseRunner, m_lessonRunner, m_testRunner,
+                                   m_courseRunner, m_singleDrillRunner};
+    if (m_practiseRunner || m_lessonRunner)
+        finishPractice();
+    if (m_testRunner)
+        finishTestRunner();
+    if (m_courseRunner)
+        finishCourseRunner();
+    m_singleDrillRunner = nullptr;
+    qDeleteAll(runners);
+}
+
+void TKorvelMainActivities::retranslate()
+{
+    if (m_lessonRunner)
+        m_lessonRunner->retranslate();
+    if (m_practiseRunner)
+        m_practiseRunner->retranslate();
+    if (m_testRunner)
+        m_testRunner->retranslate();
+    if (m_courseRunner)
+        m_courseRunner->retranslate();
+}
+
+TMainPages *TKorvelMainActivities::pages() const
+{
+    return m_main.mainPages();
+}
+
+void TKorvelMainActivities::disablePagesForActivity()
+{
+    m_main.setPagesEnabled(false);
+    if (pages())
+        pages()->showNormalToolBarEnable(false);
+}
+
+void TKorvelMainActivities::finishCourseRunner()
+{
+    m_main.setPagesEnabled(true);
+    if (!m_courseRunner)
         return;
-    const int number = courseRunner->recordedActivityNum;
-    const bool ranLtiTask = courseRunner->ltiTask != nullptr;
-    courseRunner->deleteLater();
-    courseRunner = nullptr;
+    const int number = m_courseRunner->recordedActivityNum;
+    const bool ranLtiTask = m_courseRunner->ltiTask != nullptr;
+    m_courseRunner->deleteLater();
+    m_courseRunner = nullptr;
     if (number > 0)
-        session->notifyActivityEnded(CourseActivity, number);
+        m_session.notifyActivityEnded(CourseActivity, number);
     if (ranLtiTask)
         closeForLtiTask();
 }
 
-void TKorvelMain::finishTestRunner()
+void TKorvelMainActivities::finishTestRunner()
 {
-    setPagesEnabled(true);
-    if (!testRunner)
+    m_main.setPagesEnabled(true);
+    if (!m_testRunner)
         return;
-    const int number = testRunner->recordedActivityNum;
-    const bool ranLtiTask = testRunner->ltiTask != nullptr;
-    testRunner->deleteLater();
-    testRunner = nullptr;
+    const int number = m_testRunner->recordedActivityNum;
+    const bool ranLtiTask = m_testRunner->ltiTask != nullptr;
+    m_testRunner->deleteLater();
+    m_testRunner = nullptr;
     if (number > 0)
-        session->notifyActivityEnded(TestActivity, number);
+        m_session.notifyActivityEnded(TestActivity, number);
     if (ranLtiTask)
         closeForLtiTask();
 }
 
-void TKorvelMain::finishPractice()
+void TKorvelMainActivities::finishPractice()
 {
-    setPagesEnabled(true);
-    if (practiseRunner) {
-        const int number = practiseRunner->lastResultTopicNum();
-        practiseRunner->deleteLater();
-        practiseRunner = nullptr;
+    m_main.setPagesEnabled(true);
+    if (m_practiseRunner) {
+        const int number = m_practiseRunner->lastResultTopicNum();
+        m_practiseRunner->deleteLater();
+        m_practiseRunner = nullptr;
         if (number > 0)
-            session->notifyActivityEnded(PracticeActivity, number);
+            m_session.notifyActivityEnded(PracticeActivity, number);
     }
-    if (lessonRunner) {
-        lessonRunner->deleteLater();
-        lessonRunner = nullptr;
+    if (m_lessonRunner) {
+        m_lessonRunner->deleteLater();
+        m_lessonRunner = nullptr;
     }
 }
 
-void TKorvelMain::courseStart(int courseNum, int resumeAttemptNum, bool preview)
+void TKorvelMainActivities::courseStart(int courseNum, int resumeAttemptNum, bool preview)
 {
-    if (!finishSoundStartup())
+    if (!m_main.finishSoundStartup())
         return;
     // Replacing a course must not close the program of a platform task.
-    TLtiTask *const task = ltiTask;
-    ltiTask = nullptr;
+    TLtiTask *const task = m_ltiTask;
+    m_ltiTask = nullptr;
     finishCourseRunner();
-    ltiTask = task;
+    m_ltiTask = task;
 
     const TProgramSettings *settings = TProgramSettings::instance();
     const bool attemptLimits =
         settings->cloudHasLtiData ? settings->cloudLtiLaunch.attemptLimits() : true;
-    courseRunner = new TCourseRunner(session.get(), this, pages->pageStack(),
-                                     pages->activityToolBar(), ltiTask, attemptLimits);
-    connect(courseRunner, &TCourseRunner::showActivityToolBar, pages,
-            &TMainPages::showActivityToolBar);
-    connect(courseRunner, &TCourseRunner::taskFinished, this, &TKorvelMain::courseFinished);
+    m_courseRunner = new TCourseRunner(&m_session, &m_main, pages()->pageStack(),
+                                       pages()->activityToolBar(), m_ltiTask, attemptLimits);
+    QObject::connect(m_courseRunner, &TCourseRunner::showActivityToolBar, pages(),
+                     &TMainPages::showActivityToolBar);
+    QObject::connect(m_courseRunner, &TCourseRunner::taskFinished, &m_main,
+                     &TKorvelMain::courseFinished);
     disablePagesForActivity();
     {
         const bool cloud = settings->databaseCloud;
-        const TLongRunningTask task(cloud, this, tr("Loading information"), true,
+        const TLongRunningTask task(cloud, &m_main, tr("Loading information"), true,
                                     TProgressForm::connectionAnimation(cloud),
                                     korvelMainActivityDelayMs);
-        courseRunner->start(courseNum, resumeAttemptNum, session->topicManager()->topics(),
-                            session->syllabi(), preview);
+        m_courseRunner->start(courseNum, resumeAttemptNum, m_session.topicManager()->topics(),
+                              m_session.syllabi(), preview);
     }
-    const TTaskResult result = courseRunner->taskResult;
+    const TTaskResult result = m_courseRunner->taskResult;
     if (result.isOk())
         return;
     if (!result.isOkOrCancelled())
-        showError(tr("Start course"), tr("A problem occured while starting a course."), result,
-                  false);
+        m_main.showError(tr("Start course"), tr("A problem occured while starting a course."),
+                         result, false);
     finishCourseRunner();
 }
 
-void TKorvelMain::courseFinished()
+void TKorvelMainActivities::testStart(int testNum, int resumeAttemptNum, bool preview)
 {
-    finishCourseRunner();
-}
-
-void TKorvelMain::testStart(int testNum, int resumeAttemptNum, bool preview)
-{
-    if (!finishSoundStartup())
+    if (!m_main.finishSoundStartup())
         return;
-    TLtiTask *const task = ltiTask;
-    ltiTask = nullptr;
+    TLtiTask *const task = m_ltiTask;
+    m_ltiTask = nullptr;
     finishTestRunner();
-    ltiTask = task;
+    m_ltiTask = task;
 
     const TProgramSettings *settings = TProgramSettings::instance();
     const bool attemptLimits =
         settings->cloudHasLtiData ? settings->cloudLtiLaunch.attemptLimits() : true;
-    testRunner = new TTestRunner(session.get(), this, pages->pageStack(), pages->activityToolBar(),
-                                 ltiTask, attemptLimits);
-    connect(testRunner, &TTestRunner::showActivityToolBar, pages,
-            &TMainPages::showActivityToolBar);
-    connect(testRunner, &TTestRunner::taskFinished, this, &TKorvelMain::testFinished);
+    m_testRunner = new TTestRunner(&m_session, &m_main, pages()->pageStack(),
+                                   pages()->activityToolBar(), m_ltiTask, attemptLimits);
+    QObject::connect(m_testRunner, &TTestRunner::showActivityToolBar, pages(),
+                     &TMainPages::showActivityToolBar);
+    QObject::connect(m_testRunner, &TTestRunner::taskFinished, &m_main,
+                     &TKorvelMain::testFinished);
     disablePagesForActivity();
     {
         const bool cloud = settings->databaseCloud;
-        const TLongRunningTask task(cloud, this, tr("Loading information"), true,
+        const TLongRunningTask task(cloud, &m_main, tr("Loading information"), true,
                                     TProgressForm::connectionAnimation(cloud),
                                     korvelMainActivityDelayMs);
-        testRunner->start(testNum, resumeAttemptNum, session->topicManager()->topics(),
-                          session->syllabi(), preview);
+        m_testRunner->start(testNum, resumeAttemptNum, m_session.topicManager()->topics(),
+                            m_session.syllabi(), preview);
     }
-    const TTaskResult result = testRunner->taskResult;
+    const TTaskResult result = m_testRunner->taskResult;
     if (result.isOk())
         return;
     if (!result.isOkOrCancelled())
-        showError(tr("Start test"), tr("A problem occured while starting a test."), result, false);
+        m_main.showError(tr("Start test"), tr("A problem occured while starting a test."),
+                         result, false);
     finishTestRunner();
 }
 
-void TKorvelMain::testFinished()
+void TKorvelMainActivities::practiseStart(int topicNum, int syllabusNum)
 {
-    finishTestRunner();
-}
-
-void TKorvelMain::practiseStart(int topicNum, int syllabusNum)
-{
-    if (!finishSoundStartup())
+    if (!m_main.finishSoundStartup())
         return;
-    if (topicNum <= 0 || syllabusNum <= 0 || !pagesAllowLeaving())
+    if (topicNum <= 0 || syllabusNum <= 0 || !m_main.pagesAllowLeaving())
         return;
     finishPractice();
 
-    lessonRunner = new TLessonRunner(session.get(), pages->activityToolBar(), this);
-    connect(lessonRunner, &TLessonRunner::showActivityToolBar, pages,
-            &TMainPages::showActivityToolBar);
-    connect(lessonRunner, &TLessonRunner::taskFinished, pages, &TMainPages::showNormalToolBar);
-    practiseRunner = new TPractiseRunner(session.get(), this, pages->pageStack(), lessonRunner,
-                                         pages->activityToolBar());
-    connect(practiseRunner, &TPractiseRunner::showActivityToolBar, pages,
-            &TMainPages::showActivityToolBar);
-    connect(practiseRunner, &TPractiseRunner::taskFinished, this, &TKorvelMain::practiseFinished);
+    m_lessonRunner = new TLessonRunner(&m_session, pages()->activityToolBar(), &m_main);
+    QObject::connect(m_lessonRunner, &TLessonRunner::showActivityToolBar, pages(),
+                     &TMainPages::showActivityToolBar);
+    QObject::connect(m_lessonRunner, &TLessonRunner::taskFinished, pages(),
+                     &TMainPages::showNormalToolBar);
+    m_practiseRunner = new TPractiseRunner(&m_session, &m_main, pages()->pageStack(),
+                                           m_lessonRunner, pages()->activityToolBar());
+    QObject::connect(m_practiseRunner, &TPractiseRunner::showActivityToolBar, pages(),
+                     &TMainPages::showActivityToolBar);
+    QObject::connect(m_practiseRunner, &TPractiseRunner::taskFinished, &m_main,
+                     &TKorvelMain::practiseFinished);
     disablePagesForActivity();
 
-    if (practiseRunner->start(syllabusNum, topicNum))
+    if (m_practiseRunner->start(syllabusNum, topicNum))
         return;
-    if (practiseRunner)
-        showError(tr("Start practice"), practiseRunner->taskResult, false);
+    if (m_practiseRunner)
+        m_main.showError(tr("Start practice"), m_practiseRunner->taskResult, false);
     finishPractice();
 }
 
-void TKorvelMain::practiseFinished()
+void TKorvelMainActivities::singleDrillStart(int questionNum, const TCourseEntry *entry)
 {
-    finishPractice();
-}
-
-void TKorvelMain::singleDrillStart(int questionNum, const TCourseEntry *entry)
-{
-    if (!finishSoundStartup())
+    if (!m_main.finishSoundStartup())
         return;
-    if (!singleDrillRunner) {
-        singleDrillRunner = new TSingleDrillRunner(session.get(), this, pages->pageStack(),
-                                                   pages->activityToolBar());
-        connect(singleDrillRunner, &TSingleDrillRunner::showActivityToolBar, pages,
-                &TMainPages::showActivityToolBar);
-        connect(singleDrillRunner, &TSingleDrillRunner::taskFinished, this,
-                &TKorvelMain::singleDrillFinished);
+    if (!m_singleDrillRunner) {
+        m_singleDrillRunner = new TSingleDrillRunner(&m_session, &m_main, pages()->pageStack(),
+                                                     pages()->activityToolBar());
+        QObject::connect(m_singleDrillRunner, &TSingleDrillRunner::showActivityToolBar, pages(),
+                         &TMainPages::showActivityToolBar);
+        QObject::connect(m_singleDrillRunner, &TSingleDrillRunner::taskFinished, &m_main,
+                         &TKorvelMain::singleDrillFinished);
     }
     disablePagesForActivity();
     bool running = false;
     if (questionNum > 0)
-        running = singleDrillRunner->startLibraryQuestion(questionNum);
+        running = m_singleDrillRunner->startLibraryQuestion(questionNum);
     else if (entry)
-        running = singleDrillRunner->start(*entry);
-    if (running && !formStack.isEmpty() && formStack.last())
-        formStack.last()->hide();
+        running = m_singleDrillRunner->start(*entry);
+    if (!running)
+        return;
+    if (QWidget *form = m_admin.topForm())
+        form->hide();
 }
 
-void TKorvelMain::singleDrillFinished()
+void TKorvelMainActivities::finishSingleDrill()
 {
-    if (!formStack.isEmpty() && formStack.last()) {
-        QWidget *form = formStack.last();
+    if (QWidget *form = m_admin.topForm()) {
         form->show();
         form->raise();
         form->activateWindow();
-        if (pages)
-            pages->showNormalToolBar();
+        if (pages())
+            pages()->showNormalToolBar();
     } else {
-        setPagesEnabled(true);
+        m_main.setPagesEnabled(true);
     }
-    if (singleDrillRunner) {
-        singleDrillRunner->deleteLater();
-        singleDrillRunner = nullptr;
+    if (m_singleDrillRunner) {
+        m_singleDrillRunner->deleteLater();
+        m_singleDrillRunner = nullptr;
     }
 }
 
-void TKorvelMain::startLtiTask()
+void TKorvelMainActivities::startLtiTask()
 {
-    ltiTask = nullptr;
+    m_ltiTask = nullptr;
     const TProgramSettings *settings = TProgramSettings::instance();
     const TLtiLaunchInfo &launch = settings->cloudLtiLaunch;
     if (!launch.isValid() || launch.resourceGlobal())
         return;
-    ltiTask = TLtiTaskList::instance().findByResourceLinkId(launch.resourceLinkId());
-    if (!ltiTask) {
-        showInformation(tr("Your task %1 has not been set by your teacher yet.  %2 will now close.")
-                            .arg(launch.resourceLinkTitle(), settings->appName()));
-        close();
+    m_ltiTask = TLtiTaskList::instance().findByResourceLinkId(launch.resourceLinkId());
+    if (!m_ltiTask) {
+        m_main.showInformation(
+            tr("Your task %1 has not been set by your teacher yet.  %2 will now close.")
+                .arg(launch.resourceLinkTitle(), settings->appName()));
+        m_main.close();
         return;
     }
-    switch (ltiTask->kind()) {
+    switch (m_ltiTask->kind()) {
     case TLtiTask::CourseKind:
-        courseStart(ltiTask->COURSE_NUM, 0, false);
+        courseStart(m_ltiTask->COURSE_NUM, 0, false);
         break;
     case TLtiTask::TestKind:
-        testStart(ltiTask->TEST_NUM, 0, false);
+        testStart(m_ltiTask->TEST_NUM, 0, false);
         break;
     default:
-        showInformation(tr("Your task %1 has been set by your teacher, but the type is not "
-                           "recognised.  %2 will now close.")
-                            .arg(launch.resourceLinkTitle(), settings->appName()));
-        ltiTask = nullptr;
-        close();
+        m_main.showInformation(tr("Your task %1 has been set by your teacher, but the type is "
+                                  "not recognised.  %2 will now close.")
+                                   .arg(launch.resourceLinkTitle(), settings->appName()));
+        m_ltiTask = nullptr;
+        m_main.close();
         break;
     }
 }
 
-void TKorvelMain::closeForLtiTask()
+void TKorvelMainActivities::closeForLtiTask()
 {
-    if (!ltiTask)
+    if (!m_ltiTask)
         return;
-    showInformation(tr("%1 will now close.").arg(TProgramSettings::instance()->appName()));
-    ltiTask = nullptr;
-    close();
+    m_main.showInformation(tr("%1 will now close.").arg(TProgramSettings::instance()->appName()));
+    m_ltiTask = nullptr;
+    m_main.close();
 }

@@ -1,8 +1,4 @@
-// The administration functions by number: the main window's own actions,
-// the pages wrapped in a generic administration window, and the registered
-// forms, stacked over the main window with only the newest on screen.
-
-#include "app/korvelmain.h"
+#include "app/korvelmainadmin.h"
 
 #include "admin/adminform.h"
 #include "admin/adminformgeneric.h"
@@ -13,6 +9,8 @@
 #include "admin/registeredadmin.h"
 #include "admin/scoringsystemsettings.h"
 #include "admin/usersystemsettings.h"
+#include "app/korvelmain.h"
+#include "app/korvelmainlogin.h"
 #include "data/session/appsession.h"
 #include "data/settings/programsettings.h"
 #include "student/longrunningtask.h"
@@ -22,21 +20,6 @@
 #include <QStatusBar>
 
 namespace {
-
-// The main window's own functions among the administration numbers.
-enum KorvelMainAdminAction {
-    SingleDrillAction = 48,
-    ChangeDetailsAction = 70,
-    CheckResultsAction = 71,
-    LogoutAction = 72,
-    CourseAction = 73,
-    TestAction = 74,
-    MicrophoneAction = 75,
-    PractiseAction = 77,
-    ContentUpdateAction = 78,
-    CoursePreviewAction = 79,
-    TestPreviewAction = 80
-};
 
 // Pages shown wrapped in a generic administration window.
 enum KorvelMainWrappedPage {
@@ -89,114 +72,74 @@ TAdminFormGeneric *korvelMainWrappedPage(int form, qulonglong subMode, int numbe
 
 } // namespace
 
-void TKorvelMain::adminFormShow(int form, qulonglong subMode, int number)
+TKorvelMainAdmin::TKorvelMainAdmin(TKorvelMain &main, TKorvelMainLogin &login)
+    : m_main(main), m_session(*main.appSession()), m_login(login)
 {
-    if (!finishSoundStartup())
-        return;
-    switch (form) {
-    case SingleDrillAction:
-        if (number > 0)
-            singleDrillStart(number, nullptr);
-        else if (subMode != 0)
-            // The sub-mode carries the address of the entry to run.
-            singleDrillStart(0, reinterpret_cast<const TCourseEntry *>(subMode));
-        return;
-    case ChangeDetailsAction:
-        on_actionChangeUserDetails_triggered();
-        return;
-    case CheckResultsAction:
-        return;
-    case LogoutAction:
-        logout();
-        return;
-    case CourseAction:
-    case CoursePreviewAction:
-        if (number != 0)
-            courseStart(number, static_cast<int>(subMode), form == CoursePreviewAction);
-        return;
-    case TestAction:
-    case TestPreviewAction:
-        if (number != 0)
-            testStart(number, static_cast<int>(subMode), form == TestPreviewAction);
-        return;
-    case MicrophoneAction:
-        micSetup();
-        return;
-    case PractiseAction:
-        practiseStart(number, static_cast<int>(subMode));
-        return;
-    case ContentUpdateAction:
-        updateContent();
-        return;
-    default:
-        break;
-    }
+}
 
+QWidget *TKorvelMainAdmin::topForm() const
+{
+    return m_forms.isEmpty() ? nullptr : m_forms.last().data();
+}
+
+bool TKorvelMainAdmin::open(int form, qulonglong subMode, int number)
+{
     QWidget *window = nullptr;
     {
         const bool cloud = TProgramSettings::instance()->databaseCloud;
-        const TLongRunningTask task(cloud, this, tr("Loading information"), true,
+        const TLongRunningTask task(cloud, &m_main, tr("Loading information"), true,
                                     TProgressForm::connectionAnimation(cloud),
                                     korvelMainAdminDelayMs);
-        window = korvelMainWrappedPage(form, subMode, number, session.get(), this);
+        window = korvelMainWrappedPage(form, subMode, number, &m_session, &m_main);
         if (!window)
-            window = createAdminForm(form, static_cast<int>(subMode), number, session.get(),
-                                     this);
+            window = createAdminForm(form, static_cast<int>(subMode), number, &m_session,
+                                     &m_main);
     }
-    if (!window) {
-        showError(tr("Administration function"),
-                  tr("adminShow: Unexpected form number %1").arg(form), false);
-        return;
-    }
-    showAdminWindow(window, true, true);
+    if (!window)
+        return false;
+    showWindow(window, true, true);
+    return true;
 }
 
-void TKorvelMain::adminFormShowForm(TAdminForm *form, bool connect)
-{
-    if (!finishSoundStartup())
-        return;
-    showAdminWindow(form, false, connect);
-}
-
-void TKorvelMain::showAdminWindow(QWidget *window, bool deleteWhenFinished, bool connect)
+void TKorvelMainAdmin::showWindow(QWidget *window, bool deleteWhenFinished, bool connect)
 {
     auto *form = qobject_cast<TAdminForm *>(window);
     if (form) {
         form->deleteWhenFinished = deleteWhenFinished;
         if (connect) {
-            QObject::connect(form, &TAdminForm::finished, this, &TKorvelMain::adminFormFinished);
-            QObject::connect(form, &TAdminForm::showAdmin, this, &TKorvelMain::adminFormShow);
-            QObject::connect(form, &TAdminForm::showAdminForm, this,
+            QObject::connect(form, &TAdminForm::finished, &m_main, &TKorvelMain::adminFormFinished);
+            QObject::connect(form, &TAdminForm::showAdmin, &m_main, &TKorvelMain::adminFormShow);
+            QObject::connect(form, &TAdminForm::showAdminForm, &m_main,
                              &TKorvelMain::adminFormShowForm);
-            QObject::connect(form, &TAdminForm::showCopyright, this,
+            QObject::connect(form, &TAdminForm::showCopyright, &m_main,
                              &TKorvelMain::showCopyrightForm);
         }
     }
     window->show();
     window->raise();
     window->activateWindow();
-    setPagesEnabled(false);
-    if (!formStack.isEmpty() && formStack.last())
-        formStack.last()->hide();
-    formStack.append(window);
-    showCopyrightForm();
+    m_main.setPagesEnabled(false);
+    if (!m_forms.isEmpty() && m_forms.last())
+        m_forms.last()->hide();
+    m_forms.append(window);
+    showCopyright();
 }
 
-void TKorvelMain::adminFormFinished()
+void TKorvelMainAdmin::finishTopForm()
 {
-    if (formStack.isEmpty()) {
-        setPagesEnabled(true);
+    if (m_forms.isEmpty()) {
+        m_main.setPagesEnabled(true);
         return;
     }
-    const QPointer<QWidget> popped = formStack.takeLast();
-    if (!formStack.isEmpty() && formStack.last()) {
-        setPagesEnabled(false);
-        QWidget *top = formStack.last();
+    const QPointer<QWidget> popped = m_forms.takeLast();
+    if (!m_forms.isEmpty() && m_forms.last()) {
+        m_main.setPagesEnabled(false);
+        QWidget *top = m_forms.last();
         top->show();
         top->raise();
         top->activateWindow();
     } else {
-        setPagesEnabled(true);
+        m_main.setPagesEnabled(true);
     }
     if (!popped)
         return;
@@ -206,29 +149,24 @@ void TKorvelMain::adminFormFinished()
     const bool relogin = form && form->reloginRequested;
     popped->hide();
     if (form && form->deleteWhenFinished) {
-        QObject::disconnect(session.get(), nullptr, form, nullptr);
+        QObject::disconnect(&m_session, nullptr, form, nullptr);
         form->deleteLater();
     }
-    showCopyrightForm();
+    showCopyright();
     if (relogin) {
-        if (!login(this, true))
-            close();
+        if (!m_login.login(&m_main, true))
+            m_main.close();
     } else {
-        loadUserInformation(key, this, true, 1);
+        m_login.loadUserInformation(key, &m_main, true, 1);
     }
 }
 
-void TKorvelMain::showCopyright()
-{
-    statusBar()->showMessage(pages ? pages->currentCopyright() : QString());
-}
-
-void TKorvelMain::showCopyrightForm()
+void TKorvelMainAdmin::showCopyright()
 {
     QString text;
-    if (!formStack.isEmpty()) {
-        if (auto *form = qobject_cast<TAdminForm *>(formStack.last().data()))
+    if (!m_forms.isEmpty()) {
+        if (auto *form = qobject_cast<TAdminForm *>(m_forms.last().data()))
             text = form->copyright();
     }
-    statusBar()->showMessage(text);
+    m_main.statusBar()->showMessage(text);
 }

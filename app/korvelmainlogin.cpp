@@ -1,13 +1,10 @@
-// Logging the user in: identification by the security level, the cloud
-// connection with its retry box, the data load, the current user and
-// class, the agreements and the password checks.
-
-#include "app/korvelmain.h"
+#include "app/korvelmainlogin.h"
 
 #include "admin/frmlogin.h"
 #include "admin/frmloginnew.h"
 #include "admin/frmmustchangepassword.h"
 #include "admin/licenseviewer.h"
+#include "app/korvelmain.h"
 #include "app/programstartup.h"
 #include "core/base/scrambler.h"
 #include "core/base/taskresult.h"
@@ -40,13 +37,17 @@ const char *const korvelMainTokenTestConnection = "korvel5test";
 // Security levels of the settings row.
 enum KorvelMainSecurity { NoSecurity = 0, NoLogin = 1, LoginDialog = 2, AutomaticLogin = 3 };
 
-
 // The forced password change after a login, which saves the new password.
 constexpr int korvelMainPasswordForm = 2;
 
 } // namespace
 
-bool TKorvelMain::login(QWidget *parent, bool fatal)
+TKorvelMainLogin::TKorvelMainLogin(TKorvelMain &main)
+    : m_main(main), m_session(*main.appSession()), m_startup(*main.programStartup())
+{
+}
+
+bool TKorvelMainLogin::login(QWidget *parent, bool fatal)
 {
     const QString caption = tr("Login");
     TProgramSettings *settings = TProgramSettings::instance();
@@ -60,29 +61,27 @@ bool TKorvelMain::login(QWidget *parent, bool fatal)
     // Pages of the last user go before the connections change.
     QStringList info;
     appendDatabaseInfo(info, QStringLiteral("b4clear"), settings->cloudSessionId);
-    if (pages)
+    if (TMainPages *pages = m_main.mainPages())
         pages->clearPages();
     appendDatabaseInfo(info, QStringLiteral("b4setdb"), settings->cloudSessionId);
     if (!settings->databaseCloud)
-        session->resetDatabases();
+        m_session.resetDatabases();
     else if (!confirmCloudConnection(parent, info))
         return false;
     return loadAfterLogin(parent, fatal, caption);
 }
 
-// Offers to retry until the main cloud connection is open; the details of
-// each box hold the connection dumps gathered so far.
-bool TKorvelMain::confirmCloudConnection(QWidget *parent, QStringList &info)
+bool TKorvelMainLogin::confirmCloudConnection(QWidget *parent, QStringList &info)
 {
     TProgramSettings *settings = TProgramSettings::instance();
     for (int attempt = 1;; ++attempt) {
-        QSqlDatabase &main = session->database();
+        QSqlDatabase &main = m_session.database();
         if (main.isValid() && main.isOpen())
             return true;
         appendDatabaseInfo(info, QStringLiteral("b4chord%1").arg(attempt),
                            settings->cloudSessionId);
 
-        TMessageBox box(this);
+        TMessageBox box(&m_main);
         box.setMaximumWidth(korvelMainCloudBoxWidth);
         box.setWindowTitle(tr("Cloud connection"));
         box.setIcon(QMessageBox::Warning);
@@ -104,16 +103,16 @@ bool TKorvelMain::confirmCloudConnection(QWidget *parent, QStringList &info)
         }
         if (!TProgramStartup::connectCloud(main, parent, TProgramStartup::mainConnectionName,
                                            settings->cloudSchool, settings->cloudLoginName,
-                                           settings->cloudPassword, &session->localDatabase()))
+                                           settings->cloudPassword, &m_session.localDatabase()))
             return false;
     }
 }
 
-bool TKorvelMain::loginUser(QWidget *parent, bool fatal)
+bool TKorvelMainLogin::loginUser(QWidget *parent, bool fatal)
 {
     TTaskResult result;
-    session->setCurrentUser(TUser(), false, false);
-    loginComplete = false;
+    m_session.setCurrentUser(TUser(), false, false);
+    m_complete = false;
 
     TProgramSettings *settings = TProgramSettings::instance();
     const int level = settings->SECURITY_LEVEL;
@@ -127,7 +126,7 @@ bool TKorvelMain::loginUser(QWidget *parent, bool fatal)
         return false;
     }
 
-    const QSqlDatabase &main = session->database();
+    const QSqlDatabase &main = m_session.database();
     const QString reset =
         tr("Your security level has been reset to 'No Security'.  If you wish, you can re-enter "
            "your login details on the 'Adminstration -> General -> Security' menu.");
@@ -136,7 +135,7 @@ bool TKorvelMain::loginUser(QWidget *parent, bool fatal)
         const QString password =
             unscrambleFromHex(settings->USER_AUTO_PASSWORD_ENC, settings->settingsKey);
         if (TUser::checkUserPassword(result, main, settings->USER_AUTO_NUM, password)) {
-            session->currentUser()->USER_NUM = settings->USER_AUTO_NUM;
+            m_session.currentUser()->USER_NUM = settings->USER_AUTO_NUM;
             return true;
         }
         message = tr("You have previously setup the software to automatically login a specified "
@@ -167,20 +166,20 @@ bool TKorvelMain::loginUser(QWidget *parent, bool fatal)
     return true;
 }
 
-bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal)
+bool TKorvelMainLogin::showLoginDialog(TTaskResult &result, QWidget *parent, bool fatal)
 {
     TProgramSettings *settings = TProgramSettings::instance();
     const QString cloudCaption = tr("Cloud Login");
-    startup->setStep(QStringLiteral("Logging In"));
-    if (startup->tokenLaunch()) {
-        QSqlDatabase test = QSqlDatabase::cloneDatabase(session->database(),
-                                                        QLatin1String(korvelMainTokenTestConnection));
-        if (!TProgramStartup::connectCloudToken(session->database(), this,
+    m_startup.setStep(QStringLiteral("Logging In"));
+    if (m_startup.tokenLaunch()) {
+        QSqlDatabase test = QSqlDatabase::cloneDatabase(
+            m_session.database(), QLatin1String(korvelMainTokenTestConnection));
+        if (!TProgramStartup::connectCloudToken(m_session.database(), &m_main,
                                                 TProgramStartup::mainConnectionName,
-                                                startup->launchServerUrl(), startup->launchToken(),
-                                                &test))
+                                                m_startup.launchServerUrl(),
+                                                m_startup.launchToken(), &test))
             return false;
-        session->currentUser()->USER_NUM = settings->cloudUserNum;
+        m_session.currentUser()->USER_NUM = settings->cloudUserNum;
         if (settings->cloudUserNum < 1) {
             IMessageRoutines::showError(parent, tr("Login"),
                                         tr("Sorry.  Internal error during login."), fatal);
@@ -188,76 +187,76 @@ bool TKorvelMain::showLoginDialog(TTaskResult &result, QWidget *parent, bool fat
         }
         settings->databaseCloud = true;
     } else {
-        const bool mainParent = parent == this;
-        TfrmLogin dialog(mainParent && settings->cloudUserCanChangeSettings, !session->isCloud(),
-                         session->database(), session->localDatabase(), parent);
+        const bool mainParent = parent == &m_main;
+        TfrmLogin dialog(mainParent && settings->cloudUserCanChangeSettings, !m_session.isCloud(),
+                         m_session.database(), m_session.localDatabase(), parent);
         if (!mainParent)
             dialog.setMaxAttempts(1);
         dialog.exec();
-        enteredPassword = dialog.enteredPassword();
+        m_enteredPassword = dialog.enteredPassword();
         int loginResult = dialog.loginResult();
-        session->currentUser()->USER_NUM = dialog.userNum();
+        m_session.currentUser()->USER_NUM = dialog.userNum();
         if (loginResult == TfrmLogin::RegisterWanted) {
-            TfrmLoginNew newUser(session->database(), parent);
+            TfrmLoginNew newUser(m_session.database(), parent);
             newUser.exec();
             loginResult = newUser.loginResult();
-            session->currentUser()->USER_NUM = newUser.userNum();
+            m_session.currentUser()->USER_NUM = newUser.userNum();
         }
         if (loginResult != TfrmLogin::LoggedIn)
             return false;
     }
 
-    startup->logStepTime();
+    m_startup.logStepTime();
     if (!settings->databaseCloud)
         return true;
-    session->resetDatabases();
-    if (!startup->connectLocalDatabase(result, TProgramStartup::localConnectionName,
-                                       session->localDatabase())) {
+    m_session.resetDatabases();
+    if (!m_startup.connectLocalDatabase(result, TProgramStartup::localConnectionName,
+                                        m_session.localDatabase())) {
         IMessageRoutines::showError(parent, cloudCaption, tr("Reconnecting to local."), result,
                                     fatal);
         return false;
     }
-    startup->logStepTime();
-    startup->setStep(QStringLiteral("Reading Cloud Settings"));
+    m_startup.logStepTime();
+    m_startup.setStep(QStringLiteral("Reading Cloud Settings"));
     Ti18nSystem::instance()->markAvailable(settings->currentCloudProgram.allowedLanguages);
-    if (!settings->readDatabaseSettings(result, session->database())) {
+    if (!settings->readDatabaseSettings(result, m_session.database())) {
         IMessageRoutines::showError(parent, cloudCaption, tr("Reading cloud program settings."),
                                     result, fatal);
         return false;
     }
     settings->SECURITY_LEVEL = LoginDialog;
     Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
-    settings->updateLanguageAndSound(result, session->localDatabase());
+    settings->updateLanguageAndSound(result, m_session.localDatabase());
     result.clear();
-    startup->logStepTime();
+    m_startup.logStepTime();
     return true;
 }
 
-bool TKorvelMain::loadAfterLogin(QWidget *parent, bool fatal, const QString &caption)
+bool TKorvelMainLogin::loadAfterLogin(QWidget *parent, bool fatal, const QString &caption)
 {
-    if (!startup->loadData(session.get(), parent))
+    if (!m_startup.loadData(&m_session, parent))
         return false;
     // The steps up to the first page are timed as the data load's are.
     // The user first: a student's classes are read by the user's own class
     // list, which comes with the user. Read before it, a student's login
     // read every class of the school with all their levels.
-    startup->setStep(QStringLiteral("Loading User Information"));
+    m_startup.setStep(QStringLiteral("Loading User Information"));
     if (!loadUserInformation(userReason, parent, fatal, 1))
         return false;
-    startup->logStepTime();
+    m_startup.logStepTime();
     storeKeptPracticeResults(parent);
-    startup->setStep(QStringLiteral("Loading Classes"));
-    if (!session->reloadClasses(true)) {
+    m_startup.setStep(QStringLiteral("Loading Classes"));
+    if (!m_session.reloadClasses(true)) {
         IMessageRoutines::showError(parent, caption, tr("Unable to load classes"),
-                                    session->result(), fatal);
+                                    m_session.result(), fatal);
         return false;
     }
-    startup->logStepTime(session->classes() ? session->classes()->count() : 0);
+    m_startup.logStepTime(m_session.classes() ? m_session.classes()->count() : 0);
     completeLogin(parent);
     return true;
 }
 
-bool TKorvelMain::loadUserInformation(int reason, QWidget *parent, bool fatal, int arg)
+bool TKorvelMainLogin::loadUserInformation(int reason, QWidget *parent, bool fatal, int arg)
 {
     bool loaded = false;
     {
@@ -265,78 +264,78 @@ bool TKorvelMain::loadUserInformation(int reason, QWidget *parent, bool fatal, i
         const TLongRunningTask task(cloud, parent, tr("Loading information"), true,
                                     TProgressForm::connectionAnimation(cloud),
                                     korvelMainInformationDelayMs);
-        loaded = session->loadCurrentUserAndClass(reason, arg != 0);
+        loaded = m_session.loadCurrentUserAndClass(reason, arg != 0);
     }
     if (!loaded) {
-        const TTaskResult &result = session->result();
+        const TTaskResult &result = m_session.result();
         IMessageRoutines::showError(parent, tr("Load information"), result.message(), result,
                                     fatal);
         return false;
     }
-    updateUserLabel();
+    m_main.updateUserLabel();
     // The practice page goes back to the syllabus of the class just read.
-    if (pages)
+    if (TMainPages *pages = m_main.mainPages())
         pages->refreshSyllabi();
     return true;
 }
 
-void TKorvelMain::storeKeptPracticeResults(QWidget *parent)
+void TKorvelMainLogin::storeKeptPracticeResults(QWidget *parent)
 {
-    const QSharedPointer<TUser> user = session->currentUser();
+    const QSharedPointer<TUser> user = m_session.currentUser();
     if (!user || user->USER_NUM <= 0)
         return;
-    const TPracticeJournal journal(session->database(), user->USER_NUM);
+    const TPracticeJournal journal(m_session.database(), user->USER_NUM);
     TTaskResult result;
-    if (!TPracticeJournalStore::storeKept(result, session->database(), *user, journal))
+    if (!TPracticeJournalStore::storeKept(result, m_session.database(), *user, journal))
         showPracticeResultsError(parent, result);
 }
 
-void TKorvelMain::showPracticeResultsError(QWidget *parent, const TTaskResult &result)
+void TKorvelMainLogin::showPracticeResultsError(QWidget *parent, const TTaskResult &result)
 {
     IMessageRoutines::showError(parent, tr("Write practice results"),
                                 tr("An error has occured while saving your practice score."),
                                 result, false);
 }
 
-void TKorvelMain::completeLogin(QWidget *parent)
+void TKorvelMainLogin::completeLogin(QWidget *parent)
 {
-    session->rebuildChordSymbols();
+    m_session.rebuildChordSymbols();
     TProgramSettings *settings = TProgramSettings::instance();
-    TUser &user = *session->currentUser();
+    TUser &user = *m_session.currentUser();
     if (settings->databaseCloud && user.USER_NUM >= 1) {
         TTaskResult result;
         if (user.SHOW_LICENSE) {
-            if (!TLicenseViewer::run(TUser::UserAgreement, this)) {
-                loginComplete = false;
+            if (!TLicenseViewer::run(TUser::UserAgreement, &m_main)) {
+                m_complete = false;
                 QCoreApplication::quit();
                 return;
             }
-            TUser::acceptUserAgreement(result, user.USER_NUM, session->database());
+            TUser::acceptUserAgreement(result, user.USER_NUM, m_session.database());
             user.SHOW_LICENSE = false;
         }
         if (user.SHOW_PRIVACY_POLICY) {
-            if (!TLicenseViewer::run(TUser::PrivacyPolicy, this)) {
-                loginComplete = false;
+            if (!TLicenseViewer::run(TUser::PrivacyPolicy, &m_main)) {
+                m_complete = false;
                 QCoreApplication::quit();
                 return;
             }
-            TUser::acceptPrivacyPolicy(result, user.USER_NUM, session->database());
+            TUser::acceptPrivacyPolicy(result, user.USER_NUM, m_session.database());
             user.SHOW_PRIVACY_POLICY = false;
         }
     }
 
-    if (pages) {
-        startup->setStep(QStringLiteral("Showing the First Page"));
+    if (TMainPages *pages = m_main.mainPages()) {
+        m_startup.setStep(QStringLiteral("Showing the First Page"));
         pages->resetAfterLogin();
-        startup->logStepTime();
+        m_startup.logStepTime();
     }
 
     if (!settings->cloudHasLtiData) {
         QString weaknesses;
-        if (user.USER_NUM > 0 && !enteredPassword.isEmpty()) {
-            weaknesses = TUser::passwordProblems(enteredPassword, *settings);
+        if (user.USER_NUM > 0 && !m_enteredPassword.isEmpty()) {
+            weaknesses = TUser::passwordProblems(m_enteredPassword, *settings);
             if (!weaknesses.isEmpty()) {
-                TMessageBox box(this);
+                TMessageBox box(&m_main);
                 box.setIcon(QMessageBox::Warning);
                 box.setWindowTitle(tr("Password strength"));
                 box.setText(tr("Your password is not strong enough and must be changed.\n\n")
@@ -346,24 +345,24 @@ void TKorvelMain::completeLogin(QWidget *parent)
             }
         }
         // A forced change is of the password just entered.
-        user.currentPassword = enteredPassword;
-        enteredPassword.clear();
-        if (!startup->tokenLaunch()
+        user.currentPassword = m_enteredPassword;
+        m_enteredPassword.clear();
+        if (!m_startup.tokenLaunch()
             && (user.MUST_CHANGE_PASSWORD || !weaknesses.isEmpty())) {
-            if (!TfrmMustChangePassword::run(session->database(), &user, korvelMainPasswordForm,
+            if (!TfrmMustChangePassword::run(m_session.database(), &user, korvelMainPasswordForm,
                                              true, parent))
-                close();
-            if (!session->users().isEmpty())
-                session->reloadUsers(true, -1);
+                m_main.close();
+            if (!m_session.users().isEmpty())
+                m_session.reloadUsers(true, -1);
         }
         user.currentPassword.clear();
     }
-    loginComplete = true;
-    settings->serverLogin = session->isStudentLoggedIn();
+    m_complete = true;
+    settings->serverLogin = m_session.isStudentLoggedIn();
 }
 
-void TKorvelMain::appendDatabaseInfo(QStringList &list, const QString &label,
-                                     const QString &session)
+void TKorvelMainLogin::appendDatabaseInfo(QStringList &list, const QString &label,
+                                          const QString &session)
 {
     const QStringList names = QSqlDatabase::connectionNames();
     list.append(QStringLiteral("%1 %2 database info count %3 session %4")
@@ -383,26 +382,52 @@ void TKorvelMain::appendDatabaseInfo(QStringList &list, const QString &label,
     list.append(QString());
 }
 
-void TKorvelMain::logout()
+bool TKorvelMainLogin::applyDatabaseSettings(const TProgramSettings &newSettings, QWidget *parent)
 {
-    if (pages && !pages->showPage(TMainPages::practisePageKey))
-        return;
-    if (!login(this, true))
-        close();
-}
+    m_session.closeDatabases();
+    const TProgramSettings kept = *TProgramSettings::instance();
+    const TUser keptUser = *m_session.currentUser();
+    TProgramSettings::setInstance(newSettings);
+    TProgramSettings *settings = TProgramSettings::instance();
 
-void TKorvelMain::on_actionLogout_triggered()
-{
-    logout();
-}
+    TTaskResult result;
+    bool applied =
+        m_startup.reconnectDatabases(m_session.database(), m_session.localDatabase(), parent);
+    if (applied && !settings->readDatabaseSettings(result, m_session.database())) {
+        IMessageRoutines::showError(parent, tr("Database Error"),
+                                    tr("Error reading program settings"), result, false);
+        applied = false;
+    }
+    if (applied) {
+        Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
+        applied = login(parent, false);
+    }
+    if (applied) {
+        if (TProgramSettings::instance()->writeIni())
+            return true;
+        IMessageRoutines::showError(
+            parent,
+            tr("%1 can't save your changes").arg(TProgramSettings::instance()->appName()),
+            tr("Please ensure that you can write to the ini file, shown below.  (This generally "
+               "means having Administrator access on your local machine, but only when making "
+               "changes to settings.)\n\n%1")
+                .arg(TProgramSettings::instance()->iniFilePath()),
+            true);
+        return false;
+    }
 
-void TKorvelMain::currentClassChanged()
-{
-    loadUserInformation(classReason, QApplication::activeWindow(), false, 0);
-}
-
-void TKorvelMain::currentUserChanged(bool afterLogin)
-{
-    if (loadUserInformation(userReason, QApplication::activeWindow(), false, 0) && afterLogin)
-        completeLogin(QApplication::activeWindow());
+    TProgramSettings::setInstance(kept);
+    m_session.setCurrentUser(keptUser, false, false);
+    if (!m_startup.restoreDatabases(m_session.database(), m_session.localDatabase(), parent))
+        return false;
+    result.clear();
+    settings = TProgramSettings::instance();
+    if (!settings->readDatabaseSettings(result, m_session.database())) {
+        IMessageRoutines::showError(parent, tr("Database Error"),
+                                    tr("Error rereading program settings"), result, true);
+        return false;
+    }
+    Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
+    login(parent, true);
+    return false;
 }

@@ -1,16 +1,16 @@
-// The help and account actions, the user text and focus trace of the status
-// bar, the style-sheet reload key and switching to new database settings.
+// The help and account actions, the administration numbers that are the
+// window's own actions, the slots that hand the login, the activities and
+// the administration windows to their roles, the user text and focus trace
+// of the status bar and the style-sheet reload key.
 
 #include "app/korvelmain.h"
 
 #include "admin/frmchangedetails.h"
 #include "app/contentupdate.h"
 #include "app/frmabout.h"
-#include "app/programstartup.h"
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "core/helpsystem.h"
-#include "core/i18nsystem.h"
 #include "data/db/database.h"
 #include "data/session/appsession.h"
 #include "data/session/user.h"
@@ -30,6 +30,21 @@ namespace {
 // Security levels under which a user logged in with a name and password.
 constexpr int korvelMainLoginDialogLevel = 2;
 constexpr int korvelMainAutomaticLevel = 3;
+
+// The main window's own functions among the administration numbers.
+enum KorvelMainAdminAction {
+    SingleDrillAction = 48,
+    ChangeDetailsAction = 70,
+    CheckResultsAction = 71,
+    LogoutAction = 72,
+    CourseAction = 73,
+    TestAction = 74,
+    MicrophoneAction = 75,
+    PractiseAction = 77,
+    ContentUpdateAction = 78,
+    CoursePreviewAction = 79,
+    TestPreviewAction = 80
+};
 
 } // namespace
 
@@ -61,7 +76,159 @@ void TKorvelMain::on_actionChangeUserDetails_triggered()
     auto *form = new TfrmChangeDetails(session->currentUser()->USER_NUM, this);
     form->exec();
     form->deleteLater();
-    loadUserInformation(userReason, this, true, 0);
+    loginRole->loadUserInformation(TKorvelMainLogin::userReason, this, true, 0);
+}
+
+void TKorvelMain::adminFormShow(int form, qulonglong subMode, int number)
+{
+    if (!finishSoundStartup())
+        return;
+    switch (form) {
+    case SingleDrillAction:
+        if (number > 0)
+            singleDrillStart(number, nullptr);
+        else if (subMode != 0)
+            // The sub-mode carries the address of the entry to run.
+            singleDrillStart(0, reinterpret_cast<const TCourseEntry *>(subMode));
+        return;
+    case ChangeDetailsAction:
+        on_actionChangeUserDetails_triggered();
+        return;
+    case CheckResultsAction:
+        return;
+    case LogoutAction:
+        logout();
+        return;
+    case CourseAction:
+    case CoursePreviewAction:
+        if (number != 0)
+            courseStart(number, static_cast<int>(subMode), form == CoursePreviewAction);
+        return;
+    case TestAction:
+    case TestPreviewAction:
+        if (number != 0)
+            testStart(number, static_cast<int>(subMode), form == TestPreviewAction);
+        return;
+    case MicrophoneAction:
+        micSetup();
+        return;
+    case PractiseAction:
+        practiseStart(number, static_cast<int>(subMode));
+        return;
+    case ContentUpdateAction:
+        updateContent();
+        return;
+    default:
+        break;
+    }
+
+    if (!adminWindows->open(form, subMode, number))
+        showError(tr("Administration function"),
+                  tr("adminShow: Unexpected form number %1").arg(form), false);
+}
+
+void TKorvelMain::adminFormShowForm(TAdminForm *form, bool connect)
+{
+    if (!finishSoundStartup())
+        return;
+    adminWindows->showWindow(form, false, connect);
+}
+
+void TKorvelMain::adminFormFinished()
+{
+    adminWindows->finishTopForm();
+}
+
+void TKorvelMain::showCopyright()
+{
+    statusBar()->showMessage(pages ? pages->currentCopyright() : QString());
+}
+
+void TKorvelMain::showCopyrightForm()
+{
+    adminWindows->showCopyright();
+}
+
+void TKorvelMain::courseStart(int courseNum, int resumeAttemptNum, bool preview)
+{
+    activities->courseStart(courseNum, resumeAttemptNum, preview);
+}
+
+void TKorvelMain::courseFinished()
+{
+    activities->finishCourseRunner();
+}
+
+void TKorvelMain::testStart(int testNum, int resumeAttemptNum, bool preview)
+{
+    activities->testStart(testNum, resumeAttemptNum, preview);
+}
+
+void TKorvelMain::testFinished()
+{
+    activities->finishTestRunner();
+}
+
+void TKorvelMain::practiseStart(int topicNum, int syllabusNum)
+{
+    activities->practiseStart(topicNum, syllabusNum);
+}
+
+void TKorvelMain::practiseFinished()
+{
+    activities->finishPractice();
+}
+
+void TKorvelMain::singleDrillStart(int questionNum, const TCourseEntry *entry)
+{
+    activities->singleDrillStart(questionNum, entry);
+}
+
+void TKorvelMain::singleDrillFinished()
+{
+    activities->finishSingleDrill();
+}
+
+void TKorvelMain::startLtiTask()
+{
+    activities->startLtiTask();
+}
+
+bool TKorvelMain::login(QWidget *parent, bool fatal)
+{
+    return loginRole->login(parent, fatal);
+}
+
+bool TKorvelMain::applyDatabaseSettings(const TProgramSettings &newSettings, QWidget *parent)
+{
+    return loginRole->applyDatabaseSettings(newSettings, parent);
+}
+
+void TKorvelMain::logout()
+{
+    if (pages && !pages->showPage(TMainPages::practisePageKey))
+        return;
+    if (!loginRole->login(this, true))
+        close();
+}
+
+void TKorvelMain::on_actionLogout_triggered()
+{
+    logout();
+}
+
+void TKorvelMain::currentClassChanged()
+{
+    loginRole->loadUserInformation(TKorvelMainLogin::classReason, QApplication::activeWindow(),
+                                   false, 0);
+}
+
+void TKorvelMain::currentUserChanged(bool afterLogin)
+{
+    if (loginRole->loadUserInformation(TKorvelMainLogin::userReason,
+                                       QApplication::activeWindow(), false, 0)
+        && afterLogin)
+        loginRole->completeLogin(QApplication::activeWindow());
 }
 
 void TKorvelMain::on_actionCheckResults_triggered()
@@ -102,7 +269,7 @@ void TKorvelMain::micSetup()
     auto *dialog = new TfrmMicSetup(user.VOICETYPE, this, user.voiceRange());
     dialog->exec();
     dialog->deleteLater();
-    loadUserInformation(userReason, this, true, 0);
+    loginRole->loadUserInformation(TKorvelMainLogin::userReason, this, true, 0);
 }
 
 void TKorvelMain::updateContent()
@@ -115,7 +282,7 @@ void TKorvelMain::updateContent()
         result = update.run(0);
     }
     if (result.isOkOrCancelled())
-        loadAfterLogin(this, true, caption);
+        loginRole->loadAfterLogin(this, true, caption);
     else
         showError(caption, tr("An error has occurred while updating content."), result, true);
 }
@@ -176,54 +343,4 @@ void TKorvelMain::keyPressEvent(QKeyEvent *event)
         if (sheet.startsWith(QLatin1String("file:///")))
             qApp->setStyleSheet(sheet);
     }
-}
-
-bool TKorvelMain::applyDatabaseSettings(const TProgramSettings &newSettings, QWidget *parent)
-{
-    session->closeDatabases();
-    const TProgramSettings kept = *TProgramSettings::instance();
-    const TUser keptUser = *session->currentUser();
-    TProgramSettings::setInstance(newSettings);
-    TProgramSettings *settings = TProgramSettings::instance();
-
-    TTaskResult result;
-    bool applied = startup->reconnectDatabases(session->database(), session->localDatabase(),
-                                               parent);
-    if (applied && !settings->readDatabaseSettings(result, session->database())) {
-        IMessageRoutines::showError(parent, tr("Database Error"),
-                                    tr("Error reading program settings"), result, false);
-        applied = false;
-    }
-    if (applied) {
-        Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
-        applied = login(parent, false);
-    }
-    if (applied) {
-        if (TProgramSettings::instance()->writeIni())
-            return true;
-        IMessageRoutines::showError(
-            parent,
-            tr("%1 can't save your changes").arg(TProgramSettings::instance()->appName()),
-            tr("Please ensure that you can write to the ini file, shown below.  (This generally "
-               "means having Administrator access on your local machine, but only when making "
-               "changes to settings.)\n\n%1")
-                .arg(TProgramSettings::instance()->iniFilePath()),
-            true);
-        return false;
-    }
-
-    TProgramSettings::setInstance(kept);
-    session->setCurrentUser(keptUser, false, false);
-    if (!startup->restoreDatabases(session->database(), session->localDatabase(), parent))
-        return false;
-    result.clear();
-    settings = TProgramSettings::instance();
-    if (!settings->readDatabaseSettings(result, session->database())) {
-        IMessageRoutines::showError(parent, tr("Database Error"),
-                                    tr("Error rereading program settings"), result, true);
-        return false;
-    }
-    Ti18nSystem::instance()->setLanguage(settings->LANG_CURRENT, false, settings->appName());
-    login(parent, true);
-    return false;
 }

@@ -1,6 +1,6 @@
 #include "student/edituservoicerows.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/editusertexts.h"

@@ -1,6 +1,6 @@
 #include "student/leveleditrhythmfragments.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/view/notation.h"
 #include "theory/generators/rhythm/rhythmfragment.h"
 #include "theory/musicconstants.h"

@@ -20,9 +20,9 @@
 // catalogue row's.
 
 #include "notation/io/musicxmlwriter.h"
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationnames.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "theory/key.h"

@@ -29,8 +29,8 @@
 // ".opus"; the seed's builder binds them by that key.
 
 #include "notation/io/musicxmlwriter.h"
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
 #include "core/base/taskresult.h"

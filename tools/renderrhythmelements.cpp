@@ -13,9 +13,9 @@
 // that they line up side by side; each is as wide as its own staff.
 
 #include "metrerows.h"
-#include "notation/layout/notationfonts.h"
-#include "notation/model/notationscorepainter.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/rhythmelementscore.h"
+#include "notation/paint/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "theory/catalogues/rhythmelementcodes.h"
 

@@ -8,7 +8,7 @@
 #include "notation/model/notationdivision.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"
-#include "notation/model/notationscoreplayback.h"
+#include "notation/play/notationscoreplayback.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"
 #include "notation/view/notepaletteoptions.h"

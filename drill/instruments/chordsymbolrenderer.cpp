@@ -1,7 +1,7 @@
 #include "drill/instruments/chordsymbolrenderer.h"
 
 #include "core/skincolours.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
 #include "notation/view/canvasqt.h"
 

@@ -1,7 +1,7 @@
 #include "drill/kit/comparisondrillform.h"
 
 #include "drill/kit/comparisondrill.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"

@@ -3,7 +3,7 @@
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
 #include "data/levels/levelmodulation.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

@@ -17,6 +17,7 @@ TCourseRunner::TCourseRunner(TAppSession *session, QWidget *parentWidget, QWidge
                              TActivityToolBar *toolBar, TLtiTask *ltiTask, bool attemptLimits)
     : TCourseRunnerBase(session, parentWidget, anchor, ltiTask, attemptLimits),
       toolBar(toolBar),
+      toolBarTexts(*this, toolBar),
       entryAnchor(anchor)
 {
     connect(questionRunner, &TQuestionRunner::questionEnded, this,

@@ -3,6 +3,7 @@
 
 #include "data/topics/topiclist.h"
 #include "drill/runners/courserunnerbase.h"
+#include "drill/runners/courserunnertoolbar.h"
 #include "student/lessonviewer.h"
 
 #include <QPointer>
@@ -107,22 +108,19 @@ private:
     void recordAnswer();
     void updateDrillToolBar();
 
-    // Lesson and display entries, time limits, toolbar.
+    // Lesson and display entries, time limits.
     void startLessonEntry();
     void startDisplayEntry();
     void showLessonViewer(const QString &title);
     void interruptEntry();
-    void updateTimerTexts();
-    void showStartingToolBar();
-    void showPartToolBar();
-    void showLessonToolBar(const QString &title);
-    void hideToolBarBoxes();
     void refreshNavigator();
 
     int targetEntryNum = 0;
     int endAction = 0;
     QPointer<TLessonViewer> lessonViewer;
     QPointer<TActivityToolBar> toolBar;
+    // The tool bar while no drill runs.
+    TCourseRunnerToolBar toolBarTexts;
     // Where the nested tests place their forms.
     QPointer<QWidget> entryAnchor;
     // endEntry is running; a nested end only records its action.

@@ -249,6 +249,6 @@ void TCourseRunner::updateDrillToolBar()
         toolBar->setControllerButtons(false, false, false, 0);
         toolBar->setSpeakerVisible(false);
     }
-    updateTimerTexts();
+    toolBarTexts.updateTimerTexts();
     refreshNavigator();
 }

@@ -1,6 +1,5 @@
 // Lesson and display entries of the course runner, its reaction to the
-// course timer, the interruption of a running entry and the toolbar texts
-// while no drill runs.
+// course timer and the interruption of a running entry.
 #include "drill/runners/courserunner.h"
 
 #include "core/messageroutines.h"
@@ -33,14 +32,14 @@ bool isOneMinuteWarning(int warningSeconds)
 void TCourseRunner::startLessonEntry()
 {
     const QString title = currentEntry->displayTitle(TProgramSettings::instance()->LANG_RHYTHM);
-    showLessonToolBar(title);
+    toolBarTexts.showLesson(title);
     emit showActivityToolBar();
     showLessonViewer(title);
 }
 
 void TCourseRunner::startDisplayEntry()
 {
-    showPartToolBar();
+    toolBarTexts.showPart();
     emit showActivityToolBar();
     showLessonViewer(currentEntry->displayTitle(TProgramSettings::instance()->LANG_RHYTHM));
 }
@@ -163,66 +162,7 @@ void TCourseRunner::countdownShowWarning(int level)
 void TCourseRunner::countdownTicking()
 {
     if (mayAct(true))
-        updateTimerTexts();
-}
-
-void TCourseRunner::updateTimerTexts()
-{
-    if (!toolBar)
-        return;
-    if (currentEntry && courseTimer) {
-        const bool courseTimed = course->TIME_LIMIT > 0;
-        toolBar->setActivityLine2(
-            courseTimed ? courseTimer->countdownText(TCourseTimer::OverallLevel) : QString(),
-            courseTimed);
-        const bool entryTimed = currentEntry->entry->TIME_LIMIT_SECS > 0;
-        toolBar->setTextBox1Line2(
-            entryTimed ? courseTimer->countdownText(TCourseTimer::EntryLevel) : QString(),
-            entryTimed);
-    } else {
-        toolBar->setActivityLine2(QString(), false);
-        toolBar->setTextBox1Line2(QString(), false);
-    }
-}
-
-void TCourseRunner::hideToolBarBoxes()
-{
-    toolBar->setTextBox1Visible(false);
-    toolBar->setTextBox2Visible(false);
-    toolBar->setTextBox3Visible(false);
-    toolBar->setLevelButtonsVisible(false);
-    toolBar->setTempoVisible(false);
-    toolBar->setMetronomeVisible(false);
-    toolBar->setControllerButtons(false, false, false, 0);
-    toolBar->setSpeakerVisible(false);
-    toolBar->setActivityLine1(course->COURSE_NAME);
-}
-
-void TCourseRunner::showStartingToolBar()
-{
-    if (!toolBar || !course || finished)
-        return;
-    hideToolBarBoxes();
-    toolBar->setTextBox1Line1(tr("Starting"));
-    updateTimerTexts();
-}
-
-void TCourseRunner::showPartToolBar()
-{
-    if (!toolBar || !course || finished)
-        return;
-    hideToolBarBoxes();
-    toolBar->setTextBox1Line1(tr("Part %1").arg(entryNum));
-    updateTimerTexts();
-}
-
-void TCourseRunner::showLessonToolBar(const QString &title)
-{
-    if (!toolBar)
-        return;
-    hideToolBarBoxes();
-    toolBar->setTextBox1Line1(tr("Part %1 - %2").arg(progressText(), title));
-    updateTimerTexts();
+        toolBarTexts.updateTimerTexts();
 }
 
 void TCourseRunner::refreshNavigator()

@@ -249,7 +249,7 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
         return false;
     }
 
-    showStartingToolBar();
+    toolBarTexts.showStarting();
     emit showActivityToolBar();
     if (course->hasTimeLimits()) {
         courseTimer = new TCourseTimer(this);
@@ -262,7 +262,7 @@ bool TCourseRunner::beginAttempt(int resumeAttemptNum)
         if (timeLeft > 0) {
             courseTimer->startCountdown(TCourseTimer::OverallLevel, timeLeft,
                                         course->WARNING_TIME_SECS, course->TIMER_ALERT_TYPE);
-            showStartingToolBar();
+            toolBarTexts.showStarting();
         }
     }
     endAction = ContinueAction;

@@ -1,6 +1,6 @@
 #include "editors/selectors/selectnotesgrid.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "theory/musicconstants.h"
 
 #include "ui_selectnotesgrid.h"

@@ -1,7 +1,7 @@
 #include "editors/selectors/selectnotewidget.h"
 
 #include "core/formutilities.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationprompt.h"

@@ -1,7 +1,7 @@
 #include "editors/selectors/selectscaledegree.h"
 
 #include "core/formutilities.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/view/canvasqt.h"
 #include "widgets/buttongroup.h"
 

@@ -1,6 +1,7 @@
 #include "notation/io/musicxmlreader.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
+#include "notation/io/musicxmlattributes.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
@@ -15,7 +16,6 @@
 #include "theory/notes/midiplaypart.h"
 #include "theory/pitch.h"
 #include "theory/timesigdata.h"
-#include "theory/tonalitydata.h"
 
 #include <QSet>
 #include <QtGlobal>
@@ -30,15 +30,9 @@ const QString xrPublicId20 = QStringLiteral("-//Recordare//DTD MusicXML 2.0 Part
 const QString xrPublicId30 = QStringLiteral("-//Recordare//DTD MusicXML 3.0 Partwise//EN");
 
 constexpr int xrMaxMeasureNumber = 1000;
-constexpr int xrMaxDivisions = 16000;
 constexpr int xrMaxVoiceNumber = 10;
-constexpr int xrMaxStaves = 10;
-constexpr int xrMaxDots = 3;
 // Beams of the 256th note; the model draws three levels and beams by itself.
 constexpr int xrMaxBeamLevel = 8;
-constexpr int xrMaxPerMinute = 300;
-constexpr int xrMaxTimeBeats = 100;
-constexpr int xrCompoundTempoFactor = 3;
 constexpr int xrStemEither = 0;
 constexpr int xrStemDown = 1;
 constexpr int xrStemUp = 2;
@@ -84,7 +78,9 @@ int xrChannelForPartNumber(int partNumber)
     return channel >= TMidiPlayPart::PercussionChannel ? channel + 1 : channel;
 }
 
-int xrCodeOfTypeName(const QString &type)
+} // namespace
+
+int TMusicXmlReader::codeOfTypeName(const QString &type)
 {
     static const QHash<QString, int> codes = {
         {QStringLiteral("breve"), 5}, {QStringLiteral("whole"), 1}, {QStringLiteral("half"), 2},
@@ -92,27 +88,6 @@ int xrCodeOfTypeName(const QString &type)
         {QStringLiteral("32nd"), 32}};
     return codes.value(type, -1);
 }
-
-// The tonality of a key's mode: major or minor by the mode's third; no
-// tonality for "none" and for text that names no mode.
-int xrTonalityOfMode(const QString &mode)
-{
-    static const QHash<QString, int> tonalities = {
-        {QStringLiteral("major"), TTonalityClass::tonMajor},
-        {QStringLiteral("ionian"), TTonalityClass::tonMajor},
-        {QStringLiteral("lydian"), TTonalityClass::tonMajor},
-        {QStringLiteral("mixolydian"), TTonalityClass::tonMajor},
-        {QStringLiteral("minor"), TTonalityClass::tonMinor},
-        {QStringLiteral("aeolian"), TTonalityClass::tonMinor},
-        {QStringLiteral("dorian"), TTonalityClass::tonMinor},
-        {QStringLiteral("phrygian"), TTonalityClass::tonMinor},
-        {QStringLiteral("locrian"), TTonalityClass::tonMinor}};
-    return tonalities.value(mode, TTonalityClass::tonNone);
-}
-
-bool xrIsCompoundBeats(int beats) { return beats == 6 || beats == 9 || beats == 12; }
-
-} // namespace
 
 struct TMusicXmlReader::NoteValues
 {
@@ -462,9 +437,9 @@ void TMusicXmlReader::readMeasure()
         if (name == QLatin1String("note"))
             readNote();
         else if (name == QLatin1String("attributes"))
-            readAttributes();
+            TMusicXmlAttributes(*this, m_xml).readAttributes();
         else if (name == QLatin1String("direction"))
-            readDirection();
+            TMusicXmlAttributes(*this, m_xml).readDirection();
         else if (name == QLatin1String("backup"))
             readBackup();
         else if (name == QLatin1String("forward"))
@@ -726,7 +701,7 @@ void TMusicXmlReader::readTimeModification(NoteValues &values)
             values.normalNotes = m_xml.elementInt(2, 10);
         } else if (name == QLatin1String("normal-type")) {
             const QString text = m_xml.readElementText();
-            const int code = text.isEmpty() ? 0 : xrCodeOfTypeName(text);
+            const int code = text.isEmpty() ? 0 : codeOfTypeName(text);
             if (code < 0)
                 m_xml.raiseError(tr("Unexpected normal-type '%1'.").arg(text));
             values.normalType = qMax(code, 0);
@@ -847,7 +822,7 @@ void TMusicXmlReader::addNote(const NoteValues &read)
             m_xml.raiseError(tr("More than %1 notes in the score.").arg(notationMaxEvents));
             return;
         }
-        if (values.dots > xrMaxDots) {
+        if (values.dots > maxDots) {
             m_xml.raiseError(tr("Unexpected dot count %1.").arg(values.dots));
             return;
         }
@@ -884,7 +859,7 @@ void TMusicXmlReader::addNote(const NoteValues &read)
                 return;
             }
         } else {
-            code = xrCodeOfTypeName(values.type);
+            code = codeOfTypeName(values.type);
             // Rounding picks the nearest value: the duration must also be
             // the type's within half a division, or the voice's time and
             // the measure's drift apart.
@@ -1164,328 +1139,4 @@ void TMusicXmlReader::placeSpacers(int duration, int staff, int voiceNumber, boo
         placeEvent(spacer, staff, voiceNumber, fill);
     }
     position += duration;
-}
-
-// ---- Attributes and directions ----
-
-void TMusicXmlReader::readAttributes()
-{
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("divisions")) {
-            divisions = m_xml.elementInt(1, xrMaxDivisions);
-            wholeDivisions = 4 * divisions;
-            maxDuration = wholeDivisions;
-        } else if (name == QLatin1String("key")) {
-            readKey();
-        } else if (name == QLatin1String("time")) {
-            readTime();
-        } else if (name == QLatin1String("staves")) {
-            readStaves();
-        } else if (name == QLatin1String("clef")) {
-            readClef();
-        } else if (name == QLatin1String("staff-details")) {
-            readStaffDetails();
-        } else if (name == QLatin1String("transpose")) {
-            readTranspose();
-        } else {
-            m_xml.skipCurrentElement();
-        }
-    }
-}
-
-int TMusicXmlReader::staffNumber()
-{
-    if (!m_xml.stream.attributes().hasAttribute(QStringLiteral("number")))
-        return 1;
-    return m_xml.intAttribute(QStringLiteral("number"), 1, staffCount,
-                              QStringLiteral("staff number"));
-}
-
-void TMusicXmlReader::readKey()
-{
-    int fifths = 0;
-    int mode = 0;
-    QString modeText;
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("fifths")) {
-            fifths = m_xml.elementInt(-7, 7);
-        } else if (name == QLatin1String("mode")) {
-            modeText = m_xml.readElementText();
-            mode = xrTonalityOfMode(modeText);
-        } else {
-            m_xml.skipCurrentElement();
-        }
-    }
-    if (m_xml.hasError())
-        return;
-    if (!modeText.isEmpty() && modeText != QLatin1String("major")
-        && modeText != QLatin1String("minor")) {
-        // The model's keys are major or minor: a mode keeps its signature
-        // and takes the tonality of its third.
-        const QString warning = mode == TTonalityClass::tonMinor
-            ? tr("Mode '%1' is read as minor with the key signature of %2 fifths.")
-            : tr("Mode '%1' is read as major with the key signature of %2 fifths.");
-        if (!warnings.contains(warning.arg(modeText).arg(fifths)))
-            warnings << warning.arg(modeText).arg(fifths);
-    }
-    TKeySignature signature(qAbs(fifths), fifths >= 0);
-    if (targetKey.keyTonality != TTonalityClass::tonNone) {
-        if (mode != 0 && mode != targetKey.keyTonality) {
-            m_xml.raiseError(tr("Mismatching transposition tonality expected %1, got %2.")
-                                 .arg(TTonalityData::tonalityItem(targetKey.keyTonality).displayName(), modeText));
-            return;
-        }
-        const TKey written(targetKey.keyTonality, signature);
-        const TNoteName from = written.tonicNoteName();
-        const TNoteName to = targetKey.tonicNoteName();
-        if (from == to) {
-            keyInterval = TIntervalNameClass::intUnison;
-            keyDirection = TDirectionClass::dirUp;
-        } else {
-            const int fromOctave = from < to ? 5 : 4;
-            TIntervalNameClass::Type interval = intervalBetweenNotes(from, to, fromOctave, 5);
-            keyDirection = TDirectionClass::dirUp;
-            if (interval > TIntervalNameClass::intPer5 && interval != TIntervalNameClass::intNone) {
-                interval = intervalInversion(interval);
-                keyDirection = TDirectionClass::dirDown;
-            }
-            keyInterval = interval;
-        }
-        signature = targetKey.keySignature;
-    }
-    for (int p = firstStaffPart; p < firstStaffPart + staffCount; ++p)
-        score->part(p)->setMeasureKeySignature(signature, barIndex);
-    score->setKeySignature(signature);
-    score->keyTonality = TTonalityClass::Type(mode);
-}
-
-void TMusicXmlReader::readTime()
-{
-    int beats = 0;
-    int beatType = 0;
-    // The symbol is an attribute of time; a time-symbol child came from
-    // files written before.
-    QString symbol = m_xml.attributeText(QStringLiteral("symbol"));
-    if (symbol != QLatin1String("common") && symbol != QLatin1String("cut"))
-        symbol.clear();
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("beats"))
-            beats = m_xml.elementInt(1, xrMaxTimeBeats);
-        else if (name == QLatin1String("beat-type"))
-            beatType = m_xml.elementInt(2, 16);
-        else if (name == QLatin1String("time-symbol"))
-            symbol = m_xml.readElementText();
-        else
-            m_xml.skipCurrentElement();
-    }
-    if (m_xml.hasError())
-        return;
-    int type = TTimeSigClass::tsNone;
-    if (symbol == QLatin1String("common") || symbol == QLatin1String("cut")) {
-        type = symbol == QLatin1String("common") ? TTimeSigClass::tsC : TTimeSigClass::tsCC;
-        maxDuration = wholeDivisions;
-    } else if (symbol.isEmpty() || symbol == QLatin1String("normal")) {
-        type = TTimeSigData::timeSigFromBeats(beats, beatType);
-        if (type == TTimeSigClass::tsNone) {
-            m_xml.raiseError(tr("Unexpected beats '%1' and beat-type %2 combination.")
-                                 .arg(beats)
-                                 .arg(beatType));
-            return;
-        }
-        maxDuration = beats * wholeDivisions / beatType;
-    } else {
-        m_xml.raiseError(tr("Unexpected time-symbol '%1'.").arg(symbol));
-        return;
-    }
-    TNotationBar *bar = score->barAt(barIndex);
-    if (firstStaffPart == 0) {
-        bar->timeSig = type;
-        if (barIndex > 0 && type != score->defaultTimeSignature)
-            bar->timeSigCopyPrev = false;
-        score->defaultTimeSignature = type;
-    }
-    for (int p = firstStaffPart; p < firstStaffPart + staffCount; ++p) {
-        TNotationMeasure *measure = score->part(p)->measureAt(barIndex);
-        measure->timeSigType = type;
-        measure->timeSigCopyBar = type == bar->timeSig;
-    }
-}
-
-void TMusicXmlReader::readStaves()
-{
-    const int staves = m_xml.elementInt(1, xrMaxStaves);
-    if (m_xml.hasError())
-        return;
-    if (score->partCount() - staffCount + staves > notationMaxParts) {
-        m_xml.raiseError(tr("More than %1 parts in the score.").arg(notationMaxParts));
-        return;
-    }
-    while (staffCount < staves) {
-        const int last = firstStaffPart + staffCount - 1;
-        TNotationPart *copy = score->part(last)->clone(true, false, true);
-        score->parts().insert(last + 1, copy);
-        ++staffCount;
-    }
-}
-
-void TMusicXmlReader::readClef()
-{
-    const int staff = staffNumber();
-    if (m_xml.hasError())
-        return;
-    QString sign;
-    int line = 0;
-    int octaveChange = 0;
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("sign"))
-            sign = m_xml.readElementText();
-        else if (name == QLatin1String("line"))
-            line = m_xml.elementInt(1, 5);
-        else if (name == QLatin1String("clef-octave-change"))
-            octaveChange = m_xml.elementInt(-3, 3);
-        else
-            m_xml.skipCurrentElement();
-    }
-    if (m_xml.hasError())
-        return;
-    TClefTypeClass::Type clef = TClefTypeClass::ctNone;
-    if (sign == QLatin1String("G") && line == 2) {
-        clef = TClefTypeClass::ctTreble;
-    } else if (sign == QLatin1String("F") && line == 4) {
-        clef = TClefTypeClass::ctBass;
-    } else if (sign == QLatin1String("C") && line == 3) {
-        clef = TClefTypeClass::ctAlto;
-    } else if (sign == QLatin1String("C") && line == 4) {
-        clef = TClefTypeClass::ctTenor;
-    } else if (sign == QLatin1String("percussion") && line == 2) {
-        clef = TClefTypeClass::ctPercussion;
-        octaveChange = 0;
-    } else {
-        m_xml.raiseError(tr("Unexpected sign '%1' and line %2 combination.").arg(sign).arg(line));
-        return;
-    }
-    score->part(firstStaffPart + staff - 1)->setClef(clef, octaveChange, barIndex);
-}
-
-void TMusicXmlReader::readStaffDetails()
-{
-    const int staff = staffNumber();
-    if (m_xml.hasError())
-        return;
-    int lines = 0;
-    while (m_xml.readNextStartElement()) {
-        if (m_xml.stream.name() == QLatin1String("staff-lines"))
-            lines = m_xml.elementInt(1, 5);
-        else
-            m_xml.skipCurrentElement();
-    }
-    if (m_xml.hasError() || lines == 0)
-        return;
-    if (lines != 1 && lines != 5) {
-        m_xml.raiseError(tr("Unexpected staff-lines %1.").arg(lines));
-        return;
-    }
-    score->part(firstStaffPart + staff - 1)->setStaffLines(lines, barIndex);
-}
-
-void TMusicXmlReader::readTranspose()
-{
-    const bool numbered = m_xml.stream.attributes().hasAttribute(QStringLiteral("number"));
-    const int staff = staffNumber();
-    if (m_xml.hasError())
-        return;
-    int diatonic = 0;
-    int chromatic = 0;
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("diatonic"))
-            diatonic = m_xml.elementInt(-7, 7);
-        else if (name == QLatin1String("chromatic"))
-            chromatic = m_xml.elementInt(-12, 12);
-        else if (name == QLatin1String("octave-change"))
-            m_xml.elementInt(-5, 5);
-        else
-            m_xml.skipCurrentElement();
-    }
-    if (m_xml.hasError())
-        return;
-    const int sign = diatonic < 0 ? -1 : 1;
-    const TIntervalNameClass::Type interval =
-        intervalOfNumberAndSemitones(qAbs(diatonic), sign * chromatic);
-    if (interval == TIntervalNameClass::intNone) {
-        m_xml.raiseError(tr("Unexpected transpose diatonic %1 and chromatic %2 combination.")
-                             .arg(diatonic)
-                             .arg(chromatic));
-        return;
-    }
-    // Written pitch to sounding pitch.
-    staffInterval = interval;
-    staffDirection = diatonic < 0 ? TDirectionClass::dirDown : TDirectionClass::dirUp;
-    const int keyPart = firstStaffPart + (numbered ? staff - 1 : 0);
-    const TKey written(TTonalityClass::tonMajor, score->part(keyPart)->keySignature());
-    const TKeySignature sounding =
-        written.transposed(staffInterval, staffDirection, TTonalityClass::tonMajor).keySignature;
-    if (numbered) {
-        score->part(keyPart)->setMeasureKeySignature(sounding, barIndex);
-        return;
-    }
-    for (int p = firstStaffPart; p < firstStaffPart + staffCount; ++p)
-        score->part(p)->setMeasureKeySignature(sounding, barIndex);
-}
-
-void TMusicXmlReader::readDirection()
-{
-    while (m_xml.readNextStartElement()) {
-        if (m_xml.stream.name() != QLatin1String("direction-type")) {
-            m_xml.skipCurrentElement();
-            continue;
-        }
-        while (m_xml.readNextStartElement()) {
-            if (m_xml.stream.name() == QLatin1String("metronome"))
-                readMetronome();
-            else
-                m_xml.skipCurrentElement();
-        }
-    }
-}
-
-void TMusicXmlReader::readMetronome()
-{
-    QString unit;
-    int unitDots = 0;
-    int perMinute = 0;
-    while (m_xml.readNextStartElement()) {
-        const auto name = m_xml.stream.name();
-        if (name == QLatin1String("beat-unit")) {
-            unit = m_xml.readElementText();
-        } else if (name == QLatin1String("beat-unit-dot")) {
-            ++unitDots;
-            m_xml.skipCurrentElement();
-        } else if (name == QLatin1String("per-minute")) {
-            perMinute = m_xml.elementInt(1, xrMaxPerMinute);
-        } else {
-            m_xml.skipCurrentElement();
-        }
-    }
-    if (m_xml.hasError())
-        return;
-    // Per minute in the beat unit, given as beats of the first bar's time
-    // signature, compound beats being dotted: the inverse of the writer.
-    const int unitCode = xrCodeOfTypeName(unit);
-    const int dots = qMin(unitDots, xrMaxDots);
-    const int unitTicks = unitCode > 0
-        ? durationLength(unitCode, dots, Music::NotationTicksPerWhole).length
-        : Music::NotationTicksPerQuarter;
-    const int timeSig = score->barCount() > 0 ? score->barAt(0)->timeSigOr(TTimeSigClass::ts44)
-                                              : score->defaultTimeSignature;
-    const int beats = beatCount(timeSig);
-    double tempo = double(perMinute) * unitTicks / Music::NotationTicksPerQuarter
-        * beatType(timeSig) / Music::QuarterNote;
-    if (xrIsCompoundBeats(beats))
-        tempo /= xrCompoundTempoFactor;
-    score->playTempo = qRound(tempo);
 }

@@ -35,7 +35,8 @@ struct TMusicXmlInstrument
 
 // Fills a notation score from an uncompressed partwise MusicXML document:
 // one reading function per element, each looping over the children it
-// knows and skipping the rest. Each MusicXML staff becomes one score part.
+// knows and skipping the rest; a measure's attributes and directions are
+// TMusicXmlAttributes's. Each MusicXML staff becomes one score part.
 class TMusicXmlReader
 {
     Q_DECLARE_TR_FUNCTIONS(TMusicXmlReader)
@@ -43,6 +44,11 @@ class TMusicXmlReader
 
 public:
     static constexpr int defaultDivisions = 240;
+    // Dots a note or a metronome's beat unit may carry.
+    static constexpr int maxDots = 3;
+    // The duration code of a note type name ("quarter" 4, "breve" 5), -1 for
+    // a name the model has no value of.
+    static int codeOfTypeName(const QString &type);
 
     explicit TMusicXmlReader(QIODevice *device);
 
@@ -117,16 +123,6 @@ private:
     void readBackup();
     void readForward();
 
-    void readAttributes();
-    void readKey();
-    void readTime();
-    void readStaves();
-    void readClef();
-    void readStaffDetails();
-    void readTranspose();
-    void readDirection();
-    void readMetronome();
-    int staffNumber();
 
     TXmlStreamReader m_xml;
 };

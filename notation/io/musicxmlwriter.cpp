@@ -1,6 +1,6 @@
 #include "notation/io/musicxmlwriter.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"

@@ -1,7 +1,7 @@
 #include "notation/model/cadencescore.h"
 
 #include "data/settings/programsettings.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"

@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONACCIDENTAL_H
 #define NOTATION_MODEL_NOTATIONACCIDENTAL_H
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationpitch.h"
 
 // A pitch with the accidental sign shown before it.

@@ -1,12 +1,12 @@
 #include "notation/model/notationbar.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationmeasurepainter.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationsystem.h"
+#include "notation/paint/notationmeasurepainter.h"
 #include "theory/notes/midiplaypart.h"
 
 namespace {

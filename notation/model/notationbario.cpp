@@ -1,4 +1,4 @@
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationtimesig.h"

@@ -1,6 +1,6 @@
 #include "notation/model/notationbarline.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 

@@ -1,10 +1,10 @@
 #include "notation/model/notationbraces.h"
 
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationsystem.h"
-#include "notation/layout/canvas.h"
+#include "notation/geometry/canvas.h"
 
 #include <QFontMetrics>
 

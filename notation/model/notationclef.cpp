@@ -1,7 +1,7 @@
 #include "notation/model/notationclef.h"
 
-#include "notation/layout/notationnames.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "theory/musicconstants.h"
 
 namespace {

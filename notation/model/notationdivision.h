@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONDIVISION_H
 #define NOTATION_MODEL_NOTATIONDIVISION_H
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationsymbollist.h"
 
 // One column of a bar: the symbols of every staff that belong at one time

@@ -1,7 +1,7 @@
 #include "notation/model/notationevent.h"
 
-#include "notation/layout/notationnames.h"
-#include "notation/model/notationeventgeometry.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/layout/notationeventgeometry.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationvalues.h"

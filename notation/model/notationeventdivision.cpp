@@ -1,14 +1,14 @@
 #include "notation/model/notationeventdivision.h"
 
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/layout/notationeventgeometry.h"
+#include "notation/layout/notationeventlayout.h"
 #include "notation/model/notationaccidentallist.h"
 #include "notation/model/notationevent.h"
-#include "notation/model/notationeventgeometry.h"
-#include "notation/model/notationeventlayout.h"
-#include "notation/model/notationeventpainter.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationlabel.h"
 #include "notation/model/notationprompt.h"
+#include "notation/paint/notationeventpainter.h"
 
 #include <QVector>
 

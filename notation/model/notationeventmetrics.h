@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONEVENTMETRICS_H
 #define NOTATION_MODEL_NOTATIONEVENTMETRICS_H
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "theory/duration.h"
 
 // The measures an event's layout and its geometry share, in the notation's

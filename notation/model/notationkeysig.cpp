@@ -1,6 +1,6 @@
 #include "notation/model/notationkeysig.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationhover.h"
 #include "notation/model/notationreader.h"
 #include "notation/model/notationvalues.h"

@@ -1,8 +1,8 @@
 #include "notation/model/notationlabel.h"
 
 #include "core/base/boundedtextdocument.h"
-#include "notation/layout/canvas.h"
-#include "notation/layout/notationtextstyles.h"
+#include "notation/geometry/canvas.h"
+#include "notation/geometry/notationtextstyles.h"
 
 namespace {
 

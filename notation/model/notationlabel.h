@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONLABEL_H
 #define NOTATION_MODEL_NOTATIONLABEL_H
 
-#include "notation/layout/notationrecords.h"
+#include "notation/geometry/notationrecords.h"
 
 #include <QColor>
 #include <QFont>

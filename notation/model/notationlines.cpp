@@ -1,6 +1,6 @@
 #include "notation/model/notationlines.h"
 
-#include "notation/layout/canvas.h"
+#include "notation/geometry/canvas.h"
 
 void TNotationHLine::draw(TCanvas *canvas, int ox, int oy, const QColor &colour) const
 {

@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONLINES_H
 #define NOTATION_MODEL_NOTATIONLINES_H
 
-#include "notation/layout/notationrect.h"
+#include "notation/geometry/notationrect.h"
 
 #include <QColor>
 

@@ -1,6 +1,6 @@
 #include "notation/model/notationmeasure.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationassessment.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationeditrequest.h"

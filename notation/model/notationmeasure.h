@@ -16,12 +16,10 @@
 #include <QVector>
 
 class INotationReader;
-class QWidget;
 class INotationWriter;
 class TMidiPlayPart;
 class TNotationBar;
 class TNotationPart;
-class TNotationPrompt;
 class TNotationScore;
 class TNotationSpacingList;
 struct TNotationAnswerRanges;
@@ -75,6 +73,9 @@ public:
     void clearIfOnlyBarRests();
     bool mergeSharedRests();
     void fillVoiceWithBarRests(int v, const TNotationVoice *source);
+    // Fills the voice with rests for the whole bar: an irregular bar's
+    // length in rests of its beat, else its beats in the beat grouping.
+    void fillWithBarRests(TNotationVoice &target) const;
     void insertVoiceEvents(const TNotationVoice &source, int v, bool option);
     void mergeVoiceInto(int from, int to, bool option);
     void moveEventsTo(TNotationMeasure &other, bool regroup);
@@ -116,20 +117,9 @@ public:
     void toMeasureTracks(QList<TMidiPlayPart> &tracks, const TNotationPart &part,
                          int trackNumber) const;
 
-    // Entry, hit testing and selection (notationmeasureedit.cpp).
+    // Hit testing and selection (notationmeasureedit.cpp); the entry at the
+    // prompt is TNotationMeasurePrompt's.
     void hitTest(int x, int y, TNotationHover &hover);
-    bool promptTarget(const TNotationHover &hover, TNotationPrompt &prompt, int editOptions,
-                      int &promptX, int &eventIndex, int &time, TNoteName &noteName,
-                      bool showAllAccidentals);
-    // messageParent owns the warning of a value that does not fit; without
-    // one the refusal is quiet.
-    bool insertAtPrompt(TNotationHover &hover, TNotationPrompt &prompt, int editOptions,
-                        bool showAllAccidentals, QWidget *messageParent = nullptr);
-    // Beam editing by mouse over the prompt's voice, (x, y) relative to the
-    // measure's parent as for hitTest: the preview, false when there is
-    // none; then its commit, false when nothing changed.
-    bool movePrompt(int x, int y, const TNotationScore &score, TNotationPrompt &prompt);
-    bool applyPromptBeam(const TNotationScore &score, TNotationPrompt &prompt);
     bool hasHighlight() const { return highlighted || !selectedDivisions.isEmpty(); }
     bool hasSelection() const { return !selectedDivisions.isEmpty(); }
     int divisionSelected(int time, bool &selected) const;
@@ -205,7 +195,6 @@ public:
 
 private:
     void copySettingsFrom(const TNotationMeasure &source);
-    void fillWithBarRests(TNotationVoice &target) const;
     QString readAttribute(const QString &name, const QString &value, QString &timeSigType,
                           int &meterCount, int &meterUnit, int &count, bool &sharps);
     QString readLabels(INotationReader *reader);

@@ -1,6 +1,6 @@
 #include "core/skincolours.h"
-#include "notation/layout/notationnames.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationanswerranges.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
@@ -14,7 +14,6 @@
 namespace {
 
 const QColor wholeMeasureColour(0xD0, 0xFF, 0xD0);
-constexpr int editingChords = static_cast<int>(TNotationMouseMode::EditingChords);
 
 const QColor &selectionTeal()
 {
@@ -62,152 +61,6 @@ void TNotationMeasure::hitTest(int x, int y, TNotationHover &hover)
     } else if (at(index) == &keySig) {
         keySig.hitAccidental(localX, localY, hover);
     }
-}
-
-bool TNotationMeasure::promptTarget(const TNotationHover &hover, TNotationPrompt &prompt,
-                                    int editOptions, int &promptX, int &eventIndex, int &time,
-                                    TNoteName &noteName, bool showAllAccidentals)
-{
-    prompt.deleteMarker = false;
-    // The hover reads the staff as the plain clef does; the note is the
-    // one this measure's clef makes of that place.
-    const int octave = hover.octave + clefShift;
-    if (!TNotationAccidentalState::holdsOctave(octave) || prompt.voiceIndex >= voiceCount()
-        || prompt.voiceIndex < 0)
-        return false;
-    TNotationVoice *target = voiceAt(prompt.voiceIndex);
-    prompt.voiceStemDirection = target->stemDirection;
-
-    const auto *column = static_cast<const TNotationDivision *>(hover.column);
-    const int eventKind = static_cast<int>(TNotationDivisionKind::Event);
-    time = 0;
-    eventIndex = 0;
-    if (column && column->kind == eventKind) {
-        time = column->offset;
-        eventIndex = target->eventCount();
-        for (int i = 0; i < target->eventCount(); ++i) {
-            if (target->event(i)->containsTick(time)) {
-                eventIndex = i;
-                break;
-            }
-        }
-    } else if (column && column->kind > eventKind && target->eventCount() > 0) {
-        eventIndex = target->eventCount() - 1;
-        time = target->event(eventIndex)->offset;
-    }
-    if (time > 0 && prompt.timeLimit > 0)
-        time = qMin(time, prompt.timeLimit);
-
-    if (prompt.insertAccidental != 0) {
-        noteName = noteNameWithAccidental(hover.noteName, prompt.insertAccidental - 1);
-    } else {
-        TNotationAccidentalState state;
-        initAccidentalState(state, keyType, keyCount);
-        for (int i = 0; i < eventIndex && i < target->eventCount(); ++i)
-            target->event(i)->notes.resolveAllInBar(state, showAllAccidentals);
-        noteName = noteNameWithAccidental(hover.noteName,
-                                  state.cells[octave][letterIndex(hover.noteName)]);
-    }
-
-    TNotationEvent *existing = eventIndex < target->eventCount() ? target->event(eventIndex) : nullptr;
-    const bool chordMode = hover.mouseMode == editingChords;
-    const bool baseNotes = (editOptions & TNotationEditRequest::ChordBaseNotes) != 0;
-    TNotationNote *same = nullptr;
-    if (existing) {
-        for (int n = 0; n < existing->noteCount() && !same; ++n) {
-            TNotationNote *candidate = existing->note(n);
-            const bool match = chordMode && baseNotes
-                ? letterIndex(candidate->noteName) == letterIndex(noteName)
-                      && candidate->octave == octave
-                : candidate->noteName == noteName && candidate->octave == octave;
-            if (match)
-                same = candidate;
-        }
-        if ((same && !same->editable) || !existing->editable)
-            return false;
-    }
-    const bool respelt = same && baseNotes && same->noteName != noteName;
-    if (editOptions & TNotationEditRequest::AllowDelete) {
-        if (chordMode && respelt)
-            return true;
-    } else if (!existing || !chordMode || respelt || existing->noteCount() <= 1) {
-        return true;
-    }
-    if (!existing || existing->duration != prompt.duration || existing->dotCount != prompt.dotCount
-        || existing->hasTuplet())
-        return true;
-    if (existing->rest) {
-        if (prompt.rest)
-            prompt.deleteMarker = true;
-    } else if (same && !prompt.rest) {
-        prompt.deleteMarker = true;
-    }
-    if (prompt.deleteMarker && same)
-        promptX += same->head.x;
-    return true;
-}
-
-bool TNotationMeasure::insertAtPrompt(TNotationHover &hover, TNotationPrompt &prompt,
-                                      int editOptions, bool showAllAccidentals,
-                                      QWidget *messageParent)
-{
-    const int voicesBefore = voiceCount();
-    TNotationVoice *target = voice(qMax(0, prompt.voiceIndex));
-    if (target->eventCount() == 0 && (editOptions & TNotationEditRequest::FillWithRests)) {
-        fillWithBarRests(*target);
-        hover.column = nullptr;
-    }
-    int promptX = 0;
-    int eventIndex = 0;
-    int time = 0;
-    TNoteName name = TNoteNameClass::nnNone;
-    bool result = promptTarget(hover, prompt, editOptions, promptX, eventIndex, time, name,
-                               showAllAccidentals);
-    if (result) {
-        TNotationEditRequest request;
-        request.parent = messageParent;
-        request.index = eventIndex;
-        request.stemDirection = target->stemDirection;
-        request.duration = prompt.duration;
-        request.dots = prompt.dotCount;
-        request.rest = prompt.rest;
-        request.octave = hover.octave + clefShift;
-        request.noteName = name;
-        request.chordEdit = hover.mouseMode == editingChords;
-        request.beatUnit = beatType();
-        request.barLength = measureLength();
-        request.offset = time;
-        request.options = editOptions;
-        request.tie = prompt.tieHint;
-        request.tupletBase = prompt.tupletBase;
-        request.tupletLeft = prompt.tupletLeft;
-        request.tupletRight = prompt.tupletRight;
-        result = target->placeValue(request);
-    }
-    if (voicesBefore == 0 && !result)
-        clearVoices();
-    return result;
-}
-
-bool TNotationMeasure::movePrompt(int x, int y, const TNotationScore &score,
-                                  TNotationPrompt &prompt)
-{
-    if (prompt.voiceIndex < 0 || prompt.voiceIndex >= voiceCount()) {
-        prompt.clearBeamNeighbours();
-        return false;
-    }
-    return voiceAt(prompt.voiceIndex)->hoverBeamEdit(x - position.x, y - position.y, score,
-                                                     prompt);
-}
-
-bool TNotationMeasure::applyPromptBeam(const TNotationScore &score, TNotationPrompt &prompt)
-{
-    if (prompt.voiceIndex >= 0 && prompt.voiceIndex < voiceCount())
-        return voiceAt(prompt.voiceIndex)->applyBeamEdit(score, prompt);
-    if (score.mouseMode == TNotationMouseMode::EditingBeamingHard)
-        return TNotationVoice::applyBeamEdit(prompt);
-    prompt.clearBeamNeighbours();
-    return false;
 }
 
 int TNotationMeasure::divisionIndexOf(int time) const

@@ -1,5 +1,5 @@
 #include "core/base/contenttranslation.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationreader.h"

@@ -1,4 +1,4 @@
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"

@@ -1,6 +1,6 @@
 #include "notation/model/notationpitch.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationcompare.h"
 #include "theory/musicconstants.h"
 

@@ -1,9 +1,9 @@
 #include "notation/model/notationprompt.h"
 
-#include "notation/layout/canvas.h"
+#include "notation/geometry/canvas.h"
+#include "notation/layout/notationeventlayout.h"
 #include "notation/model/notationeventdivision.h"
-#include "notation/model/notationeventlayout.h"
-#include "notation/model/notationeventpainter.h"
+#include "notation/paint/notationeventpainter.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "notation/model/notationscore.h"
 
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationmouse.h"
+#include "notation/mouse/notationmouse.h"
 #include "notation/model/notationsystem.h"
 #include "notation/model/notationprompt.h"
-#include "notation/model/notationscorelayout.h"
+#include "notation/layout/notationscorelayout.h"
 #include "notation/model/notationvoice.h"
 #include "theory/notes/midiplaypart.h"
 

@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONSCORE_H
 #define NOTATION_MODEL_NOTATIONSCORE_H
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationanswerranges.h"
 #include "notation/model/notationpartlist.h"
 #include "notation/model/notationscorehover.h"
@@ -451,8 +451,6 @@ public:
     TNotationScoreHover hover;
     // One symbol level (TNotationPlayMode) or 0.
     int selectionLevel = 0;
-    bool viewGuard = false;
-    bool inResize = false;
 
     // The highlighted symbols, owned by their parents.
     TNotationSymbolRefList highlights;

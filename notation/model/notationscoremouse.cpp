@@ -2,9 +2,9 @@
 // A click acts and then hovers again at the same place, so that the prompt
 // follows the edit.
 
-#include "notation/model/notationmouse.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
+#include "notation/mouse/notationmouse.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The score's bar structure: new bar settings applied, extracts cut from a
 // piece and the list of its beats.
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"

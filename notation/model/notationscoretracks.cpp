@@ -3,10 +3,10 @@
 // bars, and the player hooks TNotationScorePlayback hands its file to.
 
 #include "core/base/numberhelpers.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationscoreplayback.h"
+#include "notation/play/notationscoreplayback.h"
 #include "sound/audiosystem.h"
 #include "theory/midifile/smf.h"
 #include "theory/musicconstants.h"

@@ -1,7 +1,7 @@
 #include "notation/model/notationstaff.h"
 
+#include "notation/layout/notationmeasurelayout.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationmeasurelayout.h"
 
 TNotationMeasure *TNotationStaff::measure(int i) const
 {

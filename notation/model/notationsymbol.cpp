@@ -1,8 +1,8 @@
 #include "notation/model/notationsymbol.h"
 
-#include "notation/layout/canvas.h"
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationtextstyles.h"
+#include "notation/geometry/canvas.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationtextstyles.h"
 #include "notation/model/notationlines.h"
 #include "notation/model/notationsymbollist.h"
 

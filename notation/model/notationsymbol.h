@@ -1,7 +1,7 @@
 #ifndef NOTATION_MODEL_NOTATIONSYMBOL_H
 #define NOTATION_MODEL_NOTATIONSYMBOL_H
 
-#include "notation/layout/notationrecords.h"
+#include "notation/geometry/notationrecords.h"
 
 #include <QColor>
 

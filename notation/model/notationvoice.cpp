@@ -1,6 +1,6 @@
 #include "notation/model/notationvoice.h"
 
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "theory/grouping.h"
 #include "theory/musicconstants.h"

@@ -13,8 +13,6 @@
 class INotationReader;
 class INotationWriter;
 class TNotationEvent;
-class TNotationPrompt;
-class TNotationScore;
 struct TNotationEditRequest;
 
 // One rhythmic line of one measure: an owning, ordered list of events
@@ -94,21 +92,11 @@ public:
                          bool includeEditable) const;
 
     // Beams (TNotationVoiceLayout lays out events, beams and tuplets,
-    // TNotationVoicePainter draws the beams).
+    // TNotationVoicePainter draws the beams, TNotationBeamEdit edits them by
+    // mouse).
     void clearBeams();
     void clearBeamColours();
     bool hasBeams() const;
-    // Beam editing by mouse: the hard mode one level at a time, the easy
-    // mode whole joins following the reference voice of the score's hover
-    // record. Hover previews the proposal at (x, y) in the neighbours of the
-    // prompt; false when there is none. Apply commits it; false when nothing
-    // changed. The preview lives in the prompt's neighbours, so the hard
-    // mode's commit needs no voice.
-    bool hoverBeamEdit(int x, int y, const TNotationScore &score, TNotationPrompt &prompt);
-    static bool applyBeamEdit(TNotationPrompt &prompt);
-    // The easy mode also completes the stubs and deeper levels of the joined
-    // runs.
-    bool applyBeamEdit(const TNotationScore &score, TNotationPrompt &prompt);
     // The last event's ties into the first event of the next measure's
     // voice; breakX > 0 when a system break lies between them.
     void tieToNextVoice(TNotationVoice *next, int breakX);
@@ -133,9 +121,6 @@ public:
     int timeSigType = 8;
 
 private:
-    // Deeper levels of every run joined at the first level: joined where
-    // both values need them and the reference joins them, else stubs.
-    void completeSecondaryLevels(const TNotationVoice &reference);
     QString readAttribute(const QString &name, const QString &value);
     // Empty when every event of the voice has a length, and every note an
     // octave, that a document can hold.

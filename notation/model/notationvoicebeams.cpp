@@ -1,7 +1,7 @@
 #include "notation/model/notationvoice.h"
 
+#include "notation/layout/notationeventlayout.h"
 #include "notation/model/notationevent.h"
-#include "notation/model/notationeventlayout.h"
 
 void TNotationVoice::clearBeams()
 {

@@ -1,5 +1,5 @@
 #include "core/messageroutines.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationvoice.h"

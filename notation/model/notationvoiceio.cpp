@@ -1,5 +1,5 @@
-#include "notation/layout/notationnames.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationnote.h"
 #include "notation/model/notationreader.h"

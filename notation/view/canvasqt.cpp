@@ -1,8 +1,8 @@
 #include "notation/view/canvasqt.h"
 
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationrecords.h"
-#include "notation/layout/notationtextstyles.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationrecords.h"
+#include "notation/geometry/notationtextstyles.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #ifndef NOTATION_VIEW_CANVASQT_H
 #define NOTATION_VIEW_CANVASQT_H
 
-#include "notation/layout/canvas.h"
+#include "notation/geometry/canvas.h"
 
 class QPainter;
 

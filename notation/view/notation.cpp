@@ -7,8 +7,8 @@
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationprompt.h"
-#include "notation/model/notationscorepainter.h"
 #include "notation/model/notationvoice.h"
+#include "notation/paint/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "notation/view/chordframefactory.h"
 #include "notation/view/notepalette.h"
@@ -382,7 +382,7 @@ void TNotation::layout(int &height, int &width)
             break;
         }
     }
-    if (!inResize && autoSize)
+    if (!m_inResize && autoSize)
         updateGeometry();
     placeCellGrid();
 }
@@ -421,14 +421,14 @@ void TNotation::mouseMoved(int x, int y)
 
 void TNotation::setPromptDuration(int duration, int dots)
 {
-    if (m_notePalette == nullptr || viewGuard) {
+    if (m_notePalette == nullptr || m_paletteGuard) {
         TNotationScore::setPromptDuration(duration, dots);
         return;
     }
     // The palette announces its new choice, which sets the prompt.
-    viewGuard = true;
+    m_paletteGuard = true;
     m_notePalette->setDurationAndDots(duration, dots);
-    viewGuard = false;
+    m_paletteGuard = false;
 }
 
 TNotationBarChord *TNotation::selectFiguredChord()
@@ -566,10 +566,10 @@ void TNotation::PlayPositionChanged(int position)
 
 void TNotation::resizeEvent(QResizeEvent *event)
 {
-    inResize = true;
+    m_inResize = true;
     relayout();
     QScrollArea::resizeEvent(event);
-    inResize = false;
+    m_inResize = false;
 }
 
 void TNotation::NotePaletteSelectionChanged(int voice, int duration, int dots, bool rest,

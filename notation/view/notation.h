@@ -159,6 +159,11 @@ private:
     QWidget *m_contentWidget = nullptr;
     // The legend names the alternative kinds.
     bool m_tapShortNames = false;
+    // While the palette is told a prompt duration, the duration it announces
+    // back sets the score's prompt instead of being told to it again.
+    bool m_paletteGuard = false;
+    // While a resize lays the score out, which must not ask for a new size.
+    bool m_inResize = false;
 };
 
 #endif // NOTATION_VIEW_NOTATION_H

@@ -1,10 +1,10 @@
 #include "notation/view/notationduration.h"
 
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationglyphtable.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationglyphtable.h"
+#include "notation/layout/notationeventlayout.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
-#include "notation/model/notationeventlayout.h"
 #include "notation/view/canvasqt.h"
 #include "widgets/popuptempo.h"
 

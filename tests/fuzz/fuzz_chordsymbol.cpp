@@ -4,7 +4,7 @@
 
 #include "drill/instruments/chordsymbolrenderer.h"
 #include "fuzzinput.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
 
 #include <QApplication>

@@ -6,8 +6,8 @@
 #include "fuzzinput.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
+#include "notation/layout/notationmeasurelayout.h"
 #include "notation/model/notationmeasure.h"
-#include "notation/model/notationmeasurelayout.h"
 
 #include <QBuffer>
 

@@ -5,7 +5,7 @@
 
 #include "fuzzinput.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationscoreplayback.h"
+#include "notation/play/notationscoreplayback.h"
 #include "theory/midifile/smf.h"
 #include "theory/notes/midiplayscore.h"
 

@@ -14,7 +14,7 @@
 #include "data/db/sqlquery.h"
 #include "fuzzinput.h"
 #include "smallchordcatalogue.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"

@@ -13,7 +13,7 @@
 #include "core/base/random.h"
 #include "data/db/sqlquery.h"
 #include "fuzzinput.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "smallmelodycatalogue.h"
 #include "smalltimesigcatalogue.h"
 #include "theory/timesigdata.h"

@@ -4,10 +4,10 @@
 // Every grouping loop ends, and a refused edit leaves the voice unchanged.
 
 #include "fuzzinput.h"
+#include "notation/layout/notationvoicelayout.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationvoice.h"
-#include "notation/model/notationvoicelayout.h"
 #include "theory/grouping.h"
 #include "theory/timesig.h"
 

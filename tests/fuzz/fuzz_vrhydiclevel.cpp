@@ -10,7 +10,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "fuzzinput.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "smallrhythmcatalogue.h"
 #include "topiclevelanswer.h"
 #include "topics/rhythm/vrhydicdrill.h"

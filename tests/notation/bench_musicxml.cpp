@@ -8,7 +8,7 @@
 
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationscorepainter.h"
+#include "notation/paint/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 #include "support/musescoredemos.h"
 #include "support/notationelement.h"

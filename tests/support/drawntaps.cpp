@@ -5,7 +5,7 @@
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationscorepainter.h"
+#include "notation/paint/notationscorepainter.h"
 #include "support/recordingcanvas.h"
 #include "theory/musicconstants.h"
 #include "theory/tapenums.h"

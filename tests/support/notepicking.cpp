@@ -1,8 +1,8 @@
 #include "support/notepicking.h"
 
 #include "editors/selectors/selectnotewidget.h"
-#include "notation/layout/notationnames.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationnames.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationmeasure.h"

@@ -1,6 +1,6 @@
 #include "recordingcanvas.h"
 
-#include "notation/layout/notationrecords.h"
+#include "notation/geometry/notationrecords.h"
 
 QList<TRecordingCanvas::Call> TRecordingCanvas::callsOf(const QString &operation) const
 {

@@ -1,7 +1,7 @@
 #ifndef TESTS_SUPPORT_RECORDINGCANVAS_H
 #define TESTS_SUPPORT_RECORDINGCANVAS_H
 
-#include "notation/layout/canvas.h"
+#include "notation/geometry/canvas.h"
 
 #include <QList>
 #include <QString>

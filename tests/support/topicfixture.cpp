@@ -5,7 +5,7 @@
 #include "data/topics/level.h"
 #include "data/topics/registeredtopic.h"
 #include "data/topics/topiclevel.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "drill/form/drillform.h"
 #include "support/databasescripts.h"

@@ -3,7 +3,7 @@
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
 #include "data/topics/drillquestion.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"

@@ -3,7 +3,7 @@
 #include "data/levels/levelstartnoterange.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "editors/selectors/selectnotewidget.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/audiosystem.h"

@@ -1,7 +1,7 @@
 #include "topics/chords/vcluchodrill.h"
 
 #include "core/base/random.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"

@@ -1,7 +1,7 @@
 #include "topics/chords/vcluchodrillform.h"
 
 #include "drill/instruments/drillbuttonbox.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationvoice.h"

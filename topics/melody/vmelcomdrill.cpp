@@ -3,7 +3,7 @@
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
 #include "data/settings/programsettings.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "theory/groupingpair.h"
 #include "theory/interval.h"

@@ -1,6 +1,6 @@
 #include "topics/melody/vmelcomdrillform.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "notation/view/notepalette.h"

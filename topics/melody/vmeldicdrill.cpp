@@ -1,7 +1,7 @@
 #include "topics/melody/vmeldicdrill.h"
 
 #include "data/settings/programsettings.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

@@ -1,6 +1,6 @@
 #include "topics/melody/vmeldicdrillform.h"
 
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"

@@ -2,7 +2,7 @@
 
 #include "data/levels/classcontrollerrule.h"
 #include "data/session/user.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/view/notation.h"

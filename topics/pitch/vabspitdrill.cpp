@@ -2,7 +2,7 @@
 
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

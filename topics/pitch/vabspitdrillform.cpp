@@ -3,7 +3,7 @@
 #include "drill/instruments/microphoneimage.h"
 #include "drill/instruments/screendevices.h"
 #include "editors/selectors/selectnotewidget.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/midi/midiplay.h"

@@ -1,7 +1,7 @@
 #include "topics/pitch/vpitdicdrill.h"
 
 #include "core/base/flagarray.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationlabel.h"

@@ -2,7 +2,7 @@
 
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/screendevices.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"

@@ -1,7 +1,7 @@
 #include "topics/pitch/vpitimidrillform.h"
 
 #include "drill/instruments/microphoneimage.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "sound/midi/midiplay.h"

@@ -2,7 +2,7 @@
 
 #include "data/settings/programsettings.h"
 #include "data/topics/drillquestion.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"

@@ -3,7 +3,7 @@
 #include "core/base/taskresult.h"
 #include "data/topics/drillfeedback.h"
 #include "data/topics/drilluseranswer.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationscore.h"
 #include "theory/tappingquestion.h"
 #include "topics/rhythm/vpultapdrill.h"

@@ -2,7 +2,7 @@
 
 #include "drill/instruments/drillbuttonbox.h"
 #include "editors/selectors/selectrhythmelementsbtn.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"

@@ -4,7 +4,7 @@
 #include "data/topics/drillquestion.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "theory/generators/melody/melody.h"

@@ -4,7 +4,7 @@
 //   build-release/tests/bench_chordsymbolrenderer
 
 #include "drill/instruments/chordsymbolrenderer.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 
 #include <QTest>
 

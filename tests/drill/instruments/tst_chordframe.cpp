@@ -4,7 +4,7 @@
 #include "drill/instruments/chordframe.h"
 #include "drill/instruments/chordsymbolrenderer.h"
 #include "drill/instruments/jazzchordframe.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "support/stylesheetinforce.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"

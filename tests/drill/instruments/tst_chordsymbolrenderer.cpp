@@ -1,6 +1,6 @@
 #include "drill/instruments/chordsymbolrenderer.h"
 #include "drill/instruments/jazzchordframe.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationchordmeasure.h"
 #include "notation/view/canvasqt.h"
 #include "support/seeddatabase.h"

@@ -4,7 +4,7 @@
 #include "data/levels/levelmodulation.h"
 #include "data/topics/registeredtopic.h"
 #include "drill/kit/drillmodulation.h"
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

@@ -1,5 +1,5 @@
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbraces.h"
 #include "notation/model/notationclef.h"

@@ -1,6 +1,6 @@
+#include "notation/geometry/notationfonts.h"
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
-#include "notation/layout/notationfonts.h"
 #include "notation/model/notationevent.h"
 #include "support/testregistry.h"
 

@@ -1,5 +1,5 @@
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/notationtextstyles.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/notationtextstyles.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationlabel.h"
 #include "notation/model/notationlabels.h"

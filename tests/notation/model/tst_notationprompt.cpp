@@ -1,4 +1,4 @@
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"

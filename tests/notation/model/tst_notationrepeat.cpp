@@ -1,4 +1,4 @@
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationrepeat.h"
 #include "notation/view/canvasqt.h"
 #include "support/recordingcanvas.h"

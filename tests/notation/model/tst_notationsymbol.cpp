@@ -1,4 +1,4 @@
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationlines.h"
 #include "notation/model/notationmeasure.h"

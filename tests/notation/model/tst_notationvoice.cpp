@@ -1,20 +1,21 @@
 #include "notation/io/notationxmlreader.h"
 #include "notation/io/notationxmlwriter.h"
-#include "notation/layout/notationfonts.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/notationfonts.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationassessment.h"
 #include "notation/model/notationcompare.h"
 #include "notation/model/notationeditrequest.h"
 #include "notation/model/notationevent.h"
-#include "notation/model/notationeventlayout.h"
+#include "notation/layout/notationeventlayout.h"
 #include "notation/model/notationeventdivisionlist.h"
 #include "notation/model/notationhighlightcompare.h"
 #include "notation/model/notationprompt.h"
 #include "notation/model/notationscore.h"
 #include "notation/model/notationvalues.h"
 #include "notation/model/notationvoice.h"
-#include "notation/model/notationvoicelayout.h"
-#include "notation/model/notationvoicepainter.h"
+#include "notation/layout/notationvoicelayout.h"
+#include "notation/mouse/notationbeamedit.h"
+#include "notation/paint/notationvoicepainter.h"
 #include "notation/view/canvasqt.h"
 #include "theory/notes/musicstring.h"
 #include "support/messageboxrecorder.h"
@@ -1006,7 +1007,7 @@ void TestNotationVoice::beamEditingByMouse()
         return QPoint(x + fromStem, y + (stemUp ? band : -band));
     };
     const auto hover = [&](const QPoint &point) {
-        return voice.hoverBeamEdit(point.x(), point.y(), score, prompt);
+        return TNotationBeamEdit(voice).hover(point.x(), point.y(), score, prompt);
     };
     const QPoint between = pointAt(1, 2, 20);
 
@@ -1021,7 +1022,7 @@ void TestNotationVoice::beamEditingByMouse()
     // A click joins them; the same click again shows it for removal and
     // removes it.
     QVERIFY(hover(between));
-    QVERIFY(voice.applyBeamEdit(prompt));
+    QVERIFY(TNotationBeamEdit::apply(prompt));
     QCOMPARE(beamsOf(voice),
              QStringLiteral("...|f.. f..|f.. f..|f.. f..|... ...|... ...|f.. f..|..."));
     QCOMPARE(voice.event(1)->beams[TNotationEvent::RightSide][0].colour,
@@ -1029,19 +1030,19 @@ void TestNotationVoice::beamEditingByMouse()
     QVERIFY(hover(between));
     QCOMPARE(voice.event(2)->beams[TNotationEvent::LeftSide][0].colour,
              int(TNotationEvent::DeletingBeam));
-    QVERIFY(voice.applyBeamEdit(prompt));
+    QVERIFY(TNotationBeamEdit::apply(prompt));
     QCOMPARE(beamsOf(voice), pairs);
 
     // Beside the left stem at the second level: a sixteenth stub.
     QVERIFY(hover(pointAt(0, 8, 3)));
-    QVERIFY(voice.applyBeamEdit(prompt));
+    QVERIFY(TNotationBeamEdit::apply(prompt));
     QCOMPARE(voice.event(0)->beams[TNotationEvent::RightSide][1].style,
              int(TNotationEvent::BrokenBeam));
     QCOMPARE(voice.event(0)->beams[TNotationEvent::RightSide][0].style,
              int(TNotationEvent::FullBeam));
 
     // Nothing left to commit.
-    QVERIFY(!voice.applyBeamEdit(prompt));
+    QVERIFY(!TNotationBeamEdit::apply(prompt));
     // Rests take no part: between an eighth and a rest there is no beam
     // to propose.
     QVERIFY(!hover(pointAt(3, 2, 12)));

@@ -5,7 +5,7 @@
 #include "core/tapcolours.h"
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationsystem.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationmeasure.h"

@@ -1,4 +1,4 @@
-#include "notation/layout/notationfonts.h"
+#include "notation/geometry/notationfonts.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationeventdivision.h"
 #include "notation/model/notationnote.h"

@@ -1,6 +1,6 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

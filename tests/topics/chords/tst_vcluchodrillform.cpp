@@ -1,7 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "notation/model/notationsystem.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"

@@ -7,7 +7,7 @@
 #include "drill/instruments/chordgridnotation.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "notation/model/notationsystem.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationmeasure.h"

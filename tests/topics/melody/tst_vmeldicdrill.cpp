@@ -1,6 +1,6 @@
 #include "core/base/flagarray.h"
 #include "core/base/random.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"
 #include "support/generatortables.h"

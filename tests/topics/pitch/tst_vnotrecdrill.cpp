@@ -2,7 +2,7 @@
 #include "core/base/taskresult.h"
 #include "core/skincolours.h"
 #include "data/session/user.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationnote.h"

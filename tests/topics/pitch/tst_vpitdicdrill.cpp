@@ -1,7 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/topics/level.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationevent.h"
 #include "notation/model/notationlabel.h"
 #include "notation/model/notationmeasure.h"

@@ -3,7 +3,7 @@
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/pianowidget.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationsystem.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"

@@ -1,7 +1,7 @@
 #include "core/base/random.h"
 #include "core/base/taskresult.h"
 #include "data/session/user.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationpart.h"
 #include "notation/view/notation.h"
 #include "student/resultform.h"

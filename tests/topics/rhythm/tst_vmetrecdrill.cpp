@@ -3,7 +3,7 @@
 #include "data/topics/drillfeedback.h"
 #include "data/topics/drillquestion.h"
 #include "data/topics/drilluseranswer.h"
-#include "notation/layout/notationnames.h"
+#include "notation/geometry/notationnames.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscore.h"

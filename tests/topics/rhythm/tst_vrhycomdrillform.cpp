@@ -4,7 +4,7 @@
 #include "data/settings/programsettings.h"
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/runners/questionrunner.h"
-#include "notation/layout/staffarithmetic.h"
+#include "notation/geometry/staffarithmetic.h"
 #include "notation/model/notationbar.h"
 #include "notation/model/notationbareventdivision.h"
 #include "notation/model/notationevent.h"

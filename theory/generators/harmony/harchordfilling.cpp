@@ -271,7 +271,9 @@ bool THar_Generator::insertAndCheckSequence(THar_ProgressLog &log, const THar_Po
     const int fromPosition = inserted.count();
     const int fromMark = journal.count();
     const int count = sequence.chords.count();
-    bool ok = count > 0 && overlaySequenceVoiceLeading(log, sequence, start, journal, lastPhrase)
+    bool ok = count > 0
+              && voicePlacement().overlaySequenceVoiceLeading(log, sequence, start, journal,
+                                                              lastPhrase)
               && canPlaceChord(start, *sequence.chordAt(0), group);
     if (ok) {
         THar_Position end = start;

@@ -201,6 +201,16 @@ int THar_Generator::tonality() const
     }
 }
 
+THar_VoicePlacement THar_Generator::voicePlacement()
+{
+    return THar_VoicePlacement(*this, progression, tonality());
+}
+
+bool THar_Generator::placeVoices(THar_ProgressLog &log)
+{
+    return voicePlacement().placeVoices(log);
+}
+
 bool THar_Generator::validInKey(const THar_DBSeq &sequence) const
 {
     return sequence.isActiveIn(tonality());
@@ -414,12 +424,13 @@ bool THar_Generator::generate(THar_ProgressLog &log)
                 timer.start();
                 if (log.enabled && log.level > 0)
                     log.write(QStringLiteral("voiceLeading #%1").arg(vlTry));
-                placeVoices(log);
+                THar_VoicePlacement placement = voicePlacement();
+                placement.placeVoices(log);
                 ++stats.allocationCount;
                 stats.allocationMs += int(timer.elapsed());
                 timer.start();
                 for (int search = 1; search <= searchAttempts && !voicesOk; ++search)
-                    voicesOk = voiceLeadingAttempt(log, search);
+                    voicesOk = placement.voiceLeadingAttempt(log, search);
                 ++stats.voiceLeadingCount;
                 stats.voiceLeadingMs += int(timer.elapsed());
             }

@@ -9,6 +9,7 @@
 #include "theory/generators/harmony/harprogression.h"
 #include "theory/generators/harmony/hartimingstats.h"
 #include "theory/generators/harmony/harvoiceleadingmark.h"
+#include "theory/generators/harmony/harvoiceplacement.h"
 #include "theory/generators/harmony/harvoicerules.h"
 #include "theory/key.h"
 #include "theory/notes/midiplaynote.h"
@@ -201,14 +202,9 @@ public:
     // lines, whose voices are chosen later, end the run.
     bool voiceableInRanges(const THar_Position &position, THar_DBChord &chord, int group) const;
 
-    // Voice placement and the voice-leading search.
+    // Voice placement and the voice-leading search are THar_VoicePlacement's
+    // over the progression.
     bool placeVoices(THar_ProgressLog &log);
-    bool voiceLeadingAttempt(THar_ProgressLog &log, int attempt);
-    int constructFirstChord(THar_ProgressLog &log, bool again);
-    int constructChordAt(THar_ProgressLog &log, const THar_Position &position);
-    bool overlaySequenceVoiceLeading(THar_ProgressLog &log, THar_DBSeq &sequence,
-                                     const THar_Position &start,
-                                     THar_VoiceLeadingJournal &journal, bool dropTail);
 
     // Raised for every voice-leading line laid down; each run starts it at 0.
     static int placementCounter;
@@ -233,8 +229,7 @@ private:
     QString sequenceLines(const THar_DBSeqList &sequences, const char *header,
                           const char *line) const;
     void barVoiceNotes(QList<TMidiPlayNote> &out, int voice) const;
-    int chooseLaterConstruction(const THar_ChordSlot &slot) const;
-    void fillCandidates(THar_ChordSlot &slot) const;
+    THar_VoicePlacement voicePlacement();
 
     const THarData &data;
     QElapsedTimer timer;
