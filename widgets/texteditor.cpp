@@ -1,6 +1,7 @@
 #include "widgets/texteditor.h"
 
 #include "core/base/boundedtextdocument.h"
+#include "widgets/textedit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -16,13 +17,11 @@
 #include <QToolBar>
 
 TTextEditor::TTextEditor(QWidget *parent)
-    : QMainWindow(parent), m_textEdit(new QTextEdit(this))
+    : QMainWindow(parent), m_textEdit(new TTextEdit(this))
 {
     // Lives inside its parent rather than as a window of its own.
     setWindowFlags(Qt::Widget);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    // What is opened or pasted here loads no picture from outside.
-    m_textEdit->setDocument(new TBoundedTextDocument(m_textEdit));
 
     setupEditActions();
     setupTextActions();
