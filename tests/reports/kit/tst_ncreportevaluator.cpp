@@ -116,13 +116,15 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
         << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(25)
                + QStringLiteral("s += s; s")
         << elementsText;
-    // Compared in the statement that doubles it: no later statement sees it.
+    // Compared in the statement that doubles it, a string of 2^30
+    // characters would be made whole (2 GB) before the next statement: the
+    // statement does not run.
     QTest::newRow("doubled and compared in one statement")
-        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(25)
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(30)
                + QStringLiteral("s == ''")
         << elementsText;
     QTest::newRow("doubled in sums in one statement")
-        << QStringLiteral("var s = 'x'; ") + QStringLiteral("(s = s + s) && ").repeated(25)
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("(s = s + s) && ").repeated(30)
                + QStringLiteral("s < 'y'")
         << elementsText;
     QTest::newRow("a row's property doubled")
