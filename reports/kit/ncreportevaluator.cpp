@@ -206,7 +206,8 @@ double statementGrowth(const QString &script)
 }
 
 // Wraps the natives that go through what they are given in one call: each
-// call spends the length of its object and of its arguments from a budget
+// call spends the length of its object, of its arguments and of the text it
+// makes from a budget
 // that every script starts afresh; past it, every such call throws. The
 // returned object, which no script can reach, starts the budget again and
 // tells whether a script passed it.
@@ -227,7 +228,12 @@ const char *const nativeGuardScript = R"script(
                 spent += lengthOf(arguments[i]);
             if (spent > most)
                 throw new RangeError(message);
-            return apply.call(native, this, arguments);
+            // What it made counts too: [s, s].join("") doubles s unseen.
+            var result = apply.call(native, this, arguments);
+            spent += typeof result == "string" ? result.length : 0;
+            if (spent > most)
+                throw new RangeError(message);
+            return result;
         };
     }
     function guard(object, names, countsThis) {

@@ -22,8 +22,9 @@
 // every tenth of a second, which the time limit needs. One native call is
 // one statement and runs to its end whatever the limits (Array(1e9).join()
 // for one), so the methods of arrays and strings, JSON, regular
-// expressions and apply count the elements and characters they are given:
-// a script that hands them more than MostElements in all is stopped the
+// expressions and apply count the elements and characters they are given
+// and the characters they make: a script that passes MostElements in all
+// through them is stopped the
 // same way, and so is one whose variables' and properties' strings grow by
 // more than that ("s += s" joins without copying, until the string is read
 // whole), or one with a statement that could make a string longer than

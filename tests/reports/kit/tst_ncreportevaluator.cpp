@@ -127,6 +127,10 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
         << QStringLiteral("var s = 'x'; ") + QStringLiteral("(s = s + s) && ").repeated(30)
                + QStringLiteral("s < 'y'")
         << elementsText;
+    QTest::newRow("joined in one statement")
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s = [s, s].join(''), ").repeated(30)
+               + QStringLiteral("s == ''")
+        << elementsText;
     QTest::newRow("a row's property doubled")
         << QStringLiteral("D.x = 'x'; for (var i = 0; i < 30; ++i) D.x += D.x; D.x == ''")
         << elementsText;
