@@ -249,13 +249,9 @@ QLabel *shownToolTip()
 // the view's own tooltip event, shows it as typed and no picture it names.
 void TestListWidget::toolTipOfMarkupShowsItAsTyped_data()
 {
-    QTest::addColumn<QString>("name");
+    // Kept for the whole run: the rows name its picture.
     static const TOutsideRichText outside;
-    const QString picture = QStringLiteral("<p>a<img src=\"%1\">b</p>");
-    QTest::newRow("device picture") << picture.arg(QStringLiteral("/dev/zero"));
-    QTest::newRow("outside picture") << picture.arg(outside.outsidePicture());
-    QTest::newRow("nested tables")
-        << QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("<b>x</b>");
+    outside.addNameRows("name");
 }
 
 void TestListWidget::toolTipOfMarkupShowsItAsTyped()

@@ -452,12 +452,7 @@ void TestVScaSinDrillForm::pictureOnScreen()
 // would read a device, show a file from outside or lay out for minutes.
 void TestVScaSinDrillForm::schoolsOwnScaleNameShowsAsTyped_data()
 {
-    QTest::addColumn<QString>("name");
-    const QString picture = QStringLiteral("<p>a<img src=\"%1\">b</p>");
-    QTest::newRow("device picture") << picture.arg(QStringLiteral("/dev/zero"));
-    QTest::newRow("outside picture") << picture.arg(m_outside.outsidePicture());
-    QTest::newRow("nested tables")
-        << QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("<b>x</b>");
+    m_outside.addNameRows("name");
 }
 
 void TestVScaSinDrillForm::schoolsOwnScaleNameShowsAsTyped()
