@@ -252,6 +252,9 @@ const char *const nativeGuardScript = R"script(
     guard(RegExp.prototype, ["exec", "test"], false);
     guard(String, ["fromCharCode"], false);
     guard(Function.prototype, ["apply"], false);
+    // Each of these makes a text several times as long as it is handed.
+    guard((function () { return this; })(), ["escape", "unescape", "encodeURI",
+        "encodeURIComponent", "decodeURI", "decodeURIComponent"], false);
     if (typeof JSON == "object")
         guard(JSON, ["parse", "stringify"], false);
     return {

@@ -131,6 +131,9 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
         << QStringLiteral("var s = 'x'; ") + QStringLiteral("s = [s, s].join(''), ").repeated(30)
                + QStringLiteral("s == ''")
         << elementsText;
+    QTest::newRow("escaped, three times as long")
+        << QStringLiteral("var s = '\u00e9'; for (var i = 0; i < 19; ++i) s += s; escape(s)")
+        << elementsText;
     QTest::newRow("a row's property doubled")
         << QStringLiteral("D.x = 'x'; for (var i = 0; i < 30; ++i) D.x += D.x; D.x == ''")
         << elementsText;
@@ -211,6 +214,9 @@ void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
                                 result),
              qPrintable(result));
     QCOMPARE(result, QStringLiteral("abababab! 8"));
+    QVERIFY2(evaluator.evaluate(QStringLiteral("escape('a b') + encodeURIComponent('&')"), result),
+             qPrintable(result));
+    QCOMPARE(result, QStringLiteral("a%20b%26"));
 }
 
 KORVEL_TEST_MAIN(TestNCReportEvaluator)
