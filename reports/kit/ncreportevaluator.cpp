@@ -12,6 +12,10 @@
 
 namespace {
 
+// Marks a target's segment that names a variable whose value is the
+// property's name ("i" of "a[i]").
+const QChar indirectMark(u'\x01');
+
 // The engine tells of every statement it reaches, and lets the thread's
 // events run at an interval: a script that reaches more statements, or
 // runs longer (an empty loop reaches none), is aborted, and so is every
@@ -114,8 +118,12 @@ private:
             for (const QScriptValue &scope : scopes) {
                 QScriptValue value =
                     target.first() == self ? context->thisObject() : scope.property(target.first());
-                for (int i = 1; i < target.size() && value.isObject(); ++i)
-                    value = value.property(target.at(i));
+                for (int i = 1; i < target.size() && value.isObject(); ++i) {
+                    const QString &name = target.at(i);
+                    value = value.property(name.startsWith(indirectMark)
+                                               ? variable(scopes, name.mid(1)).toString()
+                                               : name);
+                }
                 if (value.isString()) {
                     // Read from the string object: the text itself is never made.
                     length += qint64(script->toObject(value)
@@ -126,6 +134,13 @@ private:
             }
         }
         return length;
+    }
+
+    // A variable's value, in the running function or else the global object.
+    static QScriptValue variable(const QScriptValue (&scopes)[2], const QString &name)
+    {
+        const QScriptValue local = scopes[0].property(name);
+        return local.isValid() ? local : scopes[1].property(name);
     }
 
     void exceed()
@@ -292,6 +307,8 @@ public:
     // strings' growth counts.
     static QVector<QStringList> watchedTargets(const QString &script);
     static constexpr int mostWatchedTargets = 64;
+    // The segment's group of a variable in brackets.
+    static constexpr int indexVariable = 5;
     // The longest string given the engine as a row value, parameter or total.
     qint64 longestValue = 0;
 
@@ -309,11 +326,14 @@ QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &sc
     // not one after a dot; a function's parameters.
     static const QRegularExpression assigned(QStringLiteral(
         "(?<![\\w$.\\]])([A-Za-z_$][\\w$]*(?:\\s*(?:\\.\\s*[A-Za-z_$][\\w$]*|\\[\\s*(?:'[^'\\\\]*'"
-        "|\"[^\"\\\\]*\"|\\d+)\\s*\\]))*)\\s*(?:\\+=|=(?!=))"));
+        "|\"[^\"\\\\]*\"|\\d+|[A-Za-z_$][\\w$]*)\\s*\\]))*)\\s*(?:\\+=|=(?!=))"));
     static const QRegularExpression parameters(
         QStringLiteral("\\bfunction\\b[^(]*\\(([^)]*)\\)"));
-    static const QRegularExpression segment(
-        QStringLiteral("[A-Za-z_$][\\w$]*|'([^']*)'|\"([^\"]*)\"|(\\d+)"));
+    // The first name or one after a dot, a text or number in brackets, or a
+    // variable in brackets ("a[i]"), which is read at each statement.
+    static const QRegularExpression segment(QStringLiteral(
+        "(?:^|\\.)\\s*([A-Za-z_$][\\w$]*)|\\[\\s*(?:'([^']*)'|\"([^\"]*)\"|(\\d+)"
+        "|([A-Za-z_$][\\w$]*))\\s*\\]"));
     QStringList texts;
     for (QRegularExpressionMatchIterator match = assigned.globalMatch(script); match.hasNext();)
         texts << match.next().captured(1);
@@ -324,8 +344,9 @@ QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &sc
         QStringList names;
         for (QRegularExpressionMatchIterator part = segment.globalMatch(text); part.hasNext();) {
             const QRegularExpressionMatch match = part.next();
-            names << (match.lastCapturedIndex() > 0 ? match.captured(match.lastCapturedIndex())
-                                                    : match.captured(0));
+            const int found = match.lastCapturedIndex();
+            names << (found == indexVariable ? indirectMark + match.captured(found)
+                                             : match.captured(found));
         }
         if (!names.isEmpty() && !targets.contains(names))
             targets << names;

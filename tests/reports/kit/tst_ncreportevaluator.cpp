@@ -146,6 +146,8 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
         << elementsText;
     QTest::newRow("an array's element")
         << QStringLiteral("var a = ['x']; for (;;) a[0] = a[0] + a[0];") << elementsText;
+    QTest::newRow("an array's element by a variable")
+        << QStringLiteral("var a = [], i = 3; a[i] = 'x'; for (;;) a[i] += a[i];") << elementsText;
     QTest::newRow("the global object's property through this")
         << QStringLiteral("this.t = 'x'; for (;;) this.t += this.t;") << elementsText;
     QTest::newRow("doubled by calls nested in one statement")
