@@ -51,6 +51,7 @@ private slots:
     void nestedTablesLoadAndPasteAsText();
     void pastedByTheKeyShowsNoPictureFromOutside_data();
     void pastedByTheKeyShowsNoPictureFromOutside();
+    void savedPasteLoadsAsSaved();
     void typedFontSizeApplies_data();
     void typedFontSizeApplies();
     void fontFamilyFromTheBox();
@@ -518,6 +519,31 @@ void TestTextEditor::pastedByTheKeyShowsNoPictureFromOutside()
     QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
     QVERIFY(m_text->toPlainText().startsWith(QStringLiteral("before")));
     QCOMPARE(TOutsideRichText::showsRed(m_text->viewport()->grab().toImage()), shown);
+    QApplication::clipboard()->clear();
+}
+
+// A fragment the fuzzing found: an empty paragraph in a cell before a rule,
+// which the toolkit read back one line shorter at each load. What the editor
+// saves loads as it was saved.
+void TestTextEditor::savedPasteLoadsAsSaved()
+{
+    auto *pasted = new QMimeData;
+    pasted->setHtml(QStringLiteral("<table border=\"1\"><tr><td>C</td><td b</pre><hr>"
+                                   "<a href=\"https://example.invalid/\">link</a>"));
+    pasted->setText(QStringLiteral("C link"));
+    QApplication::clipboard()->setMimeData(pasted);
+    m_editor->setHtml(QString());
+    m_text->setFocus();
+    QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(m_text->toPlainText().contains(QStringLiteral("link")));
+    const QString saved = m_editor->toHtml();
+    TTextEditor reopened;
+    reopened.setHtml(saved);
+    const QString resaved = reopened.toHtml();
+    TTextEditor again;
+    again.setHtml(resaved);
+    QCOMPARE(again.toPlainText(), reopened.toPlainText());
+    QCOMPARE(again.toHtml(), resaved);
     QApplication::clipboard()->clear();
 }
 
