@@ -1,5 +1,6 @@
 #include "reports/testentrygrid.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/contenttranslation.h"
 #include "core/updatesblocker.h"
 #include "data/courses/courseentrytype.h"
@@ -175,7 +176,7 @@ void TTestEntryGrid::fill(int scoreDisplay)
                            entryGridTextItem(topicName + QLatin1Char('\n') + syllabusName));
             QTableWidgetItem *level = entryGridTextItem(levelName);
             if (levelName.size() > entryGridLevelNameLength)
-                level->setToolTip(levelName);
+                level->setToolTip(TBoundedTextDocument::plainTip(levelName));
             table->setItem(row, 1, level);
         }
         QTableWidgetItem *questionCount = entryGridTextItem(QString::number(questions));

@@ -213,7 +213,7 @@ void TfrmLevelSyllabusChoose::fitLevelList()
 
 void TfrmLevelSyllabusChoose::on_levelListBox_currentRowChanged(int row)
 {
-    m_memoLevelInfo->setText(m_drill->levelDescription(row));
+    m_memoLevelInfo->setPlainText(m_drill->levelDescription(row));
     m_doubleClickedRow = -1;
 }
 

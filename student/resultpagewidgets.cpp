@@ -19,6 +19,9 @@ QLabel *makeResultLabel(const char *objectName, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
     label->setWordWrap(true);
+    // Results name the school's own chords, scales and forms from its
+    // dictionaries: shown as typed, never as rich text that loads files.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "student/userimportoptionsform.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/csvline.h"
 #include "core/closebuttonbox.h"
 #include "core/helpsystem.h"
@@ -115,7 +116,7 @@ bool TUserImportOptionsForm::showRefusedLines(const TUserImport &import)
                 preview->setItem(row, column, item);
             }
             item->setBackground(QColor(importOptionsRefusedColor));
-            item->setToolTip(problem.message.trimmed());
+            item->setToolTip(TBoundedTextDocument::plainTip(problem.message.trimmed()));
         }
     }
     if (problems.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "widgets/itemviewsupport.h"
 
+#include "core/base/boundedtextdocument.h"
+
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -20,7 +22,7 @@ void prepareItemView(QAbstractItemView *view)
 
 QString longTextToolTip(const QString &text, int length)
 {
-    return length > 0 && text.length() >= length ? text : QString();
+    return length > 0 && text.length() >= length ? TBoundedTextDocument::plainTip(text) : QString();
 }
 
 void keepDisabledSelectionVisible(QWidget *view)

@@ -50,10 +50,25 @@ void TTextEdit::inputMethodEvent(QInputMethodEvent *event)
     dropExcess(before);
 }
 
+namespace {
+
+// The toolkit's own rich-text format, which its paste takes before HTML.
+const QLatin1String toolkitRichText("application/x-qrichtext");
+
+bool nestsTooDeep(const QMimeData *source)
+{
+    return (source->hasHtml() && TBoundedTextDocument::nestsTooDeep(source->html()))
+        || (source->hasFormat(toolkitRichText)
+            && TBoundedTextDocument::nestsTooDeep(
+                QString::fromUtf8(source->data(toolkitRichText))));
+}
+
+} // namespace
+
 void TTextEdit::insertFromMimeData(const QMimeData *source)
 {
     const int before = textLength();
-    if (source->hasHtml() && TBoundedTextDocument::nestsTooDeep(source->html())) {
+    if (acceptRichText() && nestsTooDeep(source)) {
         // Tables nested past the bound are pasted as their text.
         QMimeData text;
         text.setText(source->text());

@@ -1,6 +1,7 @@
 #include "widgets/texteditor.h"
 
 #include "core/base/boundedtextdocument.h"
+#include "widgets/textedit.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -15,14 +16,19 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+namespace {
+
+// Enough for every fragment the fuzzing found, which held after two.
+constexpr int mostRereads = 4;
+
+} // namespace
+
 TTextEditor::TTextEditor(QWidget *parent)
-    : QMainWindow(parent), m_textEdit(new QTextEdit(this))
+    : QMainWindow(parent), m_textEdit(new TTextEdit(this))
 {
     // Lives inside its parent rather than as a window of its own.
     setWindowFlags(Qt::Widget);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
-    // What is opened or pasted here loads no picture from outside.
-    m_textEdit->setDocument(new TBoundedTextDocument(m_textEdit));
 
     setupEditActions();
     setupTextActions();
@@ -226,7 +232,20 @@ void TTextEditor::setPlainText(const QString &text)
 
 QString TTextEditor::toHtml() const
 {
-    return m_textEdit->document()->toHtml(QByteArray());
+    // The toolkit reads some of what it writes (an empty paragraph in a cell
+    // before a rule, from a pasted fragment) one line shorter each time: what
+    // goes out is read back until it holds, so that a saved label loads as
+    // it was saved.
+    QString html = m_textEdit->document()->toHtml(QByteArray());
+    for (int round = 0; round < mostRereads; ++round) {
+        TBoundedTextDocument reread;
+        reread.setHtml(html);
+        const QString again = reread.toHtml(QByteArray());
+        if (again == html)
+            break;
+        html = again;
+    }
+    return html;
 }
 
 QString TTextEditor::toPlainText() const

@@ -7,7 +7,7 @@
 class QAction;
 class QComboBox;
 class QFontComboBox;
-class QTextEdit;
+class TTextEdit;
 
 // A small word processor that lives inside a form: edit, format and font
 // tool bars around a text box. In rich mode (Html checked) formatting
@@ -63,7 +63,8 @@ private:
     void colorChanged(const QColor &colour);
     void alignmentChanged(Qt::Alignment alignment);
 
-    QTextEdit *m_textEdit = nullptr;
+    // What is opened or pasted here is bounded as the form's boxes are.
+    TTextEdit *m_textEdit = nullptr;
     QAction *m_actionTextBold = nullptr;
     QAction *m_actionTextUnderline = nullptr;
     QAction *m_actionTextItalic = nullptr;

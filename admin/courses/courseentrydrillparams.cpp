@@ -3,6 +3,7 @@
 #include "admin/courses/coursetimelimiteditor.h"
 #include "admin/courses/entryparamwidgets.h"
 #include "admin/storechangedvalue.h"
+#include "core/base/boundedtextdocument.h"
 #include "data/content/contentquestionlist.h"
 #include "data/courses/course.h"
 #include "data/courses/courseentry.h"
@@ -363,7 +364,7 @@ void TCourseEntryDrillParams::showLevelDescription(const QString &description)
     QString tip = description;
     tip.replace(QStringLiteral(". "), QStringLiteral(".\n"));
     tip.replace(QStringLiteral("\n "), QStringLiteral("\n"));
-    levelDescription->setToolTip(tip);
+    levelDescription->setToolTip(TBoundedTextDocument::plainTip(tip));
 }
 
 void TCourseEntryDrillParams::updateThresholdEnabling()

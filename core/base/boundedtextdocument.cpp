@@ -44,6 +44,11 @@ QString TBoundedTextDocument::shownHtml(const QString &html)
     return nestsTooDeep(html) ? Qt::convertFromPlainText(html) : html;
 }
 
+QString TBoundedTextDocument::plainTip(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text) : text;
+}
+
 QVariant TBoundedTextDocument::loadResource(int type, const QUrl &name)
 {
     const QVariant resource = m_policy.load(type, baseUrl().resolved(name));

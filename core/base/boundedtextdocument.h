@@ -26,6 +26,10 @@ public:
     // Rich text from outside as it may be shown: the text itself, or, when
     // its tables nest too deep, its markup shown as plain text.
     static QString shownHtml(const QString &html);
+    // Plain text from outside as a tooltip must be given, which the toolkit
+    // shows as rich text whenever it looks like it: the text itself, or its
+    // text written as rich text.
+    static QString plainTip(const QString &text);
 
     void setPolicy(const TTextResourcePolicy &policy) { m_policy = policy; }
 

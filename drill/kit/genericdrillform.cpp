@@ -231,6 +231,8 @@ void TGenericDrillForm::buildForm()
     textEnterLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     m_textEdit = new QTextEdit(pageTextEnter);
     m_textEdit->setObjectName(QStringLiteral("textEdit"));
+    // The answer is read as plain text; pasted rich text would load what it names.
+    m_textEdit->setAcceptRichText(false);
     textEnterLayout->addWidget(m_textEdit);
     m_input->addWidget(pageTextEnter);
     m_scrollLayout->addWidget(m_input);

@@ -44,6 +44,8 @@ QLabel *TSingingDrillForm::makeNameLabel(const char *name, int minimumWidth)
     label->setFrameShape(QFrame::StyledPanel);
     label->setAlignment(Qt::AlignCenter);
     label->setMargin(nameLabelMargin);
+    // Chord and scale names may be a school's own, from its dictionaries.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 

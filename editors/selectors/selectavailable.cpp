@@ -2,6 +2,7 @@
 
 #include "core/buttonimages.h"
 #include "widgets/listwidget.h"
+#include "widgets/itemviewsupport.h"
 
 #include "ui_selectavailable.h"
 
@@ -51,8 +52,7 @@ void TSelectAvailable::addItem(int value, const QString &text, bool included)
 {
     TListWidget *list = included ? ui->includedList : ui->availableList;
     QListWidgetItem *item = list->addItem(text, value);
-    if (m_toolTipLength > 0 && text.length() >= m_toolTipLength)
-        item->setToolTip(text);
+    item->setToolTip(longTextToolTip(text, m_toolTipLength));
     updateButtons();
 }
 
@@ -186,8 +186,7 @@ void TSelectAvailable::setToolTipLength(int length)
     for (TListWidget *list : {ui->availableList, ui->includedList}) {
         for (int row = 0; row < list->count(); ++row) {
             QListWidgetItem *item = list->item(row);
-            item->setToolTip(length > 0 && item->text().length() >= length ? item->text()
-                                                                           : QString());
+            item->setToolTip(longTextToolTip(item->text(), length));
         }
     }
 }

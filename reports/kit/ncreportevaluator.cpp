@@ -8,7 +8,13 @@
 #include <QScriptEngineAgent>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
+
+// Marks a target's segment that names a variable whose value is the
+// property's name ("i" of "a[i]").
+const QChar indirectMark(u'\x01');
 
 // The engine tells of every statement it reaches, and lets the thread's
 // events run at an interval: a script that reaches more statements, or
@@ -28,12 +34,17 @@ public:
         QObject::connect(&m_clock, &QTimer::timeout, [this] { exceed(); });
     }
 
-    // names: the variables the script assigns, whose strings' growth counts
-    // against the elements' bound.
-    void start(const QStringList &names)
+    // targets: the variables and properties the script assigns and the
+    // parameters of its functions, whose strings' growth counts against the
+    // elements' bound; growth: how many times longer one statement may make
+    // the longest string it reads; shortest: the least length that string is
+    // taken to have (the longest row value or script text).
+    void start(const QVector<QStringList> &targets, double growth, qint64 shortest)
     {
         m_steps = 0;
-        m_names = names;
+        m_targets = targets;
+        m_growth = growth;
+        m_shortest = shortest;
         // What earlier scripts left in the variables is not this one's growth.
         m_stringsLength = watchedLength();
         m_grown = 0;
@@ -73,14 +84,19 @@ public:
     // Counts what the watched strings grew by since the last statement: a
     // joined string ("s += s") costs nothing until it is read whole, when
     // a few statements' doubling would take gigabytes. False past the bound.
+    // Within one statement a string doubled and compared ("s += s, s += s,
+    // s == ''") is made whole before the next: what the next statement may
+    // make of the watched strings counts too.
     bool stringsWithinBound()
     {
-        if (m_names.isEmpty() || m_exceeded)
-            return !m_exceeded;
+        if (m_exceeded)
+            return false;
         const qint64 length = watchedLength();
         m_grown += qMax<qint64>(0, length - m_stringsLength);
         m_stringsLength = length;
-        if (m_grown > NCReportEvaluator::MostElements)
+        if (m_grown > NCReportEvaluator::MostElements
+            || double(qMax(length, m_shortest)) * m_growth
+                > double(NCReportEvaluator::MostStringLength))
             exceedElements();
         return !m_exceeded;
     }
@@ -88,17 +104,26 @@ public:
 private:
     static constexpr int eventsIntervalMs = 100;
 
-    // The watched variables' strings' length together, in the running
-    // function or else the global object.
+    // The watched strings' length together: each target's first name in the
+    // running function or else the global object ("this" the function's
+    // object), then its properties.
     qint64 watchedLength() const
     {
         QScriptEngine *script = engine();
-        const QScriptValue scopes[] = {script->currentContext()->activationObject(),
-                                       script->globalObject()};
+        QScriptContext *context = script->currentContext();
+        const QScriptValue scopes[] = {context->activationObject(), script->globalObject()};
+        const QString self = QStringLiteral("this");
         qint64 length = 0;
-        for (const QString &name : qAsConst(m_names)) {
+        for (const QStringList &target : qAsConst(m_targets)) {
             for (const QScriptValue &scope : scopes) {
-                const QScriptValue value = scope.property(name);
+                QScriptValue value =
+                    target.first() == self ? context->thisObject() : scope.property(target.first());
+                for (int i = 1; i < target.size() && value.isObject(); ++i) {
+                    const QString &name = target.at(i);
+                    value = value.property(name.startsWith(indirectMark)
+                                               ? variable(scopes, name.mid(1)).toString()
+                                               : name);
+                }
                 if (value.isString()) {
                     // Read from the string object: the text itself is never made.
                     length += qint64(script->toObject(value)
@@ -111,6 +136,13 @@ private:
         return length;
     }
 
+    // A variable's value, in the running function or else the global object.
+    static QScriptValue variable(const QScriptValue (&scopes)[2], const QString &name)
+    {
+        const QScriptValue local = scopes[0].property(name);
+        return local.isValid() ? local : scopes[1].property(name);
+    }
+
     void exceed()
     {
         m_exceeded = true;
@@ -119,15 +151,78 @@ private:
 
     QTimer m_clock;
     qint64 m_steps = 0;
-    QStringList m_names;
+    QVector<QStringList> m_targets;
+    double m_growth = 1.0;
+    qint64 m_shortest = 0;
     qint64 m_stringsLength = 0;
     qint64 m_grown = 0;
     bool m_exceeded = false;
     QString m_message = stepsMessage();
 };
 
+// How many times longer than the longest string it reads one statement of
+// the script may make a string, at most (the most of its statements): each
+// "+" at most doubles the longest string, and without assignments within
+// the statement its value is at most the sum of its p + 1 operands, each
+// assignment multiplying that again. Strings and comments are skipped; a
+// "+" inside a regular expression counts, which only overrates.
+double statementGrowth(const QString &script)
+{
+    double most = 1.0;
+    int pluses = 0;
+    int assignments = 0;
+    const auto endStatement = [&] {
+        const double growth = qMin(std::pow(2.0, pluses),
+                                   std::pow(double(pluses + 1), double(assignments + 1)));
+        most = qMax(most, growth);
+        pluses = 0;
+        assignments = 0;
+    };
+    const int size = script.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = script.at(i);
+        const QChar next = i + 1 < size ? script.at(i + 1) : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            for (++i; i < size && script.at(i) != c; ++i) {
+                if (script.at(i) == QLatin1Char('\\'))
+                    ++i;
+            }
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            while (i < size && script.at(i) != QLatin1Char('\n'))
+                ++i;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const int end = script.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? size : end + 1;
+        } else if (c == QLatin1Char(';') || c == QLatin1Char('{') || c == QLatin1Char('}')) {
+            endStatement();
+        } else if (c == QLatin1Char('+')) {
+            if (next == QLatin1Char('+')) {
+                ++i;
+            } else {
+                ++pluses;
+                if (next == QLatin1Char('=')) {
+                    ++assignments;
+                    ++i;
+                }
+            }
+        } else if (c == QLatin1Char('=')) {
+            const QChar before = i > 0 ? script.at(i - 1) : QChar();
+            if (next == QLatin1Char('=')) {
+                while (i + 1 < size && script.at(i + 1) == QLatin1Char('='))
+                    ++i;
+            } else if (before != QLatin1Char('!') && before != QLatin1Char('<')
+                       && before != QLatin1Char('>')) {
+                ++assignments;
+            }
+        }
+    }
+    endStatement();
+    return most;
+}
+
 // Wraps the natives that go through what they are given in one call: each
-// call spends the length of its object and of its arguments from a budget
+// call spends the length of its object, of its arguments and of the text it
+// makes from a budget
 // that every script starts afresh; past it, every such call throws. The
 // returned object, which no script can reach, starts the budget again and
 // tells whether a script passed it.
@@ -148,7 +243,12 @@ const char *const nativeGuardScript = R"script(
                 spent += lengthOf(arguments[i]);
             if (spent > most)
                 throw new RangeError(message);
-            return apply.call(native, this, arguments);
+            // What it made counts too: [s, s].join("") doubles s unseen.
+            var result = apply.call(native, this, arguments);
+            spent += typeof result == "string" ? result.length : 0;
+            if (spent > most)
+                throw new RangeError(message);
+            return result;
         };
     }
     function guard(object, names, countsThis) {
@@ -167,6 +267,9 @@ const char *const nativeGuardScript = R"script(
     guard(RegExp.prototype, ["exec", "test"], false);
     guard(String, ["fromCharCode"], false);
     guard(Function.prototype, ["apply"], false);
+    // Each of these makes a text several times as long as it is handed.
+    guard((function () { return this; })(), ["escape", "unescape", "encodeURI",
+        "encodeURIComponent", "decodeURI", "decodeURIComponent"], false);
     if (typeof JSON == "object")
         guard(JSON, ["parse", "stringify"], false);
     return {
@@ -199,9 +302,15 @@ public:
     // script's own toString runs then), or an invalid value when the limit
     // stopped this or an earlier script.
     QScriptValue evaluate(const QString &script, QString *text = nullptr);
-    // The variables a script assigns: those whose strings' growth counts.
-    static QStringList assignedNames(const QString &script);
-    static constexpr int mostWatchedNames = 64;
+    // What a script assigns (variables and properties, each as its names
+    // from the outside in) and its functions' parameters: those whose
+    // strings' growth counts.
+    static QVector<QStringList> watchedTargets(const QString &script);
+    static constexpr int mostWatchedTargets = 64;
+    // The segment's group of a variable in brackets.
+    static constexpr int indexVariable = 5;
+    // The longest string given the engine as a row value, parameter or total.
+    qint64 longestValue = 0;
 
     QScriptEngine engine;
     QScriptValue row;
@@ -211,19 +320,40 @@ public:
     EvaluationLimit limit{&engine};
 };
 
-QStringList NCReportEvaluator::Engine::assignedNames(const QString &script)
+QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &script)
 {
-    // A name before "=" or "+=", not a property's after a dot.
-    static const QRegularExpression assigned(
-        QStringLiteral("(?<![\\w$.])([A-Za-z_$][\\w$]*)\\s*(?:\\+=|=(?!=))"));
-    QStringList names;
-    QRegularExpressionMatchIterator match = assigned.globalMatch(script);
-    while (match.hasNext() && names.size() < mostWatchedNames) {
-        const QString name = match.next().captured(1);
-        if (!names.contains(name))
-            names << name;
+    // A name or a property ("D.x", "a['x']", "a[0]") before "=" or "+=",
+    // not one after a dot; a function's parameters.
+    static const QRegularExpression assigned(QStringLiteral(
+        "(?<![\\w$.\\]])([A-Za-z_$][\\w$]*(?:\\s*(?:\\.\\s*[A-Za-z_$][\\w$]*|\\[\\s*(?:'[^'\\\\]*'"
+        "|\"[^\"\\\\]*\"|\\d+|[A-Za-z_$][\\w$]*)\\s*\\]))*)\\s*(?:\\+=|=(?!=))"));
+    static const QRegularExpression parameters(
+        QStringLiteral("\\bfunction\\b[^(]*\\(([^)]*)\\)"));
+    // The first name or one after a dot, a text or number in brackets, or a
+    // variable in brackets ("a[i]"), which is read at each statement.
+    static const QRegularExpression segment(QStringLiteral(
+        "(?:^|\\.)\\s*([A-Za-z_$][\\w$]*)|\\[\\s*(?:'([^']*)'|\"([^\"]*)\"|(\\d+)"
+        "|([A-Za-z_$][\\w$]*))\\s*\\]"));
+    QStringList texts;
+    for (QRegularExpressionMatchIterator match = assigned.globalMatch(script); match.hasNext();)
+        texts << match.next().captured(1);
+    for (QRegularExpressionMatchIterator match = parameters.globalMatch(script); match.hasNext();)
+        texts << match.next().captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVector<QStringList> targets;
+    for (const QString &text : qAsConst(texts)) {
+        QStringList names;
+        for (QRegularExpressionMatchIterator part = segment.globalMatch(text); part.hasNext();) {
+            const QRegularExpressionMatch match = part.next();
+            const int found = match.lastCapturedIndex();
+            names << (found == indexVariable ? indirectMark + match.captured(found)
+                                             : match.captured(found));
+        }
+        if (!names.isEmpty() && !targets.contains(names))
+            targets << names;
+        if (targets.size() == mostWatchedTargets)
+            break;
     }
-    return names;
+    return targets;
 }
 
 QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString *text)
@@ -231,7 +361,12 @@ QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString 
     if (limit.exceeded())
         return QScriptValue();
     nativeGuard.property(QStringLiteral("start")).call(nativeGuard);
-    limit.start(assignedNames(script));
+    limit.start(watchedTargets(script), statementGrowth(script),
+                qMax(longestValue, qint64(script.size())));
+    // A statement that could make more than the bound of what it reads
+    // does not run at all.
+    if (!limit.stringsWithinBound())
+        return QScriptValue();
     const QScriptValue value = engine.evaluate(script);
     // The last statement's growth, before its value is made into text.
     if (text && !value.isUndefined() && limit.stringsWithinBound())
@@ -264,8 +399,11 @@ QScriptValue NCReportEvaluator::Engine::scriptValue(const QVariant &value)
         return engine.newDate(value.toDate().startOfDay());
     case QMetaType::QDateTime:
         return engine.newDate(value.toDateTime());
-    default:
-        return QScriptValue(value.toString());
+    default: {
+        const QString text = value.toString();
+        longestValue = qMax(longestValue, qint64(text.size()));
+        return QScriptValue(text);
+    }
     }
 }
 

@@ -22,16 +22,22 @@
 // every tenth of a second, which the time limit needs. One native call is
 // one statement and runs to its end whatever the limits (Array(1e9).join()
 // for one), so the methods of arrays and strings, JSON, regular
-// expressions and apply count the elements and characters they are given:
-// a script that hands them more than MostElements in all is stopped the
-// same way, and so is one whose variables' strings grow by more than that
-// ("s += s" joins without copying, until the string is read whole).
+// expressions and apply count the elements and characters they are given
+// and the characters they make: a script that passes MostElements in all
+// through them is stopped the
+// same way, and so is one whose variables' and properties' strings grow by
+// more than that ("s += s" joins without copying, until the string is read
+// whole), or one with a statement that could make a string longer than
+// MostStringLength of them ("s += s, s += s, s == ''" in one statement).
 class NCReportEvaluator
 {
 public:
     static constexpr qint64 MostSteps = 100000;
     static constexpr qint64 MostMilliseconds = 1000;
     static constexpr qint64 MostElements = 1000000;
+    // The longest string one statement may make of the strings it reads
+    // (a comparison or a text makes it whole: 32 MB).
+    static constexpr qint64 MostStringLength = 16 * MostElements;
 
     NCReportEvaluator();
     virtual ~NCReportEvaluator();

@@ -1,5 +1,6 @@
 #include "student/pages/studenthomegrid.h"
 
+#include "core/base/boundedtextdocument.h"
 #include "core/base/contenttranslation.h"
 #include "core/base/datetimeformats.h"
 #include "core/base/texthelpers.h"
@@ -119,7 +120,7 @@ QTableWidgetItem *homeGridNameItem(const QString &text)
 {
     QTableWidgetItem *item = homeGridTextItem(text);
     if (text.length() > homeGridToolTipLength)
-        item->setToolTip(text);
+        item->setToolTip(TBoundedTextDocument::plainTip(text));
     return item;
 }
 

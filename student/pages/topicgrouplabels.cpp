@@ -142,6 +142,8 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
 
     m_heading = new TLabelWidget(this);
     m_heading->setObjectName(QStringLiteral("topicGroupLabel"));
+    // Groups and topics may be a school's own, named as typed.
+    m_heading->setTextFormat(Qt::PlainText);
     m_heading->setIndent(0);
     m_heading->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     m_heading->setWordWrap(true);
@@ -179,6 +181,7 @@ TTopicGroupLabels::TTopicGroupLabels(TTopicGroup *group,
         if (!topic)
             continue;
         auto *label = new TLabelWidget(m_topicFrame);
+        label->setTextFormat(Qt::PlainText);
         label->setText(topic->labelText());
         label->setAttribute(Qt::WA_MouseTracking);
         label->setIntValue(topic->topicNum);

@@ -1,6 +1,6 @@
 // The notation document as the score's load meets it: XML, a "KSML" blob
 // or a JSON tree read through the JSON reader. A document that loads is
-// laid out, and what the score then saves must load again and save to the
+// laid out and drawn, and what the score then saves must load again and save to the
 // same bytes, as XML and as a blob. Every input is also packed into a blob,
 // which must load as the input itself does; the seeds stay text.
 
@@ -10,9 +10,13 @@
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationtree.h"
 #include "notation/model/notationscore.h"
+#include "notation/model/notationscorepainter.h"
+#include "notation/view/canvasqt.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QJsonDocument>
+#include <QPainter>
 
 namespace {
 
@@ -29,9 +33,30 @@ QByteArray xmlOf(const TNotationScore &score)
 // next save writes.
 void show(TNotationScore &score) { score.mouseMode = score.storedMouseMode; }
 
+// The picture a view of this size holds.
+constexpr int pictureWidth = 800;
+constexpr int pictureHeight = 600;
+
+// Draws the whole laid-out score as a view does, into a picture of a
+// view's size (what lies outside it is clipped, not skipped), so that the
+// painters meet every system, label and chord the document holds.
+void draw(TNotationScore &score)
+{
+    score.viewportWidth = pictureWidth;
+    score.relayout();
+    QImage picture(pictureWidth, pictureHeight, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    TCanvasQt canvas(&painter);
+    TNotationScorePainter(score, &canvas)
+        .draw(0, qMax(score.scaledContentHeight(), pictureHeight), 0,
+              qMax(score.scaledContentWidth(), pictureWidth));
+}
+
 void checkSavesAreStable(TNotationScore &score)
 {
     show(score);
+    draw(score);
     const QByteArray saved = xmlOf(score);
     TNotationScore again;
     fuzzCheck(TNotationDocument::loadFromData(again, saved).isEmpty(), "a saved document loads");

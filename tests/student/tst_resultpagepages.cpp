@@ -5,6 +5,7 @@
 #include "notation/view/notation.h"
 #include "student/resultdesktopform.h"
 #include "student/resultpagemobile.h"
+#include "support/outsiderichtext.h"
 #include "support/sampledrill.h"
 #include "support/shownwhole.h"
 #include "support/stylesheetinforce.h"
@@ -96,6 +97,8 @@ private slots:
     void titleRowFollowsTheAnswer_data();
     void titleRowFollowsTheAnswer();
     void messagePageShowsTheTextAlone();
+    void resultTextsShowAsTyped_data();
+    void resultTextsShowAsTyped();
     void oneScorePageTakesPartsAndTaps();
     void twoScorePageParts();
     void twoScoreStretch_data();
@@ -117,6 +120,7 @@ private slots:
 private:
     std::unique_ptr<SampleDrill> m_drill;
     std::unique_ptr<TResultPageMobile> m_page;
+    TOutsideRichText m_outside;
 };
 
 void TestResultPagePages::initTestCase()
@@ -207,6 +211,39 @@ void TestResultPagePages::messagePageShowsTheTextAlone()
     // The next question's reset empties the text.
     m_page->reset(m_drill.get());
     QVERIFY(m_page->messageText()->text().isEmpty());
+}
+
+// A result names what a school may have named in its dictionaries (a form,
+// a chord, a scale): every text of the pages shows it as typed, and no
+// picture it names.
+void TestResultPagePages::resultTextsShowAsTyped_data()
+{
+    m_outside.addNameRows("name");
+}
+
+void TestResultPagePages::resultTextsShowAsTyped()
+{
+    QFETCH(QString, name);
+    const QString result = QStringLiteral("The form was ") + name;
+    m_page->showMessagePage(result, Qt::AlignCenter);
+    m_page->present();
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
+    QCOMPARE(m_page->messageText()->text(), result);
+    QVERIFY(!TOutsideRichText::showsRed(m_page->messageText()->grab().toImage()));
+
+    m_page->showTwoScorePage();
+    m_page->setScoreTwoCaptions(name, name);
+    m_page->setDrillMessage(result);
+    m_page->setScoreTwoMessageBottom(result);
+    m_page->present();
+    for (const char *label :
+         {"scoreTwoMessage", "scoreTwoTopCaption", "scoreTwoBottomCaption", "scoreTwoMessageBottom"}) {
+        auto *shown = m_page->findChild<QLabel *>(QLatin1String(label));
+        QVERIFY2(shown, label);
+        QCOMPARE(shown->textFormat(), Qt::PlainText);
+        QVERIFY2(!TOutsideRichText::showsRed(shown->grab().toImage()), label);
+    }
 }
 
 void TestResultPagePages::oneScorePageTakesPartsAndTaps()

@@ -46,6 +46,15 @@ void TOutsideRichText::addRows() const
         << picture(dataAddress(solidPng(pictureSide, pictureSide, red))) << true;
 }
 
+void TOutsideRichText::addNameRows(const char *column) const
+{
+    QTest::addColumn<QString>(column);
+    QTest::newRow("device picture") << picture(QStringLiteral("/dev/zero"));
+    QTest::newRow("outside picture") << picture(outsidePicture());
+    QTest::newRow("nested tables")
+        << QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("<b>x</b>");
+}
+
 bool TOutsideRichText::showsRed(const QImage &picture)
 {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);

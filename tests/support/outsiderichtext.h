@@ -18,6 +18,10 @@ public:
     // The columns "html" and "shown" (whether its red picture shows), with
     // one row each.
     void addRows() const;
+    // The column of that name, with a text a school may have typed for a
+    // name that as rich text would read a device, show the outside picture,
+    // or nest tables past the bound and lay out for minutes: one row each.
+    void addNameRows(const char *column) const;
     // The red picture outside every folder.
     QString outsidePicture() const { return m_folder.filePath(QStringLiteral("red.png")); }
 

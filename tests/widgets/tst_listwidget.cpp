@@ -1,9 +1,15 @@
+#include "support/outsiderichtext.h"
 #include "support/testregistry.h"
 #include "support/widgetpicture.h"
 #include "widgets/checkboxlist.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace {
 
@@ -41,6 +47,8 @@ private slots:
     void renamingAnItemReportsItsState();
     void longTextsShowThemselvesAsToolTip_data();
     void longTextsShowThemselvesAsToolTip();
+    void toolTipOfMarkupShowsItAsTyped_data();
+    void toolTipOfMarkupShowsItAsTyped();
     void lookUpsByValueAndText();
     void neighbourValue_data();
     void neighbourValue();
@@ -221,6 +229,49 @@ void TestListWidget::longTextsShowThemselvesAsToolTip()
     QCOMPARE(m_list->item(0)->toolTip(), QString());
     m_list->setToolTipLength(5);
     QCOMPARE(m_list->item(0)->toolTip(), text);
+}
+
+namespace {
+
+// The toolkit's tooltip window while it shows.
+QLabel *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String("qtooltip_label") && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A long name from outside that looks like rich text: its tooltip, shown by
+// the view's own tooltip event, shows it as typed and no picture it names.
+void TestListWidget::toolTipOfMarkupShowsItAsTyped_data()
+{
+    // Kept for the whole run: the rows name its picture.
+    static const TOutsideRichText outside;
+    outside.addNameRows("name");
+}
+
+void TestListWidget::toolTipOfMarkupShowsItAsTyped()
+{
+    QFETCH(QString, name);
+    m_list->setToolTipLength(5);
+    m_list->setItems({TIntText(1, name)}, 0, 0);
+    m_list->resize(300, 200);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list));
+    const QPoint at = m_list->visualItemRect(m_list->item(0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, m_list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(m_list->viewport(), &help);
+    QLabel *tip = nullptr;
+    QTRY_VERIFY((tip = shownToolTip()) != nullptr);
+    QTextDocument shown;
+    shown.setHtml(tip->text());
+    QCOMPARE(shown.toPlainText(), name);
+    QVERIFY(!TOutsideRichText::showsRed(tip->grab().toImage()));
+    QToolTip::hideText();
 }
 
 void TestListWidget::lookUpsByValueAndText()

@@ -49,6 +49,9 @@ private slots:
     void loadedAndPastedTextShowNoPictureFromOutside_data();
     void loadedAndPastedTextShowNoPictureFromOutside();
     void nestedTablesLoadAndPasteAsText();
+    void pastedByTheKeyShowsNoPictureFromOutside_data();
+    void pastedByTheKeyShowsNoPictureFromOutside();
+    void savedPasteLoadsAsSaved();
     void typedFontSizeApplies_data();
     void typedFontSizeApplies();
     void fontFamilyFromTheBox();
@@ -482,6 +485,65 @@ void TestTextEditor::nestedTablesLoadAndPasteAsText()
     field.paste();
     QCOMPARE(field.toPlainText(), QStringLiteral("pasted x"));
     QVERIFY(!field.viewport()->grab().isNull());
+    // The editor's own box, pasted into by its key.
+    m_editor->setHtml(QString());
+    m_text->setFocus();
+    QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_text->toPlainText(), QStringLiteral("pasted x"));
+    QVERIFY(!m_text->viewport()->grab().isNull());
+    // The toolkit's own rich-text format, which its paste reads first.
+    auto *own = new QMimeData;
+    own->setData(QStringLiteral("application/x-qrichtext"), nested.toUtf8());
+    own->setText(QStringLiteral("own x"));
+    QApplication::clipboard()->setMimeData(own);
+    m_editor->setHtml(QString());
+    QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_text->toPlainText(), QStringLiteral("own x"));
+    QApplication::clipboard()->clear();
+}
+
+// Pasted by the key into the editor's own box, a fragment shows no picture
+// from outside, and its text comes whole.
+void TestTextEditor::pastedByTheKeyShowsNoPictureFromOutside_data() { m_outside.addRows(); }
+
+void TestTextEditor::pastedByTheKeyShowsNoPictureFromOutside()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    auto *pasted = new QMimeData;
+    pasted->setHtml(QStringLiteral("<p>before</p>") + html);
+    pasted->setText(QStringLiteral("before"));
+    QApplication::clipboard()->setMimeData(pasted);
+    m_editor->setHtml(QString());
+    m_text->setFocus();
+    QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(m_text->toPlainText().startsWith(QStringLiteral("before")));
+    QCOMPARE(TOutsideRichText::showsRed(m_text->viewport()->grab().toImage()), shown);
+    QApplication::clipboard()->clear();
+}
+
+// A fragment the fuzzing found: an empty paragraph in a cell before a rule,
+// which the toolkit read back one line shorter at each load. What the editor
+// saves loads as it was saved.
+void TestTextEditor::savedPasteLoadsAsSaved()
+{
+    auto *pasted = new QMimeData;
+    pasted->setHtml(QStringLiteral("<table border=\"1\"><tr><td>C</td><td b</pre><hr>"
+                                   "<a href=\"https://example.invalid/\">link</a>"));
+    pasted->setText(QStringLiteral("C link"));
+    QApplication::clipboard()->setMimeData(pasted);
+    m_editor->setHtml(QString());
+    m_text->setFocus();
+    QTest::keyClick(m_text, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(m_text->toPlainText().contains(QStringLiteral("link")));
+    const QString saved = m_editor->toHtml();
+    TTextEditor reopened;
+    reopened.setHtml(saved);
+    const QString resaved = reopened.toHtml();
+    TTextEditor again;
+    again.setHtml(resaved);
+    QCOMPARE(again.toPlainText(), reopened.toPlainText());
+    QCOMPARE(again.toHtml(), resaved);
     QApplication::clipboard()->clear();
 }
 

@@ -50,6 +50,8 @@ TVScaSinDrillForm::TVScaSinDrillForm(TDrill *drill, QWidget *parent)
     m_scaleName->setFrameShape(QFrame::StyledPanel);
     m_scaleName->setFrameShadow(QFrame::Plain);
     m_scaleName->setAlignment(Qt::AlignCenter);
+    // A school's own scale names come from its dictionary: shown as typed.
+    m_scaleName->setTextFormat(Qt::PlainText);
 
     m_progress = new QGroupBox(this);
     m_progress->setObjectName(QStringLiteral("LMDGroupBox2"));

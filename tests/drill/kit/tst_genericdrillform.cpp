@@ -44,9 +44,11 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -307,6 +309,8 @@ private slots:
     void pictureOnScreen();
     void outsideTextsShowAsTyped_data();
     void outsideTextsShowAsTyped();
+    void pastedAnswerIsItsText_data();
+    void pastedAnswerIsItsText();
 
 private:
     TOutsideRichText m_outside;
@@ -964,6 +968,36 @@ void TestGenericDrillForm::outsideTextsShowAsTyped()
     }
     // Drawn whole, the form shows the text and no picture it names.
     QVERIFY(!TOutsideRichText::showsRed(run.form->grab().toImage()));
+}
+
+// An answer pasted from another program's rich text is its text: the box
+// reads no picture the fragment names.
+void TestGenericDrillForm::pastedAnswerIsItsText_data()
+{
+    QTest::addColumn<QString>("html");
+    const QStringList outside = outsideTexts(m_outside);
+    QTest::newRow("device picture") << outside.at(0);
+    QTest::newRow("outside picture") << outside.at(1);
+}
+
+void TestGenericDrillForm::pastedAnswerIsItsText()
+{
+    QFETCH(QString, html);
+    FormRun run(textQuestion);
+    QVERIFY2(run.start(), qPrintable(run.result.fullText()));
+    auto *edit = run.child<QTextEdit>(QStringLiteral("textEdit"));
+    QVERIFY(edit->isVisible());
+    auto *pasted = new QMimeData;
+    pasted->setHtml(html);
+    pasted->setText(QStringLiteral("Bach"));
+    QApplication::clipboard()->setMimeData(pasted);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("Bach"));
+    QVERIFY(!TOutsideRichText::showsRed(edit->viewport()->grab().toImage()));
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(run.button("btnDrillSubmit"), Qt::LeftButton);
+    QCOMPARE(run.engine()->textAnswer, QStringLiteral("Bach"));
 }
 
 KORVEL_TEST_MAIN(TestGenericDrillForm)

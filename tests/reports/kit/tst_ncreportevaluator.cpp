@@ -16,6 +16,7 @@ private slots:
     void scriptsWithinTheLimitRun();
     void longNativeCallsStop_data();
     void longNativeCallsStop();
+    void rowValueSummedPastTheBoundStops();
     void nativeCallsWithinTheBoundRun();
 };
 
@@ -115,6 +116,45 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
         << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(25)
                + QStringLiteral("s += s; s")
         << elementsText;
+    // Compared in the statement that doubles it, a string of 2^30
+    // characters would be made whole (2 GB) before the next statement: the
+    // statement does not run.
+    QTest::newRow("doubled and compared in one statement")
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s += s, ").repeated(30)
+               + QStringLiteral("s == ''")
+        << elementsText;
+    QTest::newRow("doubled in sums in one statement")
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("(s = s + s) && ").repeated(30)
+               + QStringLiteral("s < 'y'")
+        << elementsText;
+    QTest::newRow("joined in one statement")
+        << QStringLiteral("var s = 'x'; ") + QStringLiteral("s = [s, s].join(''), ").repeated(30)
+               + QStringLiteral("s == ''")
+        << elementsText;
+    QTest::newRow("escaped, three times as long")
+        << QStringLiteral("var s = '\u00e9'; for (var i = 0; i < 19; ++i) s += s; escape(s)")
+        << elementsText;
+    QTest::newRow("a row's property doubled")
+        << QStringLiteral("D.x = 'x'; for (var i = 0; i < 30; ++i) D.x += D.x; D.x == ''")
+        << elementsText;
+    QTest::newRow("a row's property doubled and compared in one statement")
+        << QStringLiteral("D.x = 'x'; ") + QStringLiteral("D.x += D.x, ").repeated(25)
+               + QStringLiteral("D.x == ''")
+        << elementsText;
+    QTest::newRow("an object's property, named as a text")
+        << QStringLiteral("var o = {}; o['t'] = 'x'; for (;;) o['t'] += o['t'];")
+        << elementsText;
+    QTest::newRow("an array's element")
+        << QStringLiteral("var a = ['x']; for (;;) a[0] = a[0] + a[0];") << elementsText;
+    QTest::newRow("an array's element by a variable")
+        << QStringLiteral("var a = [], i = 3; a[i] = 'x'; for (;;) a[i] += a[i];") << elementsText;
+    QTest::newRow("the global object's property through this")
+        << QStringLiteral("this.t = 'x'; for (;;) this.t += this.t;") << elementsText;
+    QTest::newRow("doubled by calls nested in one statement")
+        << QStringLiteral("function twice(t) { return t + t; } ")
+               + QStringLiteral("twice(").repeated(30) + QStringLiteral("'x'")
+               + QStringLiteral(")").repeated(30) + QStringLiteral(" == ''")
+        << elementsText;
     // Its text is made while the limits hold.
     QTest::newRow("a toString of its own that never ends")
         << QStringLiteral("({ toString: function () { for (;;); } })") << limitText;
@@ -130,6 +170,20 @@ void TestNCReportEvaluator::longNativeCallsStop()
     QCOMPARE(result, error);
     QVERIFY(!evaluator.evaluate(QStringLiteral("[1].join()"), result));
     QCOMPARE(result, error);
+}
+
+// A row value is added to itself in one statement more times than the
+// bound allows: the statement does not run.
+void TestNCReportEvaluator::rowValueSummedPastTheBoundStops()
+{
+    NCReportEvaluator evaluator;
+    evaluator.setRow({QStringLiteral("t")}, {QString(100000, QLatin1Char('t'))});
+    QString result;
+    QVERIFY2(evaluator.evaluate(QStringLiteral("(D.t + D.t).length"), result), qPrintable(result));
+    QCOMPARE(result, QStringLiteral("200000"));
+    QVERIFY(!evaluator.evaluate(QStringLiteral("D.t + ").repeated(200) + QStringLiteral("D.t == ''"),
+                                result));
+    QCOMPARE(result, elementsText);
 }
 
 void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
@@ -155,6 +209,16 @@ void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
                  qPrintable(result));
         QCOMPARE(result, QString::number(1 << 19));
     }
+    // So do properties, and strings joined within one statement.
+    QVERIFY2(evaluator.evaluate(QStringLiteral("D.x = 'ab'; D.x += D.x, D.x += D.x; "
+                                               "var a = [D.x]; a[0] += '!'; a[0] + ' ' + "
+                                               "D.x.length"),
+                                result),
+             qPrintable(result));
+    QCOMPARE(result, QStringLiteral("abababab! 8"));
+    QVERIFY2(evaluator.evaluate(QStringLiteral("escape('a b') + encodeURIComponent('&')"), result),
+             qPrintable(result));
+    QCOMPARE(result, QStringLiteral("a%20b%26"));
 }
 
 KORVEL_TEST_MAIN(TestNCReportEvaluator)

@@ -17,6 +17,7 @@
 #include "student/pages/scorebarwidget.h"
 #include "student/pages/topicgrouplabels.h"
 #include "support/messageboxrecorder.h"
+#include "support/outsiderichtext.h"
 #include "support/personinput.h"
 #include "support/seededsession.h"
 #include "support/stylesheetinforce.h"
@@ -67,6 +68,8 @@ private slots:
     void groupsFillRowsOfFourUnderTheButton_data();
     void groupsFillRowsOfFourUnderTheButton();
     void topicsWithoutARunningTopicGetNoLabel();
+    void schoolsOwnNamesShowAsTyped_data();
+    void schoolsOwnNamesShowAsTyped();
     void topicOrderFollowsTheTopicsPage();
     void buttonOffersAMenuOnlyForSeveralSyllabi_data();
     void buttonOffersAMenuOnlyForSeveralSyllabi();
@@ -104,6 +107,7 @@ private:
 
     TProgramSettings m_savedSettings;
     std::unique_ptr<SeededSession> m_seed;
+    TOutsideRichText m_outside;
     std::unique_ptr<TMessageBoxRecorder> m_boxes;
 };
 
@@ -375,6 +379,53 @@ void TestMainPagePractise::topicsWithoutARunningTopicGetNoLabel()
         QCOMPARE(position, inOrder.size());
     }
     QVERIFY(labelled > 0);
+}
+
+// A school's own topic and group named with markup that as rich text would
+// read a device, show a file from outside or lay out for minutes.
+void TestMainPagePractise::schoolsOwnNamesShowAsTyped_data()
+{
+    m_outside.addNameRows("name");
+}
+
+void TestMainPagePractise::schoolsOwnNamesShowAsTyped()
+{
+    QFETCH(QString, name);
+    loadSession();
+    const QSharedPointer<TTopicManager> manager = session().topicManager();
+    TTopicGroup *group = nullptr;
+    QSharedPointer<TRegisteredTopic> named;
+    for (TTopicGroup *candidate : manager->groups()) {
+        for (const QSharedPointer<TTopic> &topic : qAsConst(candidate->topics)) {
+            if (!named)
+                named = manager->registeredTopic(topic->topicNum);
+        }
+        if (named) {
+            group = candidate;
+            break;
+        }
+    }
+    QVERIFY(named);
+    named->topicNameFormatted = name;
+    group->groupNameFormatted = name;
+    TMainPagePractise page(practiseKey, &session(), nullptr);
+    page.resize(1280, 800);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    TTopicGroupLabels *column = nullptr;
+    for (TTopicGroupLabels *candidate : page.groupColumns()) {
+        if (candidate->group() == group)
+            column = candidate;
+    }
+    QVERIFY(column);
+    TLabelWidget *label = column->topicLabel(named->topicNum);
+    QVERIFY(label);
+    QCOMPARE(label->text(), name);
+    QVERIFY(!TOutsideRichText::showsRed(label->grab().toImage()));
+    auto *heading = column->findChild<QLabel *>(QStringLiteral("topicGroupLabel"));
+    QVERIFY(heading);
+    QCOMPARE(heading->text(), group->labelText());
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
 }
 
 void TestMainPagePractise::topicOrderFollowsTheTopicsPage()

@@ -6,6 +6,7 @@
 #include "sound/audiosystem.h"
 #include "support/messageboxrecorder.h"
 #include "support/naturalpiano.h"
+#include "support/outsiderichtext.h"
 #include "support/recordingmidioutput.h"
 #include "support/scriptedwaveinput.h"
 #include "support/seeddatabase.h"
@@ -86,6 +87,8 @@ private slots:
     void scaleTooLongToSingIsReported();
     void pictureOnScreen_data();
     void pictureOnScreen();
+    void schoolsOwnScaleNameShowsAsTyped_data();
+    void schoolsOwnScaleNameShowsAsTyped();
 
 private:
     QPushButton *submitButton() const;
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<TVScaSinLevel> m_level;
     std::unique_ptr<TVScaSinDrill> m_drill;
     std::unique_ptr<TVScaSinDrillForm> m_form;
+    TOutsideRichText m_outside;
 };
 
 void TestVScaSinDrillForm::initTestCase()
@@ -442,6 +446,26 @@ void TestVScaSinDrillForm::pictureOnScreen()
     const QString clipped = widgetNotShownWhole(parts);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped));
     QCOMPARE(litLights(5), (QList<bool>{true, true, true, true, false}));
+}
+
+// A scale a school named in its dictionary with markup that as rich text
+// would read a device, show a file from outside or lay out for minutes.
+void TestVScaSinDrillForm::schoolsOwnScaleNameShowsAsTyped_data()
+{
+    m_outside.addNameRows("name");
+}
+
+void TestVScaSinDrillForm::schoolsOwnScaleNameShowsAsTyped()
+{
+    QFETCH(QString, name);
+    TScale scale = *TScaleList::instance()->findScale(majorScale);
+    scale.userName = name;
+    makeForm(&scale, TLevelScale::Ascending, TVScaSinTopic::classical());
+    QVERIFY(startQuestion());
+    auto *label = m_form->findChild<QLabel *>(QStringLiteral("scaleName"));
+    QCOMPARE(label->text(), name + QStringLiteral(": ASCENDING"));
+    // The form's lights are red of their own.
+    QVERIFY(!TOutsideRichText::showsRed(label->grab().toImage()));
 }
 
 KORVEL_TEST_MAIN(TestVScaSinDrillForm)
