@@ -107,7 +107,10 @@ bool AlsaCaptureFile::start()
     if (m_keeping || !writeConfiguration())
         return false;
     const QByteArray pipePath = QFile::encodeName(m_pipePath);
-    if (mkfifo(pipePath.constData(), S_IRUSR | S_IWUSR) != 0 && errno != EEXIST)
+    // A pipe of its own: an earlier capture's thread still empties the pipe
+    // it made, and on the same pipe it would take this capture's sound.
+    if ((unlink(pipePath.constData()) != 0 && errno != ENOENT)
+        || mkfifo(pipePath.constData(), S_IRUSR | S_IWUSR) != 0)
         return false;
     // Opened for writing too, the pipe neither waits for the plugin to open
     // it nor ends when the plugin closes it.
