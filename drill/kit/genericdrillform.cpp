@@ -10,6 +10,7 @@
 #include "drill/instruments/drillbuttonbox.h"
 #include "drill/instruments/jazchoprobuttons.h"
 #include "drill/kit/drilltapping.h"
+#include "drill/kit/genericdrillformchoicegrid.h"
 #include "drill/kit/genericdrillinfo.h"
 #include "drill/kit/notationcontroller.h"
 #include "notation/model/notationbar.h"
@@ -157,8 +158,6 @@ TGenericDrillForm::TGenericDrillForm(TDrill *drill, QWidget *parent)
 
     instructionsLabel()->setText(tr("instructions"));
     m_questionText->setText(tr("questionText"));
-    connect(m_radioGroup, &QButtonGroup::idClicked, this,
-            &TGenericDrillForm::choiceRadioClicked);
     retranslate();
 }
 
@@ -273,7 +272,7 @@ void TGenericDrillForm::buildForm()
     formLayout->addWidget(makeNoSoundNotice());
     formLayout->addLayout(bottomRow);
 
-    m_radioGroup = new TButtonGroup(this);
+    m_choiceGrid = new TGenericDrillFormChoiceGrid(m_pageChoices, this);
     m_input->setCurrentIndex(PageTextEnter);
     m_chordPalettes->setCurrentIndex(PageFiguredPalette);
 }
@@ -375,14 +374,16 @@ void TGenericDrillForm::showQuestion()
         m_input->show();
         m_input->setCurrentIndex(PageChoices);
         m_chordPalettes->hide();
-        setupChoices();
+        m_choiceGrid->setup(engine());
+        m_wantedWidth = std::max(m_wantedWidth, m_choiceGrid->wantedWidth());
+        m_inputStretch += m_choiceGrid->addedStretch();
         break;
     case TContentQuestion::TextEntry:
         m_input->show();
         m_input->setCurrentIndex(PageTextEnter);
         m_chordPalettes->hide();
         m_textEdit->clear();
-        clearChoices();
+        m_choiceGrid->clear();
         break;
     case TContentQuestion::EnterNotation:
     case TContentQuestion::NotateOnNotation:
@@ -391,7 +392,7 @@ void TGenericDrillForm::showQuestion()
         m_input->show();
         m_input->setCurrentIndex(PageNotationEnter);
         setupNotationEntry();
-        clearChoices();
+        m_choiceGrid->clear();
         break;
     case TContentQuestion::Tapping:
         m_input->hide();
@@ -400,7 +401,7 @@ void TGenericDrillForm::showQuestion()
             setStartButton();
         else
             setTapButton();
-        clearChoices();
+        m_choiceGrid->clear();
         break;
     default:
         break;
@@ -437,7 +438,7 @@ void TGenericDrillForm::showPlainQuestion()
                             static_cast<QWidget *>(m_chordPalettes),
                             static_cast<QWidget *>(m_notePalette)})
         widget->hide();
-    clearChoices();
+    m_choiceGrid->clear();
     m_questionText->setText(drill->questionText);
     m_questionText->show();
     setSubmitButton();

@@ -4,8 +4,6 @@
 #include "drill/form/drillform.h"
 #include "theory/notename.h"
 
-#include <QList>
-#include <QPointer>
 #include <QRect>
 
 class QEvent;
@@ -15,9 +13,9 @@ class QLabel;
 class QScrollArea;
 class QTextEdit;
 class QVBoxLayout;
-class TButtonGroup;
 class TChoProButtons;
 class TContentQuestion;
+class TGenericDrillFormChoiceGrid;
 class TGenericDrillInfo;
 class TJazChoProButtons;
 class TLabelWidget;
@@ -72,10 +70,6 @@ protected:
     void disconnectInput() override;
     // Presses on the Submit button and the display notation tap.
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The choice grid of a multiple-choice question (genericdrillformchoices.cpp).
-    void setupChoices();
-    // Removes the previous question's choice widgets.
-    void clearChoices();
     // The answer area of the notation types 2, 3, 4 and 7.
     void setupNotationEntry();
     // The Submit button's text; "Tap" and "Start" also take the focus.
@@ -99,9 +93,6 @@ protected:
     void tapAction();
 
 private slots:
-    void choiceImageClicked();
-    void choiceNotationClicked();
-    void choiceRadioClicked(int index);
     // Any note played acts as the Submit button, or taps while tapping.
     void noteOn(TNoteName noteName, int octave);
 
@@ -126,12 +117,6 @@ private:
     QRect displayArea() const;
     // The chord-symbol palettes of a type 7 question; the palette height.
     int setupChordPalette();
-    // Marks the chosen index in the engine, its radio and the scores.
-    void selectChoice(int index, bool markNotations);
-    // Text choices and choices heard only, in columns.
-    void setupChoiceColumns(int columns, bool soundOnly);
-    // Image and notation choices, row by row.
-    void setupChoiceRows(int columns);
 
     QScrollArea *m_scrollArea = nullptr;
     QFrame *m_main = nullptr;
@@ -147,9 +132,7 @@ private:
     TChoProButtons *m_figuredPalette = nullptr;
     TJazChoProButtons *m_jazzPalette = nullptr;
     TfrmNotePalette *m_notePalette = nullptr;
-    TButtonGroup *m_radioGroup = nullptr;
-    QList<TNotation *> m_choiceNotations;
-    QPointer<QWidget> m_choicesContainer;
+    TGenericDrillFormChoiceGrid *m_choiceGrid = nullptr;
     TNotationController *m_notationController = nullptr;
     // The stretch of the answer area, which is also its height wish.
     int m_inputStretch = 1;

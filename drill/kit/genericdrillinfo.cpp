@@ -14,11 +14,14 @@
 #include "data/topics/drill.h"
 #include "data/topics/topiclevel.h"
 #include "drill/kit/drilltapping.h"
+#include "drill/kit/genericdrillinfoassessment.h"
+#include "drill/kit/genericdrillinforesultpage.h"
 #include "drill/kit/genericlevel.h"
 #include "notation/io/notationdocument.h"
 #include "notation/model/notationmeasure.h"
 #include "notation/model/notationpart.h"
 #include "notation/model/notationscoreselections.h"
+#include "student/resultform.h"
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/duration.h"
 #include "theory/notes/notelist.h"
@@ -104,13 +107,25 @@ void genericDrillInfoToTracks(const TNotationScore &score, TMidiPlayScore &playb
 
 TGenericDrillInfo::TGenericDrillInfo(TDrill *drill)
     : TLibraryQuestionEngine(drill), promptMidiFile(false), startingMidiFile(false),
-      tappingMidiFile(false), m_tapping(std::make_unique<TDrillTapping>())
+      tappingMidiFile(false), m_tapping(std::make_unique<TDrillTapping>()),
+      m_assessment(std::make_unique<TGenericDrillInfoAssessment>(*this)),
+      m_resultPage(std::make_unique<TGenericDrillInfoResultPage>(*this))
 {
     tapping = m_tapping.get();
     reset();
 }
 
 TGenericDrillInfo::~TGenericDrillInfo() = default;
+
+QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
+{
+    return createResultWidget(parent);
+}
+
+TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
+{
+    return m_resultPage->create(parent);
+}
 
 void TGenericDrillInfo::reset()
 {

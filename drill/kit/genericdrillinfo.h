@@ -20,9 +20,8 @@ class TContentExtract;
 class TContentQuestion;
 class TDrill;
 class TDrillTapping;
-class TGenericDrillResult;
-class TGenericTopicResultGroup;
-class TNotation;
+class TGenericDrillInfoAssessment;
+class TGenericDrillInfoResultPage;
 class TQuestionChoice;
 class TQuestionExtract;
 class TResultForm;
@@ -64,28 +63,16 @@ public:
     QString checkQuestion();
     QString checkAssessment();
 
-    // ---- Assessment and answer text (genericdrillinfoassess.cpp) ----
+    // ---- Assessment and answer text (genericdrillinfoassess.cpp, the
+    // notation kinds in TGenericDrillInfoAssessment) ----
     QString isAnswerCorrect() override;
     QString answerText() override;
-    QString assessNotation();
-    QString assessBarHighlights();
-    QString assessNoteHighlights();
-    QString assessChordSymbols();
     // createResultWidget: the drill asks for it after the assessment.
     QWidget *resultWidget(QWidget *parent) override;
 
-    // ---- Result page (genericdrillinforesult.cpp) ----
-    // The result form with a page of the assessed question; null when no
-    // question was generated.
+    // The result form with a page of the assessed question
+    // (TGenericDrillInfoResultPage); null when no question was generated.
     TResultForm *createResultWidget(QWidget *parent);
-    void showChoiceResult(TGenericDrillResult *page, TResultForm *form);
-    void showNotationResult(TGenericDrillResult *page, TResultForm *form);
-    void showHighlightResult(TGenericDrillResult *page, TResultForm *form);
-    void showChordSymbolResult(TGenericDrillResult *page, TResultForm *form);
-    void showTappingResult(TGenericDrillResult *page, TResultForm *form);
-    // One choice's result image, notation, play button and label.
-    void showChoiceInGroup(TGenericDrillResult *page, TGenericTopicResultGroup *group,
-                           TGenericChoiceItem *item);
 
     // Why a drill form cannot ask library questions: the drill has no engine.
     static QString unavailableText();
@@ -161,6 +148,8 @@ private:
     void resolveControllers();
 
     std::unique_ptr<TDrillTapping> m_tapping;
+    std::unique_ptr<TGenericDrillInfoAssessment> m_assessment;
+    std::unique_ptr<TGenericDrillInfoResultPage> m_resultPage;
 
     // ---- Helpers of the choice and assessment routines
     // (genericdrillinfochoices.cpp, genericdrillinfoassess.cpp) ----
@@ -175,23 +164,7 @@ private:
     void loadExtractForCheck(QString &error, TContentExtract *extract, TNotationScore *score,
                              TQuestionExtract *link, bool highlightKey);
     static QString extractTitle(const TContentExtract *extract);
-    static QString incorrectText();
-    // Sets the drill's awaiting-teacher flag.
-    QString teacherAssessesLater();
-    void storeComplexCounts(int expected, int incorrect, int correct);
-    // The index of the next answer part marked editable after index after;
-    // -1 when none is left.
-    int nextEditableAnswerPart(int after) const;
     QString assessTapping();
-
-    // ---- Helpers of the result page (genericdrillinforesult.cpp) ----
-    // The question's audio or MIDI prompt behind the form's question play
-    // button; false when the question plays neither.
-    bool playPromptOnResult(TResultForm *form) const;
-    // A copy of the score in the notation, prepared as result pages show
-    // it; the page grows by the notation's height and width.
-    void showResultNotation(TGenericDrillResult *page, TNotation *notation,
-                            const TNotationScore &score, int playMode);
 };
 
 // Fills the score from the extract (or, for a blank notation, from the

@@ -2,12 +2,11 @@
 // radio buttons with texts, play controls, images or small scores, built
 // for each question and torn down for the next.
 
-#include "drill/kit/genericdrillform.h"
+#include "drill/kit/genericdrillformchoicegrid.h"
 
 #include "core/updatesblocker.h"
 #include "data/content/contentquestion.h"
 #include "data/content/mediausage.h"
-#include "drill/instruments/drillbuttonbox.h"
 #include "drill/kit/genericdrillinfo.h"
 #include "notation/view/notation.h"
 #include "student/playcontrols.h"
@@ -16,7 +15,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -43,37 +41,45 @@ int choiceGridSpacing(const QGridLayout *grid)
 
 } // namespace
 
-void TGenericDrillForm::clearChoices()
+TGenericDrillFormChoiceGrid::TGenericDrillFormChoiceGrid(QWidget *page, QObject *parent)
+    : QObject(parent), m_page(page), m_radioGroup(new TButtonGroup(this))
+{
+    connect(m_radioGroup, &QButtonGroup::idClicked, this,
+            &TGenericDrillFormChoiceGrid::choiceRadioClicked);
+}
+
+void TGenericDrillFormChoiceGrid::clear()
 {
     m_choiceNotations.clear();
     m_radioGroup->removeButtons();
     if (!m_choicesContainer)
         return;
-    if (QLayout *pageLayout = m_pageChoices->layout())
+    if (QLayout *pageLayout = m_page->layout())
         pageLayout->removeWidget(m_choicesContainer);
     m_choicesContainer->hide();
     m_choicesContainer->deleteLater();
     m_choicesContainer = nullptr;
 }
 
-void TGenericDrillForm::setupChoices()
+void TGenericDrillFormChoiceGrid::setup(TGenericDrillInfo *engine)
 {
-    const TUpdatesBlocker blocker(m_pageChoices);
-    clearChoices();
-    if (QPushButton *play = drillButtonBox()->button(TDrillButtonBox::PlayAnswer))
-        play->hide();
+    const TUpdatesBlocker blocker(m_page);
+    clear();
+    m_engine = engine;
+    m_wantedWidth = 0;
+    m_addedStretch = 0;
 
-    QLayout *pageLayout = m_pageChoices->layout();
+    QLayout *pageLayout = m_page->layout();
     if (!pageLayout)
-        pageLayout = new QVBoxLayout(m_pageChoices);
+        pageLayout = new QVBoxLayout(m_page);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    m_choicesContainer = new QWidget(m_pageChoices);
+    m_choicesContainer = new QWidget(m_page);
     m_choicesContainer->setObjectName(QStringLiteral("choices"));
     auto *grid = new QGridLayout(m_choicesContainer);
     grid->setContentsMargins(0, 0, 0, 0);
     pageLayout->addWidget(m_choicesContainer);
 
-    const TContentQuestion *question = engine()->question;
+    const TContentQuestion *question = m_engine->question;
     // A teacher's value: no columns would put every choice nowhere.
     const int columns = std::max(1, question->CHOICE_COLUMNS);
     const int kind = question->CHOICE_EXTRACT_TYPE;
@@ -87,11 +93,11 @@ void TGenericDrillForm::setupChoices()
         setupChoiceRows(columns);
 }
 
-void TGenericDrillForm::setupChoiceColumns(int columns, bool soundOnly)
+void TGenericDrillFormChoiceGrid::setupChoiceColumns(int columns, bool soundOnly)
 {
     auto *grid = static_cast<QGridLayout *>(m_choicesContainer->layout());
-    const TContentQuestion *question = engine()->question;
-    const QList<TGenericChoiceItem *> &items = engine()->displayedItems;
+    const TContentQuestion *question = m_engine->question;
+    const QList<TGenericChoiceItem *> &items = m_engine->displayedItems;
     const bool notation = question->CHOICE_EXTRACT_TYPE == TMediaUsage::Notation;
     const int spacing = choiceGridSpacing(grid);
     QVector<int> widths(columns, 0);
@@ -133,14 +139,14 @@ void TGenericDrillForm::setupChoiceColumns(int columns, bool soundOnly)
         total += width + spacing;
     m_wantedWidth = std::max(m_wantedWidth, total);
     const int rows = (items.count() + columns - 1) / columns;
-    m_inputStretch += choiceGridTextRowStretch * rows;
+    m_addedStretch += choiceGridTextRowStretch * rows;
 }
 
-void TGenericDrillForm::setupChoiceRows(int columns)
+void TGenericDrillFormChoiceGrid::setupChoiceRows(int columns)
 {
     auto *grid = static_cast<QGridLayout *>(m_choicesContainer->layout());
-    const TContentQuestion *question = engine()->question;
-    const QList<TGenericChoiceItem *> &items = engine()->displayedItems;
+    const TContentQuestion *question = m_engine->question;
+    const QList<TGenericChoiceItem *> &items = m_engine->displayedItems;
     const bool image = question->CHOICE_EXTRACT_TYPE == TMediaUsage::Image;
     const bool withPlay = !image && question->CHOICE_NOTATION_OPTION == choiceNotationWithPlay;
     const int labels = question->DRILL_SHOW_LABELS;
@@ -155,7 +161,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
             label->setAlignment(Qt::AlignLeft | vertical);
             grid->addWidget(label, gridRow, (i - first) * perItem + mediaOffset);
         }
-        m_inputStretch += choiceGridTextRowStretch;
+        m_addedStretch += choiceGridTextRowStretch;
     };
 
     QVector<int> widths(columns, 0);
@@ -200,7 +206,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
                 label->setMinimumHeight(std::min(picture.height(), question->MIN_IMAGE_HEIGHT));
                 label->setMinimumWidth(label->widthForMinimumHeight());
                 connect(label, &TLabelWidget::clicked, this,
-                        &TGenericDrillForm::choiceImageClicked);
+                        &TGenericDrillFormChoiceGrid::choiceImageClicked);
                 rowHeight = std::max({rowHeight, picture.height(), question->MIN_IMAGE_HEIGHT});
                 widths[i - first] = std::max(widths.at(i - first), picture.width());
                 rowWidth += label->minimumWidth();
@@ -218,7 +224,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
                 score->relayout();
                 score->setUserTag(i);
                 connect(score, &TNotation::Clicked, this,
-                        &TGenericDrillForm::choiceNotationClicked);
+                        &TGenericDrillFormChoiceGrid::choiceNotationClicked);
                 m_choiceNotations.append(score);
                 const int contentWidth = score->contentWidthHint(true) + choiceGridScoreExtraWidth;
                 rowHeight = std::max(rowHeight, score->minimumSizeHint().height());
@@ -229,7 +235,7 @@ void TGenericDrillForm::setupChoiceRows(int columns)
             grid->addWidget(medium, gridRow, column + mediaOffset);
         }
         grid->setRowStretch(gridRow, rowHeight);
-        m_inputStretch += rowHeight;
+        m_addedStretch += rowHeight;
         m_wantedWidth = std::max(m_wantedWidth, rowWidth);
         ++gridRow;
         if (labels == choiceLabelsBelow)
@@ -244,26 +250,26 @@ void TGenericDrillForm::setupChoiceRows(int columns)
     }
 }
 
-void TGenericDrillForm::choiceRadioClicked(int index)
+void TGenericDrillFormChoiceGrid::choiceRadioClicked(int index)
 {
     selectChoice(index, true);
 }
 
-void TGenericDrillForm::choiceImageClicked()
+void TGenericDrillFormChoiceGrid::choiceImageClicked()
 {
     if (const auto *label = qobject_cast<TLabelWidget *>(sender()))
         selectChoice(label->intValue(), false);
 }
 
-void TGenericDrillForm::choiceNotationClicked()
+void TGenericDrillFormChoiceGrid::choiceNotationClicked()
 {
     if (const auto *score = qobject_cast<TNotation *>(sender()))
         selectChoice(score->userTag(), true);
 }
 
-void TGenericDrillForm::selectChoice(int index, bool markNotations)
+void TGenericDrillFormChoiceGrid::selectChoice(int index, bool markNotations)
 {
-    engine()->selectedIndex = index;
+    m_engine->selectedIndex = index;
     QAbstractButton *radio = m_radioGroup->button(index);
     if (radio && !radio->isChecked())
         radio->setChecked(true);

@@ -1,3 +1,5 @@
+#include "drill/kit/genericdrillinforesultpage.h"
+
 #include "core/base/taskresult.h"
 #include "core/formutilities.h"
 #include "core/messageroutines.h"
@@ -41,30 +43,29 @@ bool resultIsCorrectChoice(const TGenericChoiceItem *item)
 
 } // namespace
 
-QWidget *TGenericDrillInfo::resultWidget(QWidget *parent)
+TGenericDrillInfoResultPage::TGenericDrillInfoResultPage(TGenericDrillInfo &info) : m_info(info)
 {
-    return createResultWidget(parent);
 }
 
-TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
+TResultForm *TGenericDrillInfoResultPage::create(QWidget *parent) const
 {
     // Nothing was asked: there is no result to show.
-    if (!question)
+    if (!m_info.question)
         return nullptr;
-    TResultForm *form = TResultForm::instance(drill, parent);
+    TResultForm *form = TResultForm::instance(m_info.drill, parent);
     auto *page = new TGenericDrillResult(form);
-    const bool right = drill && drill->answerCorrect;
+    const bool right = m_info.drill && m_info.drill->answerCorrect;
     page->extraWidth = right ? 0 : TGenericDrillResult::wrongAnswerExtraWidth;
     page->message()->hide();
     // The result's notations show where the music they play has got to.
     TAudioSystem::instance()->midiPlay.followPosition = true;
 
-    switch (question->QUESTION_TYPE) {
+    switch (m_info.question->QUESTION_TYPE) {
     case TContentQuestion::MultipleChoice:
         showChoiceResult(page, form);
         break;
     case TContentQuestion::TextEntry:
-        page->correct()->setText(textAnswer);
+        page->correct()->setText(m_info.textAnswer);
         page->heightRequest += page->correct()->stretchTotal();
         page->hideIncorrect();
         break;
@@ -99,39 +100,39 @@ TResultForm *TGenericDrillInfo::createResultWidget(QWidget *parent)
     return form;
 }
 
-void TGenericDrillInfo::showChoiceResult(TGenericDrillResult *page, TResultForm *form)
+void TGenericDrillInfoResultPage::showChoiceResult(TGenericDrillResult *page, TResultForm *form) const
 {
-    TGenericChoiceItem *shown = resultIsCorrectChoice(selectedItem) ? selectedItem
-                                                                     : firstCorrectItem;
+    TGenericChoiceItem *shown = resultIsCorrectChoice(m_info.selectedItem) ? m_info.selectedItem
+                                                                     : m_info.firstCorrectItem;
     if (shown) {
         showChoiceInGroup(page, page->correct(), shown);
         page->heightRequest += page->correct()->stretchTotal();
     }
-    for (TGenericChoiceItem *item : qAsConst(displayedItems)) {
+    for (TGenericChoiceItem *item : qAsConst(m_info.displayedItems)) {
         if (item == shown || !resultIsCorrectChoice(item))
             continue;
         TGenericTopicResultGroup *group = page->addCorrectGroup();
         showChoiceInGroup(page, group, item);
         page->heightRequest += group->stretchTotal();
     }
-    if (!selectedItem || resultIsCorrectChoice(selectedItem)) {
+    if (!m_info.selectedItem || resultIsCorrectChoice(m_info.selectedItem)) {
         page->hideIncorrect();
     } else {
-        showChoiceInGroup(page, page->incorrect(), selectedItem);
+        showChoiceInGroup(page, page->incorrect(), m_info.selectedItem);
         page->heightRequest += page->incorrect()->stretchTotal();
     }
     playPromptOnResult(form);
 }
 
-void TGenericDrillInfo::showChoiceInGroup(TGenericDrillResult *page,
+void TGenericDrillInfoResultPage::showChoiceInGroup(TGenericDrillResult *page,
                                           TGenericTopicResultGroup *group,
-                                          TGenericChoiceItem *item)
+                                          TGenericChoiceItem *item) const
 {
     TQuestionChoice *choice = item->choice;
     QByteArray image;
-    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Image) {
+    if (m_info.question->CHOICE_EXTRACT_TYPE == TMediaUsage::Image) {
         image = item->imageBytes;
-    } else if (question->isChoiceExtractActive(choice, TMediaUsage::ResultImage)) {
+    } else if (m_info.question->isChoiceExtractActive(choice, TMediaUsage::ResultImage)) {
         TTaskResult result;
         image = choice->extractData(TMediaUsage::ResultImage, result);
         if (!result.isOk()) {
@@ -141,68 +142,68 @@ void TGenericDrillInfo::showChoiceInGroup(TGenericDrillResult *page,
         }
     }
     if (!image.isEmpty())
-        group->setImage(image, question->MIN_IMAGE_HEIGHT);
+        group->setImage(image, m_info.question->MIN_IMAGE_HEIGHT);
 
     TNotation *notation = group->notation();
-    notation->jazzSymbolMap = chordSymbolTexts;
+    notation->jazzSymbolMap = m_info.chordSymbolTexts;
     bool notationShown = false;
-    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Notation) {
+    if (m_info.question->CHOICE_EXTRACT_TYPE == TMediaUsage::Notation) {
         if (item->score) {
             notation->assign(*item->score, false, false, true);
             notationShown = true;
         }
-    } else if (question->isChoiceExtractActive(choice, TMediaUsage::ResultNotationShown)) {
+    } else if (m_info.question->isChoiceExtractActive(choice, TMediaUsage::ResultNotationShown)) {
         QString error;
-        loadChoiceNotation(error, this, notation, TMediaUsage::ResultNotationShown, choice);
+        loadChoiceNotation(error, &m_info, notation, TMediaUsage::ResultNotationShown, choice);
         notationShown = error.isEmpty();
     }
     if (notationShown) {
         TGenericDrillResult::prepareNotation(notation, resultPlayChoice,
-                                             question->PLAY_PIANO_INSTEAD);
+                                             m_info.question->PLAY_PIANO_INSTEAD);
         page->fitWidthTo(notation, page->extraWidth);
         group->showNotation();
     }
 
-    if (question->CHOICE_EXTRACT_TYPE == TMediaUsage::Audio
-        || question->CHOICE_EXTRACT_TYPE == TMediaUsage::Midi)
+    if (m_info.question->CHOICE_EXTRACT_TYPE == TMediaUsage::Audio
+        || m_info.question->CHOICE_EXTRACT_TYPE == TMediaUsage::Midi)
         group->setExtract(item->extractToPlay);
     else if (choice->RESULT_PLAY_TYPE != 0)
         group->setExtract(choice->extract(choice->RESULT_PLAY_TYPE));
 
-    if (question->RESULT_SHOW_LABELS)
+    if (m_info.question->RESULT_SHOW_LABELS)
         group->setText(item->displayText);
 }
 
-void TGenericDrillInfo::showNotationResult(TGenericDrillResult *page, TResultForm *form)
+void TGenericDrillInfoResultPage::showNotationResult(TGenericDrillResult *page, TResultForm *form) const
 {
     TNotation *correct = page->correct()->notation();
-    showResultNotation(page, correct, assessmentNotation, resultPlayAnswer);
+    showResultNotation(page, correct, m_info.assessmentNotation, resultPlayAnswer);
     page->correct()->showNotation();
     if (!playPromptOnResult(form))
         resultBindCorrectAnswer(form, correct);
-    if (drill && drill->answerCorrect) {
+    if (m_info.drill && m_info.drill->answerCorrect) {
         page->hideIncorrect();
         return;
     }
     TNotation *answer = page->incorrect()->notation();
-    showResultNotation(page, answer, answerNotation, resultPlayAnswer);
+    showResultNotation(page, answer, m_info.answerNotation, resultPlayAnswer);
     page->incorrect()->showNotation();
     form->setUserAnswerNotation(answer, -1);
     // Binding chose the whole score for a click; the answer plays finer.
     answer->playMode = resultPlayAnswer;
 }
 
-void TGenericDrillInfo::showHighlightResult(TGenericDrillResult *page, TResultForm *form)
+void TGenericDrillInfoResultPage::showHighlightResult(TGenericDrillResult *page, TResultForm *form) const
 {
     TGenericTopicResultGroup *group = page->correct();
     page->hideIncorrect();
     TNotation *notation = group->notation();
-    notation->assign(answerNotation, false, false, true);
-    if (question->ENTER_HIGHLIGHT_TYPE == 1) {
+    notation->assign(m_info.answerNotation, false, false, true);
+    if (m_info.question->ENTER_HIGHLIGHT_TYPE == 1) {
         // The bars the student marked, in the colours the marking gave them.
-        const int parts = qMin(notation->partCount(), answerNotation.partCount());
+        const int parts = qMin(notation->partCount(), m_info.answerNotation.partCount());
         for (int p = 0; p < parts; ++p) {
-            const TNotationPart *given = answerNotation.part(p);
+            const TNotationPart *given = m_info.answerNotation.part(p);
             TNotationPart *shown = notation->part(p);
             const int measures = qMin(given->measureCount(), shown->measureCount());
             for (int m = 0; m < measures; ++m) {
@@ -213,7 +214,7 @@ void TGenericDrillInfo::showHighlightResult(TGenericDrillResult *page, TResultFo
             }
         }
     }
-    notation->setTapCountLabel(group->tapCountLabel(), highlightTally);
+    notation->setTapCountLabel(group->tapCountLabel(), m_info.highlightTally);
     group->tapCountLabel()->show();
     showResultNotation(page, notation, *notation, resultPlayAnswer);
     group->showNotation();
@@ -221,49 +222,49 @@ void TGenericDrillInfo::showHighlightResult(TGenericDrillResult *page, TResultFo
         resultBindCorrectAnswer(form, notation);
 }
 
-void TGenericDrillInfo::showChordSymbolResult(TGenericDrillResult *page, TResultForm *form)
+void TGenericDrillInfoResultPage::showChordSymbolResult(TGenericDrillResult *page, TResultForm *form) const
 {
     TGenericTopicResultGroup *group = page->correct();
     page->hideIncorrect();
     TNotation *notation = group->notation();
-    showResultNotation(page, notation, resultNotation, resultPlayAnswer);
+    showResultNotation(page, notation, m_info.resultNotation, resultPlayAnswer);
     group->showNotation();
     if (!playPromptOnResult(form))
         resultBindCorrectAnswer(form, notation);
 }
 
-void TGenericDrillInfo::showTappingResult(TGenericDrillResult *page, TResultForm *form)
+void TGenericDrillInfoResultPage::showTappingResult(TGenericDrillResult *page, TResultForm *form) const
 {
     TGenericTopicResultGroup *group = page->correct();
     page->hideIncorrect();
     TNotation *notation = group->notation();
-    notation->assign(assessmentNotation, false, false, true);
-    notation->setTapCountLabel(group->tapCountLabel(), tapping->tally);
+    notation->assign(m_info.assessmentNotation, false, false, true);
+    notation->setTapCountLabel(group->tapCountLabel(), m_info.tapping->tally);
     group->tapCountLabel()->show();
     // The analysed list holds the student's taps with their verdicts and
     // the notes that were missed, as the part draws them.
-    notation->setPartTaps(tappedPart, tapping->analysedTaps);
+    notation->setPartTaps(m_info.tappedPart, m_info.tapping->analysedTaps);
     showResultNotation(page, notation, *notation, resultPlayScoreOrPart);
     group->showNotation();
-    form->setPlaySmfs(nullptr, &tappingMidiFile, nullptr, true);
+    form->setPlaySmfs(nullptr, &m_info.tappingMidiFile, nullptr, true);
 }
 
-bool TGenericDrillInfo::playPromptOnResult(TResultForm *form) const
+bool TGenericDrillInfoResultPage::playPromptOnResult(TResultForm *form) const
 {
-    if (question->PROMPT_PLAY_TYPE != TMediaUsage::PromptAudio
-        && question->PROMPT_PLAY_TYPE != TMediaUsage::PromptMidi)
+    if (m_info.question->PROMPT_PLAY_TYPE != TMediaUsage::PromptAudio
+        && m_info.question->PROMPT_PLAY_TYPE != TMediaUsage::PromptMidi)
         return false;
-    form->setPlayExtract(promptExtract);
+    form->setPlayExtract(m_info.promptExtract);
     form->enableQuestionPlay();
     return true;
 }
 
-void TGenericDrillInfo::showResultNotation(TGenericDrillResult *page, TNotation *notation,
-                                           const TNotationScore &score, int playMode)
+void TGenericDrillInfoResultPage::showResultNotation(TGenericDrillResult *page, TNotation *notation,
+                                           const TNotationScore &score, int playMode) const
 {
     if (&score != notation)
         notation->assign(score, false, false, true);
-    TGenericDrillResult::prepareNotation(notation, playMode, question->PLAY_PIANO_INSTEAD);
+    TGenericDrillResult::prepareNotation(notation, playMode, m_info.question->PLAY_PIANO_INSTEAD);
     page->heightRequest += notation->contentHeightHint(false);
     page->fitWidthTo(notation, 0);
 }
