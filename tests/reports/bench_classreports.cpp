@@ -4,7 +4,9 @@
 // row, once on the embedded engine and once through the velmora-cloud
 // program over loopback HTTP, with the size of the service's answer; then
 // the class detailed report as the reports' data source reads it through
-// the service, a page at a time: its first page, and its first ten pages.
+// the service, a page at a time: its first page, and its first ten pages;
+// then the two class activity reports on a class of 2,000 students with
+// practice, test and course results, read to their last row embedded.
 // The goals: class by topic within 500 ms embedded and 1 s through the
 // service, the first page of the class detailed report within 1 s through
 // the service. Run it from a release build:
@@ -50,6 +52,11 @@ const QString pagedConnection = QStringLiteral("benchpages");
 const QString pagedSchool = QStringLiteral("PAGED");
 // The pages read in the second paged figure.
 constexpr int pagedPages = 10;
+// The class of the activity figures, as the large school of the report
+// pages test: students, practice results and course entries each.
+constexpr int activityStudents = 2000;
+constexpr int activityResults = 5;
+constexpr int activityCourseEntries = 3;
 
 struct ReportCase
 {
@@ -94,6 +101,7 @@ private slots:
     void embedded();
     void service();
     void servicePages();
+    void classActivity();
 
 private:
     TemporaryHome m_home;
@@ -248,6 +256,47 @@ void BenchClassReports::servicePages()
     }
     QSqlDatabase::removeDatabase(pagedConnection);
     QVERIFY(cloud.stop());
+}
+
+void BenchClassReports::classActivity()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const GeneratedSchool school(activityStudents, activityResults);
+    QStringList statements{school.statement(),
+                           school.courseResultsStatement(activityCourseEntries, 1)};
+    for (int entry = 1; entry <= activityCourseEntries; ++entry)
+        statements << QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TITLE) VALUES (%1, %2, 'Entry %2')")
+                          .arg(GeneratedSchool::courseNum)
+                          .arg(entry);
+    for (const QString &statement : statements) {
+        const QString error = seed.exec(statement);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    for (const ReportCase &report :
+         {ReportCase{"class activity summary", TReportParams::ActivitySummaryReport},
+          ReportCase{"class activity by date", TReportParams::ActivityByDateReport}}) {
+        const QString sql = reportSql(report.reportType);
+        qint64 best = -1;
+        int rows = 0;
+        for (int run = 0; run < benchRuns; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            QSqlQuery query(seed.database());
+            query.setForwardOnly(true);
+            QVERIFY2(query.exec(sql), qPrintable(sql));
+            rows = 0;
+            while (query.next())
+                ++rows;
+            const qint64 elapsed = timer.elapsed();
+            if (best < 0 || elapsed < best)
+                best = elapsed;
+        }
+        QVERIFY(rows > activityStudents);
+        std::printf("embedded: %s of %d students: %d rows, all rows %lld ms\n", report.name,
+                    activityStudents, rows, best);
+    }
 }
 
 QTEST_GUILESS_MAIN(BenchClassReports)
