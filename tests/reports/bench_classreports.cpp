@@ -90,6 +90,37 @@ QString reportSql(int reportType)
     return params.sqlText;
 }
 
+// The fastest of benchRuns reads of a statement to its last row.
+struct EmbeddedRead
+{
+    int rows = 0;
+    qint64 firstRowMs = -1;
+    qint64 allRowsMs = -1;
+};
+
+EmbeddedRead bestEmbeddedRead(const QSqlDatabase &database, const QString &sql)
+{
+    EmbeddedRead best;
+    for (int run = 0; run < benchRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        EmbeddedRead read;
+        while (query.next()) {
+            if (read.rows == 0)
+                read.firstRowMs = timer.elapsed();
+            ++read.rows;
+        }
+        read.allRowsMs = timer.elapsed();
+        if (best.allRowsMs < 0 || read.allRowsMs < best.allRowsMs)
+            best = read;
+    }
+    return best;
+}
+
 } // namespace
 
 class BenchClassReports : public QObject
@@ -132,31 +163,10 @@ void BenchClassReports::embedded()
 
     for (const ReportCase &report : reportCases) {
         const QString sql = reportSql(report.reportType);
-        qint64 best = -1;
-        qint64 firstRow = -1;
-        int rows = 0;
-        for (int run = 0; run < benchRuns; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            QSqlQuery query(seed.database());
-            query.setForwardOnly(true);
-            QVERIFY2(query.exec(sql), qPrintable(sql));
-            rows = 0;
-            qint64 first = -1;
-            while (query.next()) {
-                if (rows == 0)
-                    first = timer.elapsed();
-                ++rows;
-            }
-            const qint64 elapsed = timer.elapsed();
-            if (best < 0 || elapsed < best) {
-                best = elapsed;
-                firstRow = first;
-            }
-        }
-        QVERIFY(rows > 0);
+        const EmbeddedRead read = bestEmbeddedRead(seed.database(), sql);
+        QVERIFY(read.rows > 0);
         std::printf("embedded: %s: %d rows, first row %lld ms, all rows %lld ms\n", report.name,
-                    rows, firstRow, best);
+                    read.rows, read.firstRowMs, read.allRowsMs);
     }
 }
 
@@ -278,24 +288,10 @@ void BenchClassReports::classActivity()
          {ReportCase{"class activity summary", TReportParams::ActivitySummaryReport},
           ReportCase{"class activity by date", TReportParams::ActivityByDateReport}}) {
         const QString sql = reportSql(report.reportType);
-        qint64 best = -1;
-        int rows = 0;
-        for (int run = 0; run < benchRuns; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            QSqlQuery query(seed.database());
-            query.setForwardOnly(true);
-            QVERIFY2(query.exec(sql), qPrintable(sql));
-            rows = 0;
-            while (query.next())
-                ++rows;
-            const qint64 elapsed = timer.elapsed();
-            if (best < 0 || elapsed < best)
-                best = elapsed;
-        }
-        QVERIFY(rows > activityStudents);
+        const EmbeddedRead read = bestEmbeddedRead(seed.database(), sql);
+        QVERIFY(read.rows > activityStudents);
         std::printf("embedded: %s of %d students: %d rows, all rows %lld ms\n", report.name,
-                    activityStudents, rows, best);
+                    activityStudents, read.rows, read.allRowsMs);
     }
 }
 
