@@ -36,7 +36,7 @@ const QString upgradeTaskFileName = QStringLiteral("tasks.xml");
 constexpr int programSchemaVersion = 114;
 // The content version of the seed database: the content packages of the
 // database bundle bring a database of the program's schema up to it.
-constexpr int bundledContentVersion = 11421;
+constexpr int bundledContentVersion = 11422;
 
 // Environment variables of the embedded engine
 const char *const firebirdRootVariable = "FIREBIRD";

@@ -1,7 +1,7 @@
 /* Built-in rows of the G_ family. */
 
 /* The schema version and the version of the built-in content. */
-INSERT INTO G_VERSION (VERSION_NUM, CONTENT_VERSION_NUM) VALUES (114, 11421);
+INSERT INTO G_VERSION (VERSION_NUM, CONTENT_VERSION_NUM) VALUES (114, 11422);
 
 /* The application identities. */
 INSERT INTO G_APPLICATION (APP_NUM, APP_NAME) VALUES (0, 'KorvelAdmin');

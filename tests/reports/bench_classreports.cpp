@@ -4,7 +4,9 @@
 // row, once on the embedded engine and once through the velmora-cloud
 // program over loopback HTTP, with the size of the service's answer; then
 // the class detailed report as the reports' data source reads it through
-// the service, a page at a time: its first page, and its first ten pages.
+// the service, a page at a time: its first page, and its first ten pages;
+// then the two class activity reports on a class of 2,000 students with
+// practice, test and course results, read to their last row embedded.
 // The goals: class by topic within 500 ms embedded and 1 s through the
 // service, the first page of the class detailed report within 1 s through
 // the service. Run it from a release build:
@@ -50,6 +52,11 @@ const QString pagedConnection = QStringLiteral("benchpages");
 const QString pagedSchool = QStringLiteral("PAGED");
 // The pages read in the second paged figure.
 constexpr int pagedPages = 10;
+// The class of the activity figures, as the large school of the report
+// pages test: students, practice results and course entries each.
+constexpr int activityStudents = 2000;
+constexpr int activityResults = 5;
+constexpr int activityCourseEntries = 3;
 
 struct ReportCase
 {
@@ -83,6 +90,37 @@ QString reportSql(int reportType)
     return params.sqlText;
 }
 
+// The fastest of benchRuns reads of a statement to its last row.
+struct EmbeddedRead
+{
+    int rows = 0;
+    qint64 firstRowMs = -1;
+    qint64 allRowsMs = -1;
+};
+
+EmbeddedRead bestEmbeddedRead(const QSqlDatabase &database, const QString &sql)
+{
+    EmbeddedRead best;
+    for (int run = 0; run < benchRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.exec(sql))
+            qFatal("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+        EmbeddedRead read;
+        while (query.next()) {
+            if (read.rows == 0)
+                read.firstRowMs = timer.elapsed();
+            ++read.rows;
+        }
+        read.allRowsMs = timer.elapsed();
+        if (best.allRowsMs < 0 || read.allRowsMs < best.allRowsMs)
+            best = read;
+    }
+    return best;
+}
+
 } // namespace
 
 class BenchClassReports : public QObject
@@ -94,6 +132,7 @@ private slots:
     void embedded();
     void service();
     void servicePages();
+    void classActivity();
 
 private:
     TemporaryHome m_home;
@@ -124,31 +163,10 @@ void BenchClassReports::embedded()
 
     for (const ReportCase &report : reportCases) {
         const QString sql = reportSql(report.reportType);
-        qint64 best = -1;
-        qint64 firstRow = -1;
-        int rows = 0;
-        for (int run = 0; run < benchRuns; ++run) {
-            QElapsedTimer timer;
-            timer.start();
-            QSqlQuery query(seed.database());
-            query.setForwardOnly(true);
-            QVERIFY2(query.exec(sql), qPrintable(sql));
-            rows = 0;
-            qint64 first = -1;
-            while (query.next()) {
-                if (rows == 0)
-                    first = timer.elapsed();
-                ++rows;
-            }
-            const qint64 elapsed = timer.elapsed();
-            if (best < 0 || elapsed < best) {
-                best = elapsed;
-                firstRow = first;
-            }
-        }
-        QVERIFY(rows > 0);
+        const EmbeddedRead read = bestEmbeddedRead(seed.database(), sql);
+        QVERIFY(read.rows > 0);
         std::printf("embedded: %s: %d rows, first row %lld ms, all rows %lld ms\n", report.name,
-                    rows, firstRow, best);
+                    read.rows, read.firstRowMs, read.allRowsMs);
     }
 }
 
@@ -248,6 +266,33 @@ void BenchClassReports::servicePages()
     }
     QSqlDatabase::removeDatabase(pagedConnection);
     QVERIFY(cloud.stop());
+}
+
+void BenchClassReports::classActivity()
+{
+    SeedDatabase seed;
+    QVERIFY2(seed.isValid(), qPrintable(seed.errorText()));
+    const GeneratedSchool school(activityStudents, activityResults);
+    QStringList statements{school.statement(),
+                           school.courseResultsStatement(activityCourseEntries, 1)};
+    for (int entry = 1; entry <= activityCourseEntries; ++entry)
+        statements << QStringLiteral("INSERT INTO G_COURSE_ENTRY (COURSE_NUM, ENTRY_NUM, "
+                                     "ENTRY_TITLE) VALUES (%1, %2, 'Entry %2')")
+                          .arg(GeneratedSchool::courseNum)
+                          .arg(entry);
+    for (const QString &statement : statements) {
+        const QString error = seed.exec(statement);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    for (const ReportCase &report :
+         {ReportCase{"class activity summary", TReportParams::ActivitySummaryReport},
+          ReportCase{"class activity by date", TReportParams::ActivityByDateReport}}) {
+        const QString sql = reportSql(report.reportType);
+        const EmbeddedRead read = bestEmbeddedRead(seed.database(), sql);
+        QVERIFY(read.rows > activityStudents);
+        std::printf("embedded: %s of %d students: %d rows, all rows %lld ms\n", report.name,
+                    activityStudents, read.rows, read.allRowsMs);
+    }
 }
 
 QTEST_GUILESS_MAIN(BenchClassReports)

@@ -72,21 +72,12 @@ const QList<int> practiceReports{TReportParams::PracticeOverallReport,
                                  TReportParams::PracticeTopicReport,
                                  TReportParams::PracticeDetailedReport};
 
-// The class activity reports run their procedure a student at a time: at
-// 2,000 students in one class the by-date one took 32 s on the file of a
-// busy machine, past the service's read deadline, so that whether it
-// passes would depend on the machine.
-const QList<int> slowClassReports{TReportParams::ActivitySummaryReport,
-                                  TReportParams::ActivityByDateReport};
-
-// Every report of the loaded catalogue but the slow ones, by number.
+// Every report of the loaded catalogue, by number.
 QList<int> catalogueReports()
 {
     QList<int> types;
-    for (const TReportType *type : reportTypeList()) {
-        if (!slowClassReports.contains(type->number))
-            types << type->number;
-    }
+    for (const TReportType *type : reportTypeList())
+        types << type->number;
     std::sort(types.begin(), types.end());
     return types;
 }

@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -51,6 +52,8 @@ private slots:
     void cleanupTestCase();
     void figures_data();
     void figures();
+    void classActivityIsEachStudentsActivity_data();
+    void classActivityIsEachStudentsActivity();
     void courseReportsShowTheSameAttempt_data();
     void courseReportsShowTheSameAttempt();
     void rowsAndTotalsPrintTimesAlike();
@@ -549,6 +552,55 @@ void TestResultReports::figures()
     QCOMPARE(shown, expected);
     if (!baseQuery.isEmpty())
         QCOMPARE(queryRows(m_seed->database(), baseQuery), expected);
+}
+
+void TestResultReports::classActivityIsEachStudentsActivity_data()
+{
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("classNum");
+    QTest::addColumn<QString>("arguments");
+    const QString choir = num(ReportSeedSchool::choirClass);
+    const QString brass = num(ReportSeedSchool::brassClass);
+    const QString names = QStringLiteral("1, 'First', 'Last'");
+    QTest::newRow("summary, choir") << "SUMMARY" << choir << "1, NULL, NULL, " + names + ", 0, 0";
+    QTest::newRow("summary, brass, completed in December")
+        << "SUMMARY" << brass << "1, '2026-12-01', '2026-12-31', " + names + ", 1, 0";
+    QTest::newRow("summary, every class and application, unfinished tests scored")
+        << "SUMMARY" << QStringLiteral("0") << "0, NULL, NULL, 0, '', '', 0, 1";
+    QTest::newRow("by date, choir") << "BY_DATE" << choir << "1, NULL, NULL, " + names;
+    QTest::newRow("by date, every class in December")
+        << "BY_DATE" << QStringLiteral("0") << "1, '2026-12-01', '2026-12-31', 0, '', ''";
+    QTest::newRow("by date, brass, every application")
+        << "BY_DATE" << brass << "0, NULL, NULL, " + names;
+}
+
+// A class's activity reads its students in one statement: its rows are
+// those of each student's own activity in turn, in the students' order, as
+// the class procedure gave them when it went a student at a time.
+void TestResultReports::classActivityIsEachStudentsActivity()
+{
+    QFETCH(QString, report);
+    QFETCH(QString, classNum);
+    QFETCH(QString, arguments);
+    const QSqlDatabase database = m_seed->database();
+    const QStringList students = queryRows(
+        database,
+        QStringLiteral("SELECT USER_NUM FROM RES_REPORT_STUDENTS(0, %1, 0, '', '')").arg(classNum));
+    QVERIFY(students.size() > 1);
+    QStringList eachStudent;
+    QSet<QString> active;
+    for (const QString &student : students) {
+        const QStringList rows = queryRows(database, QStringLiteral("SELECT * FROM "
+                                                                    "RES_USER_ACTIVITY_%1(%2, %3)")
+                                                         .arg(report, student, arguments));
+        if (!rows.isEmpty())
+            active << student;
+        eachStudent << rows;
+    }
+    QVERIFY2(active.size() > 1, qPrintable(eachStudent.join(QLatin1Char('\n'))));
+    QCOMPARE(queryRows(database, QStringLiteral("SELECT * FROM RES_CLASS_ACTIVITY_%1(%2, %3)")
+                                     .arg(report, classNum, arguments)),
+             eachStudent);
 }
 
 void TestResultReports::courseReportsShowTheSameAttempt_data()

@@ -350,11 +350,20 @@ void TestContentUpgrade::reportRowsStayTheSame_data()
         << QStringLiteral("RES_PRAC_DETAILED(1, NULL, NULL, %1, 0, 0, 15, %2, 0, 0)")
                .arg(student)
                .arg(names);
+    QTest::newRow("class activity summary")
+        << QStringLiteral("RES_CLASS_ACTIVITY_SUMMARY(%1, 1, NULL, NULL, %2, 0, 0)")
+               .arg(GeneratedSchool::classNum)
+               .arg(names);
+    QTest::newRow("class activity by date from a date")
+        << QStringLiteral("RES_CLASS_ACTIVITY_BY_DATE(%1, 0, DATE '2026-10-01', NULL, %2)")
+               .arg(GeneratedSchool::classNum)
+               .arg(names);
 }
 
 // The same school's results give the same rows in the same order through
 // the upgraded procedures as through the seed's: the packages rewrote them
-// to go student by student (11401) and round their percentages (11403).
+// to go student by student (11401), round their percentages (11403) and
+// read a class's activity in one statement (11422).
 void TestContentUpgrade::reportRowsStayTheSame()
 {
     QFETCH(QString, call);
