@@ -47,6 +47,9 @@ void TestNCReportEvaluator::runawayScriptStops_data()
         << QStringLiteral("for (;;) { try { for (;;) {} } catch (e) {} }");
     QTest::newRow("in a row's property")
         << QStringLiteral("D.x = 1; while (D.x) { D.x = D.x + 1; }");
+    // Each statement reads every element, and the array keeps growing.
+    QTest::newRow("filling an array through a[i + 1]")
+        << QStringLiteral("var a = []; for (var i = 0; ; ++i) a[i + 1] = 'x';");
 }
 
 void TestNCReportEvaluator::runawayScriptStops()
