@@ -366,6 +366,8 @@ public:
     static constexpr int mostWatchedTargets = 64;
     // The segment's group of a variable in brackets.
     static constexpr int indexVariable = 5;
+    // What the evaluator's scripts so far watched.
+    QVector<QStringList> earlierTargets;
     // The longest string given the engine as a row value, parameter or total.
     qint64 longestValue = 0;
 
@@ -434,7 +436,21 @@ QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString 
     if (limit.exceeded())
         return QScriptValue();
     nativeGuard.property(QStringLiteral("start")).call(nativeGuard);
-    limit.start(watchedTargets(script), statementGrowth(script),
+    // An earlier script's functions may run in this one: its targets count
+    // too, after this script's own.
+    QVector<QStringList> targets = watchedTargets(script);
+    const int ownTargets = targets.size();
+    for (const QStringList &target : qAsConst(earlierTargets)) {
+        if (targets.size() == mostWatchedTargets)
+            break;
+        if (!targets.contains(target))
+            targets << target;
+    }
+    for (int i = 0; i < ownTargets; ++i) {
+        if (!earlierTargets.contains(targets.at(i)))
+            earlierTargets << targets.at(i);
+    }
+    limit.start(targets, statementGrowth(script),
                 qMax(longestValue, qint64(script.size())));
     // A statement that could make more than the bound of what it reads
     // does not run at all.

@@ -28,8 +28,9 @@
 // so is one whose variables', properties' and elements' strings grow by
 // more than that ("s += s" joins without copying, until the string is read
 // whole; an array indexed by what the script computes, "a[i + 1]", is
-// watched whole), or one with a statement that could make a string longer
-// than MostStringLength of them ("s += s, s += s, s == ''" in one statement).
+// watched whole, and so is what an earlier script's functions write), or
+// one with a statement that could make a string longer than
+// MostStringLength of them ("s += s, s += s, s == ''" in one statement).
 class NCReportEvaluator
 {
 public:

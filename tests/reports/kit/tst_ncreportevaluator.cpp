@@ -211,6 +211,10 @@ void TestNCReportEvaluator::growthThroughElementsStops_data()
     QTest::newRow("doubled through an index in an object's array")
         << QStringLiteral("var o = {a: [['x']]}; for (var i = 0; i < 26; ++i) "
                           "o.a[0][i + 1] = o.a[0][i] + o.a[0][i]; o.a[0][26] == ''");
+    QTest::newRow("doubled in a function an earlier script made")
+        << QStringLiteral("function f(n) { var b = ['x']; for (var i = 0; i < n; ++i) "
+                          "b[i + 1] = b[i] + b[i]; return b[n]; }\n")
+               + QStringLiteral("f(26) == ''");
     QTest::newRow("doubled in a function through a[i + 1]")
         << QStringLiteral("function f(a) { for (var i = 0; i < 26; ++i) a[i + 1] = a[i] + a[i]; "
                           "return a[26] == ''; } f(['x'])");
@@ -231,7 +235,11 @@ void TestNCReportEvaluator::growthThroughElementsStops()
     // 20 of them pass the bound of a million characters.
     evaluator.setRow({QStringLiteral("t")}, {QString(60000, QLatin1Char('t'))});
     QString result;
-    QVERIFY(!evaluator.evaluate(script, result));
+    // A line break parts the scripts the evaluator runs one after another.
+    const QStringList scripts = script.split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < scripts.size(); ++i)
+        QVERIFY2(evaluator.evaluate(scripts.at(i), result), qPrintable(result));
+    QVERIFY(!evaluator.evaluate(scripts.last(), result));
     QCOMPARE(result, elementsText);
 }
 
