@@ -6,6 +6,7 @@
 #include <QScriptContext>
 #include <QScriptEngine>
 #include <QScriptEngineAgent>
+#include <QScriptValueIterator>
 #include <QTimer>
 
 #include <cmath>
@@ -15,6 +16,9 @@ namespace {
 // Marks a target's segment that names a variable whose value is the
 // property's name ("i" of "a[i]").
 const QChar indirectMark(u'\x01');
+// Marks a target's segment written through an index the script computes
+// ("a[i + 1]", "a[n[0]]"): every element there is watched.
+const QChar everyElementMark(u'\x02');
 
 // The engine tells of every statement it reaches, and lets the thread's
 // events run at an interval: a script that reaches more statements, or
@@ -116,22 +120,48 @@ private:
         qint64 length = 0;
         for (const QStringList &target : qAsConst(m_targets)) {
             for (const QScriptValue &scope : scopes) {
-                QScriptValue value =
+                const QScriptValue value =
                     target.first() == self ? context->thisObject() : scope.property(target.first());
-                for (int i = 1; i < target.size() && value.isObject(); ++i) {
-                    const QString &name = target.at(i);
-                    value = value.property(name.startsWith(indirectMark)
-                                               ? variable(scopes, name.mid(1)).toString()
-                                               : name);
-                }
-                if (value.isString()) {
-                    // Read from the string object: the text itself is never made.
-                    length += qint64(script->toObject(value)
-                                         .property(QStringLiteral("length"))
-                                         .toNumber());
+                const qint64 found = lengthAt(value, target, 1, scopes);
+                if (found >= 0) {
+                    length += found;
                     break;
                 }
             }
+        }
+        return length;
+    }
+
+    // The length of the strings that the target's segments from the index
+    // on name in the value; -1 where they name none.
+    qint64 lengthAt(const QScriptValue &value, const QStringList &target, int index,
+                    const QScriptValue (&scopes)[2]) const
+    {
+        if (index == target.size()) {
+            if (!value.isString())
+                return -1;
+            // Read from the string object: the text itself is never made.
+            return qint64(engine()->toObject(value).property(QStringLiteral("length")).toNumber());
+        }
+        if (!value.isObject())
+            return -1;
+        const QString &name = target.at(index);
+        if (name != QString(everyElementMark)) {
+            return lengthAt(value.property(name.startsWith(indirectMark)
+                                               ? variable(scopes, name.mid(1)).toString()
+                                               : name),
+                            target, index + 1, scopes);
+        }
+        // Each statement goes through every element: the time limit bounds
+        // what a long array costs. Accessors are not run from here.
+        qint64 length = -1;
+        for (QScriptValueIterator element(value); element.hasNext();) {
+            element.next();
+            if (element.flags() & (QScriptValue::PropertyGetter | QScriptValue::PropertySetter))
+                continue;
+            const qint64 found = lengthAt(element.value(), target, index + 1, scopes);
+            if (found >= 0)
+                length = qMax<qint64>(length, 0) + found;
         }
         return length;
     }
@@ -220,6 +250,26 @@ double statementGrowth(const QString &script)
     return most;
 }
 
+// The length of an array's string elements together (0 for what is not
+// an array), read without making any text whole; it stops once past its
+// second argument. A native: its loop reaches no statement.
+QScriptValue elementsLength(QScriptContext *context, QScriptEngine *engine)
+{
+    const QScriptValue array = context->argument(0);
+    if (!array.isArray())
+        return QScriptValue(0);
+    const double most = context->argument(1).toNumber();
+    const QString lengthName = QStringLiteral("length");
+    const quint32 count = array.property(lengthName).toUInt32();
+    double length = 0;
+    for (quint32 i = 0; i < count && length <= most; ++i) {
+        const QScriptValue element = array.property(i);
+        if (element.isString())
+            length += engine->toObject(element).property(lengthName).toNumber();
+    }
+    return QScriptValue(length);
+}
+
 // Wraps the natives that go through what they are given in one call: each
 // call spends the length of its object, of its arguments and of the text it
 // makes from a budget
@@ -227,7 +277,7 @@ double statementGrowth(const QString &script)
 // returned object, which no script can reach, starts the budget again and
 // tells whether a script passed it.
 const char *const nativeGuardScript = R"script(
-(function (most, message) {
+(function (most, message, elementsLength) {
     var spent = 0;
     var apply = Function.prototype.apply;
     function lengthOf(value) {
@@ -241,6 +291,12 @@ const char *const nativeGuardScript = R"script(
             spent += countsThis ? lengthOf(this) : 0;
             for (var i = 0; i < arguments.length; ++i)
                 spent += lengthOf(arguments[i]);
+            if (spent > most)
+                throw new RangeError(message);
+            // An array's long strings count before they are joined.
+            spent += countsThis ? elementsLength(this, most - spent) : 0;
+            for (var j = 0; j < arguments.length && spent <= most; ++j)
+                spent += elementsLength(arguments[j], most - spent);
             if (spent > most)
                 throw new RangeError(message);
             // What it made counts too: [s, s].join("") doubles s unseen.
@@ -294,7 +350,8 @@ public:
         nativeGuard = engine.evaluate(QString::fromLatin1(nativeGuardScript))
                           .call(QScriptValue(),
                                 {QScriptValue(double(NCReportEvaluator::MostElements)),
-                                 QScriptValue(EvaluationLimit::elementsMessage())});
+                                 QScriptValue(EvaluationLimit::elementsMessage()),
+                                 engine.newFunction(elementsLength)});
     }
 
     QScriptValue scriptValue(const QVariant &value);
@@ -309,6 +366,8 @@ public:
     static constexpr int mostWatchedTargets = 64;
     // The segment's group of a variable in brackets.
     static constexpr int indexVariable = 5;
+    // What the evaluator's scripts so far watched.
+    QVector<QStringList> earlierTargets;
     // The longest string given the engine as a row value, parameter or total.
     qint64 longestValue = 0;
 
@@ -324,9 +383,12 @@ QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &sc
 {
     // A name or a property ("D.x", "a['x']", "a[0]") before "=" or "+=",
     // not one after a dot; a function's parameters.
-    static const QRegularExpression assigned(QStringLiteral(
-        "(?<![\\w$.\\]])([A-Za-z_$][\\w$]*(?:\\s*(?:\\.\\s*[A-Za-z_$][\\w$]*|\\[\\s*(?:'[^'\\\\]*'"
-        "|\"[^\"\\\\]*\"|\\d+|[A-Za-z_$][\\w$]*)\\s*\\]))*)\\s*(?:\\+=|=(?!=))"));
+    static const QString chain = QStringLiteral(
+        "(?<![\\w$.\\]])([A-Za-z_$][\\w$]*(?:\\s*(?:\\.\\s*[A-Za-z_$][\\w$]*|\\[%1\\]))*)");
+    static const QString plainIndex = QStringLiteral(
+        "\\s*(?:'[^'\\\\]*'|\"[^\"\\\\]*\"|\\d+|[A-Za-z_$][\\w$]*)\\s*");
+    static const QRegularExpression assigned(
+        chain.arg(plainIndex) + QStringLiteral("\\s*(?:\\+=|=(?!=))"));
     static const QRegularExpression parameters(
         QStringLiteral("\\bfunction\\b[^(]*\\(([^)]*)\\)"));
     // The first name or one after a dot, a text or number in brackets, or a
@@ -334,20 +396,33 @@ QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &sc
     static const QRegularExpression segment(QStringLiteral(
         "(?:^|\\.)\\s*([A-Za-z_$][\\w$]*)|\\[\\s*(?:'([^']*)'|\"([^\"]*)\"|(\\d+)"
         "|([A-Za-z_$][\\w$]*))\\s*\\]"));
+    // A name or property indexed by what is not a plain text, number or
+    // variable ("a[i + 1]", "o.a[0][n[0]]"), written or read: its every
+    // element is watched.
+    static const QRegularExpression computed(
+        chain.arg(plainIndex) + QStringLiteral("\\s*\\[(?!%1\\])").arg(plainIndex));
     QStringList texts;
     for (QRegularExpressionMatchIterator match = assigned.globalMatch(script); match.hasNext();)
         texts << match.next().captured(1);
+    QStringList everyElement;
+    for (QRegularExpressionMatchIterator match = computed.globalMatch(script); match.hasNext();)
+        everyElement << match.next().captured(1);
     for (QRegularExpressionMatchIterator match = parameters.globalMatch(script); match.hasNext();)
         texts << match.next().captured(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const int assignedCount = texts.size();
+    texts << everyElement;
     QVector<QStringList> targets;
-    for (const QString &text : qAsConst(texts)) {
+    for (int i = 0; i < texts.size(); ++i) {
         QStringList names;
-        for (QRegularExpressionMatchIterator part = segment.globalMatch(text); part.hasNext();) {
+        for (QRegularExpressionMatchIterator part = segment.globalMatch(texts.at(i));
+             part.hasNext();) {
             const QRegularExpressionMatch match = part.next();
             const int found = match.lastCapturedIndex();
             names << (found == indexVariable ? indirectMark + match.captured(found)
                                              : match.captured(found));
         }
+        if (i >= assignedCount && !names.isEmpty())
+            names << everyElementMark;
         if (!names.isEmpty() && !targets.contains(names))
             targets << names;
         if (targets.size() == mostWatchedTargets)
@@ -361,7 +436,21 @@ QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString 
     if (limit.exceeded())
         return QScriptValue();
     nativeGuard.property(QStringLiteral("start")).call(nativeGuard);
-    limit.start(watchedTargets(script), statementGrowth(script),
+    // An earlier script's functions may run in this one: its targets count
+    // too, after this script's own.
+    QVector<QStringList> targets = watchedTargets(script);
+    const int ownTargets = targets.size();
+    for (const QStringList &target : qAsConst(earlierTargets)) {
+        if (targets.size() == mostWatchedTargets)
+            break;
+        if (!targets.contains(target))
+            targets << target;
+    }
+    for (int i = 0; i < ownTargets; ++i) {
+        if (!earlierTargets.contains(targets.at(i)))
+            earlierTargets << targets.at(i);
+    }
+    limit.start(targets, statementGrowth(script),
                 qMax(longestValue, qint64(script.size())));
     // A statement that could make more than the bound of what it reads
     // does not run at all.

@@ -23,11 +23,13 @@
 // one statement and runs to its end whatever the limits (Array(1e9).join()
 // for one), so the methods of arrays and strings, JSON, regular
 // expressions and apply count the elements and characters they are given
-// and the characters they make: a script that passes MostElements in all
-// through them is stopped the
-// same way, and so is one whose variables' and properties' strings grow by
+// (an array's strings among them) and the characters they make: a script
+// that passes MostElements in all through them is stopped the same way, and
+// so is one whose variables', properties' and elements' strings grow by
 // more than that ("s += s" joins without copying, until the string is read
-// whole), or one with a statement that could make a string longer than
+// whole; an array indexed by what the script computes, "a[i + 1]", is
+// watched whole, and so is what an earlier script's functions write), or
+// one with a statement that could make a string longer than
 // MostStringLength of them ("s += s, s += s, s == ''" in one statement).
 class NCReportEvaluator
 {

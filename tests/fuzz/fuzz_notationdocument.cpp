@@ -10,7 +10,7 @@
 #include "notation/io/notationjsonreader.h"
 #include "notation/io/notationtree.h"
 #include "notation/model/notationscore.h"
-#include "notation/model/notationscorepainter.h"
+#include "notation/paint/notationscorepainter.h"
 #include "notation/view/canvasqt.h"
 
 #include <QBuffer>

@@ -17,6 +17,8 @@ private slots:
     void longNativeCallsStop_data();
     void longNativeCallsStop();
     void rowValueSummedPastTheBoundStops();
+    void growthThroughElementsStops_data();
+    void growthThroughElementsStops();
     void nativeCallsWithinTheBoundRun();
 };
 
@@ -45,6 +47,9 @@ void TestNCReportEvaluator::runawayScriptStops_data()
         << QStringLiteral("for (;;) { try { for (;;) {} } catch (e) {} }");
     QTest::newRow("in a row's property")
         << QStringLiteral("D.x = 1; while (D.x) { D.x = D.x + 1; }");
+    // Each statement reads every element, and the array keeps growing.
+    QTest::newRow("filling an array through a[i + 1]")
+        << QStringLiteral("var a = []; for (var i = 0; ; ++i) a[i + 1] = 'x';");
 }
 
 void TestNCReportEvaluator::runawayScriptStops()
@@ -186,6 +191,58 @@ void TestNCReportEvaluator::rowValueSummedPastTheBoundStops()
     QCOMPARE(result, elementsText);
 }
 
+// Strings grown in elements written through an index the script computes,
+// and long row values gathered in an array before one native joins them.
+// Each row's script would make a string of 64 M characters, or has its
+// separator's text loop for ever if the join ever started.
+void TestNCReportEvaluator::growthThroughElementsStops_data()
+{
+    QTest::addColumn<QString>("script");
+
+    QTest::newRow("doubled through a[i + 1]")
+        << QStringLiteral("var a = ['x']; for (var i = 0; i < 26; ++i) a[i + 1] = a[i] + a[i]; "
+                          "a[26] == ''");
+    QTest::newRow("doubled through a[a.length]")
+        << QStringLiteral("var a = ['x']; while (a.length < 27) a[a.length] = a[a.length - 1] "
+                          "+ a[a.length - 1]; a[26] == ''");
+    QTest::newRow("doubled through an index in an array")
+        << QStringLiteral("var a = ['x'], n = [0]; for (var i = 0; i < 26; ++i) { n[0] = i + 1; "
+                          "a[n[0]] = a[i] + a[i]; } a[26] == ''");
+    QTest::newRow("doubled through an index in an object's array")
+        << QStringLiteral("var o = {a: [['x']]}; for (var i = 0; i < 26; ++i) "
+                          "o.a[0][i + 1] = o.a[0][i] + o.a[0][i]; o.a[0][26] == ''");
+    QTest::newRow("doubled in a function an earlier script made")
+        << QStringLiteral("function f(n) { var b = ['x']; for (var i = 0; i < n; ++i) "
+                          "b[i + 1] = b[i] + b[i]; return b[n]; }\n")
+               + QStringLiteral("f(26) == ''");
+    QTest::newRow("doubled in a function through a[i + 1]")
+        << QStringLiteral("function f(a) { for (var i = 0; i < 26; ++i) a[i + 1] = a[i] + a[i]; "
+                          "return a[26] == ''; } f(['x'])");
+    const QString rows = QStringLiteral("D.t, ").repeated(19) + QStringLiteral("D.t");
+    const QString endless = QStringLiteral("{ toString: function () { for (;;); } }");
+    QTest::newRow("many long row values joined")
+        << QStringLiteral("[%1].join(%2)").arg(rows, endless);
+    QTest::newRow("many long row values in a variable joined")
+        << QStringLiteral("var a = [%1]; a.join(%2)").arg(rows, endless);
+    QTest::newRow("many long row values concatenated")
+        << QStringLiteral("[].concat([%1], %2)").arg(rows, endless);
+}
+
+void TestNCReportEvaluator::growthThroughElementsStops()
+{
+    QFETCH(QString, script);
+    NCReportEvaluator evaluator;
+    // 20 of them pass the bound of a million characters.
+    evaluator.setRow({QStringLiteral("t")}, {QString(60000, QLatin1Char('t'))});
+    QString result;
+    // A line break parts the scripts the evaluator runs one after another.
+    const QStringList scripts = script.split(QLatin1Char('\n'));
+    for (int i = 0; i + 1 < scripts.size(); ++i)
+        QVERIFY2(evaluator.evaluate(scripts.at(i), result), qPrintable(result));
+    QVERIFY(!evaluator.evaluate(scripts.last(), result));
+    QCOMPARE(result, elementsText);
+}
+
 void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
 {
     NCReportEvaluator evaluator;
@@ -219,6 +276,15 @@ void TestNCReportEvaluator::nativeCallsWithinTheBoundRun()
     QVERIFY2(evaluator.evaluate(QStringLiteral("escape('a b') + encodeURIComponent('&')"), result),
              qPrintable(result));
     QCOMPARE(result, QStringLiteral("a%20b%26"));
+    // Elements written through a computed index, and long row values
+    // joined, within the bound: the sums the totals of a report need.
+    evaluator.setRow({QStringLiteral("t")}, {QString(60000, QLatin1Char('t'))});
+    QVERIFY2(evaluator.evaluate(QStringLiteral("var a = ['x']; for (var i = 0; i < 18; ++i) "
+                                               "a[i + 1] = a[i] + a[i]; [D.t, D.t, D.t, D.t]"
+                                               ".join('-').length + ' ' + a[18].length"),
+                                result),
+             qPrintable(result));
+    QCOMPARE(result, QStringLiteral("240003 262144"));
 }
 
 KORVEL_TEST_MAIN(TestNCReportEvaluator)
