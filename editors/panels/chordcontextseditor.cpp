@@ -5,12 +5,12 @@
 #include "theory/catalogues/chordcatalogue.h"
 #include "theory/tonality.h"
 
+#include <QEvent>
 #include <QHeaderView>
 
 namespace {
 
 const int checkColumns = 3;
-const int sectionSize = 60;
 
 bool isChecked(const QTreeWidgetItem *item, int column)
 {
@@ -30,7 +30,11 @@ TChordContextsEditor::TChordContextsEditor(QWidget *parent)
     setColumnCount(checkColumns);
     setItemsExpandable(false);
     setRootIsDecorated(false);
-    header()->setDefaultSectionSize(sectionSize);
+    // Each column as wide as its heading or its widest row, in any
+    // language: a fixed width cut "Zusammenhang" and "Par défaut". A
+    // narrow tree scrolls sideways to them.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     connect(this, &QTreeWidget::itemClicked, this, &TChordContextsEditor::myItemClicked);
 }
 
@@ -39,7 +43,7 @@ void TChordContextsEditor::setTonality(int tonality)
     m_tonality = tonality;
     const TUpdatesBlocker blocker(this);
     clear();
-    setHeaderLabels({tr("Context"), tr("Default"), tr("Non Standard")});
+    setHeaderLabels(headings());
     for (const TChordContext *context : TChordCatalogue::instance()->chordContexts) {
         if (context->TONALITY != tonality)
             continue;
@@ -48,6 +52,23 @@ void TChordContextsEditor::setTonality(int tonality)
         item->setData(ContextColumn, Qt::UserRole, context->CHORD_CONTEXT_NUM);
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
     }
+}
+
+void TChordContextsEditor::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setHeaderLabels(headings());
+}
+
+// A word a line: the columns hold only check marks and short degrees, so
+// the headings take their width.
+QStringList TChordContextsEditor::headings()
+{
+    QStringList texts{tr("Context"), tr("Default"), tr("Non Standard")};
+    for (QString &text : texts)
+        text.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    return texts;
 }
 
 void TChordContextsEditor::loadChord(const TChord *chord)

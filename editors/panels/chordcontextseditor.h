@@ -33,10 +33,14 @@ public:
 
     int tonality() const { return m_tonality; }
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private slots:
     void myItemClicked(QTreeWidgetItem *item, int column);
 
 private:
+    static QStringList headings();
     void setContextChecked(QTreeWidgetItem *item, bool checked);
 
     int m_tonality = 0;

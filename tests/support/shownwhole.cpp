@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QTableWidget>
@@ -30,6 +31,34 @@ QString widgetNotShownWhole(const QList<const QWidget *> &widgets)
                 .arg(least.height());
     }
     return QString();
+}
+
+QStringList itemTextsNotShownWhole(const QWidget *root)
+{
+    QStringList cut;
+    for (const QHeaderView *header : root->findChildren<QHeaderView *>()) {
+        if (!header->isVisible() || !header->model())
+            continue;
+        const QString owner = header->parentWidget() ? header->parentWidget()->objectName()
+                                                     : header->objectName();
+        for (int section = 0; section < header->count(); ++section) {
+            if (!header->isSectionHidden(section)
+                && header->sectionSize(section) < header->sectionSizeHint(section))
+                cut << QStringLiteral("%1 heading %2").arg(
+                    owner, header->model()->headerData(section, header->orientation()).toString());
+        }
+    }
+    for (const QListWidget *list : root->findChildren<QListWidget *>()) {
+        if (!list->isVisible())
+            continue;
+        for (int row = 0; row < list->count(); ++row) {
+            const QModelIndex index = list->model()->index(row, 0);
+            if (!list->item(row)->isHidden()
+                && list->sizeHintForIndex(index).width() > list->viewport()->width())
+                cut << QStringLiteral("%1 row %2").arg(list->objectName(), list->item(row)->text());
+        }
+    }
+    return cut;
 }
 
 QList<const QWidget *> shownTextWidgets(const QWidget *root)

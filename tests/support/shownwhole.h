@@ -11,6 +11,10 @@ class QWidget;
 // (for a widget of wrapped text, the height its width needs), with its
 // size and least size; empty when every one is shown whole.
 QString widgetNotShownWhole(const QList<const QWidget *> &widgets);
+// The heading sections and list rows below root whose text is cut (a
+// section narrower than its heading, a row wider than its list), each as
+// its view's name and text; empty when all show whole.
+QStringList itemTextsNotShownWhole(const QWidget *root);
 // The visible labels, buttons, combo boxes and date and time fields below
 // root: what a picture test wants shown whole.
 QList<const QWidget *> shownTextWidgets(const QWidget *root);

@@ -22,6 +22,8 @@
 #include "support/renderednotes.h"
 #include "support/sounddevicelists.h"
 #include "support/schoollanguage.h"
+#include "support/shownwhole.h"
+#include "support/stylesheetinforce.h"
 #include "support/staffclick.h"
 #include "support/temporaryhome.h"
 #include "support/testregistry.h"
@@ -71,6 +73,8 @@ private slots:
     void voicingRules();
     void aFailedSaveLeavesTheCatalogueAsTheDatabase();
     void playSendsStackedAndVoicedNotes();
+    void contextHeadingsShowWhole_data();
+    void contextHeadingsShowWhole();
 
 private:
     void open();
@@ -501,6 +505,43 @@ void TestFrmEditorChords::playSendsStackedAndVoicedNotes()
         synth, FluidsynthRendering::timedMessages(stackedMessages), renderTailFrames);
     // Together, three in turn, together again.
     QCOMPARE(renderednotes::onsets(stacked, int(FluidsynthRendering::SampleRate)).size(), 5);
+}
+
+void TestFrmEditorChords::contextHeadingsShowWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "en_US";
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("French") << "fr_FR";
+}
+
+// The contexts' headings ("Zusammenhang", "Par défaut") show whole in
+// each language, for every chord.
+void TestFrmEditorChords::contextHeadingsShowWhole()
+{
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] {
+        switchSchoolLanguage(QStringLiteral("en_US"));
+        TChordCatalogue::instance()->retranslate();
+    });
+    QVERIFY(switchSchoolLanguage(language));
+    TChordCatalogue::instance()->retranslate();
+    const StyleSheetInForce style;
+    open();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(child<TChordContextsEditor>("majorContexts")->isVisible());
+    QStringList cut;
+    for (int row = 0; row < list()->count(); ++row) {
+        list()->setCurrentRow(row);
+        QCoreApplication::processEvents();
+        for (const QString &item : itemTextsNotShownWhole(m_form.get())) {
+            if (item.contains(QLatin1String(" heading ")))
+                cut << item;
+        }
+    }
+    cut.removeDuplicates();
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String(" | "))));
 }
 
 KORVEL_TEST_MAIN(TestFrmEditorChords)

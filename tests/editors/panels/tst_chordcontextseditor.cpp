@@ -190,8 +190,7 @@ void TestChordContextsEditor::listsTheContextsOfTheTonality()
     QCOMPARE(tree.columnCount(), 3);
     const QTreeWidgetItem *header = tree.headerItem();
     QCOMPARE((QStringList{header->text(0), header->text(1), header->text(2)}),
-             (QStringList{"Context", "Default", "Non Standard"}));
-    QCOMPARE(tree.header()->defaultSectionSize(), 60);
+             (QStringList{"Context", "Default", "Non\nStandard"}));
     QVERIFY(!tree.rootIsDecorated());
     QVERIFY(!tree.itemsExpandable());
     QStringList shownTexts;
@@ -392,14 +391,27 @@ void TestChordContextsEditor::pictureOnScreen()
     const bool realFonts = QGuiApplication::platformName() == QLatin1String("xcb");
     for (const TChordContextsEditor *tree : {m_host->major, m_host->minor}) {
         const QRect viewport = tree->viewport()->rect();
-        for (int row = 0; row < tree->topLevelItemCount(); ++row)
-            QVERIFY(viewport.contains(tree->visualItemRect(tree->topLevelItem(row))));
+        for (int row = 0; row < tree->topLevelItemCount(); ++row) {
+            // The context's text; the marks beside it may scroll sideways.
+            const QModelIndex context = tree->model()->index(row, 0);
+            const QRect rect(tree->visualRect(context).topLeft(),
+                             tree->sizeHintForIndex(context));
+            QVERIFY2(viewport.contains(rect),
+                     qPrintable(QStringLiteral("row %1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(row)
+                                    .arg(rect.x())
+                                    .arg(rect.y())
+                                    .arg(rect.width())
+                                    .arg(rect.height())
+                                    .arg(viewport.width())
+                                    .arg(viewport.height())));
+        }
         const QHeaderView *header = tree->header();
         const int margins =
             2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
         for (int column = 0; realFonts && column < tree->columnCount(); ++column) {
             const QString text = tree->headerItem()->text(column);
-            QVERIFY2(header->fontMetrics().horizontalAdvance(text) + margins
+            QVERIFY2(header->fontMetrics().size(0, text).width() + margins
                          <= header->sectionSize(column),
                      qPrintable(text));
         }
