@@ -65,11 +65,24 @@ public:
             .arg(NCReportEvaluator::MostSteps)
             .arg(NCReportEvaluator::MostMilliseconds);
     }
+    static QString namesMessage()
+    {
+        return tr("An expression assigns more than %1 names, more than the watch over the "
+                  "growth of its texts can follow.")
+            .arg(NCReportEvaluator::MostWatchedNames);
+    }
     static QString elementsMessage()
     {
         return tr("An expression handed more than %1 array elements or characters to the "
                   "script's functions.")
             .arg(NCReportEvaluator::MostElements);
+    }
+    // Refuses a script with more names to watch than the watch follows:
+    // what it grew past them would go unseen.
+    void exceedNames()
+    {
+        m_exceeded = true;
+        m_message = namesMessage();
     }
     // Stops the script for the native calls' bound.
     void exceedElements()
@@ -363,7 +376,6 @@ public:
     // from the outside in) and its functions' parameters: those whose
     // strings' growth counts.
     static QVector<QStringList> watchedTargets(const QString &script);
-    static constexpr int mostWatchedTargets = 64;
     // The segment's group of a variable in brackets.
     static constexpr int indexVariable = 5;
     // What the evaluator's scripts so far watched.
@@ -425,8 +437,6 @@ QVector<QStringList> NCReportEvaluator::Engine::watchedTargets(const QString &sc
             names << everyElementMark;
         if (!names.isEmpty() && !targets.contains(names))
             targets << names;
-        if (targets.size() == mostWatchedTargets)
-            break;
     }
     return targets;
 }
@@ -440,8 +450,12 @@ QScriptValue NCReportEvaluator::Engine::evaluate(const QString &script, QString 
     // too, after this script's own.
     QVector<QStringList> targets = watchedTargets(script);
     const int ownTargets = targets.size();
+    if (ownTargets > MostWatchedNames) {
+        limit.exceedNames();
+        return QScriptValue();
+    }
     for (const QStringList &target : qAsConst(earlierTargets)) {
-        if (targets.size() == mostWatchedTargets)
+        if (targets.size() == MostWatchedNames)
             break;
         if (!targets.contains(target))
             targets << target;

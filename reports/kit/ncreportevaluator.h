@@ -37,6 +37,9 @@ public:
     static constexpr qint64 MostSteps = 100000;
     static constexpr qint64 MostMilliseconds = 1000;
     static constexpr qint64 MostElements = 1000000;
+    // The names (variables, properties, parameters) a script may assign
+    // whose texts' growth is watched; a script with more is refused.
+    static constexpr int MostWatchedNames = 64;
     // The longest string one statement may make of the strings it reads
     // (a comparison or a text makes it whole: 32 MB).
     static constexpr qint64 MostStringLength = 16 * MostElements;

@@ -1449,6 +1449,10 @@ Doppelklicken Sie auf eine Zelle, um ihren Wert zu ändern.</translation>
         <source>An expression handed more than %1 array elements or characters to the script&apos;s functions.</source>
         <translation>Ein Ausdruck hat den Funktionen des Skripts mehr als %1 Array-Elemente oder Zeichen übergeben.</translation>
     </message>
+    <message>
+        <source>An expression assigns more than %1 names, more than the watch over the growth of its texts can follow.</source>
+        <translation>Ein Ausdruck weist mehr als %1 Namen zu, mehr als die Überwachung des Wachstums seiner Texte verfolgen kann.</translation>
+    </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>

@@ -1449,6 +1449,10 @@ Double-cliquez sur une cellule pour en changer la valeur.</translation>
         <source>An expression handed more than %1 array elements or characters to the script&apos;s functions.</source>
         <translation>Une expression a transmis plus de %1 éléments de tableau ou caractères aux fonctions du script.</translation>
     </message>
+    <message>
+        <source>An expression assigns more than %1 names, more than the watch over the growth of its texts can follow.</source>
+        <translation>Une expression affecte plus de %1 noms, plus que la surveillance de la croissance de ses textes ne peut en suivre.</translation>
+    </message>
 </context>
 <context>
     <name>NCReportEvaluatorKS</name>

@@ -33,6 +33,20 @@ const QString elementsText =
                    "script's functions.")
         .arg(NCReportEvaluator::MostElements);
 
+const QString namesText =
+    QStringLiteral("An expression assigns more than %1 names, more than the watch over the "
+                   "growth of its texts can follow.")
+        .arg(NCReportEvaluator::MostWatchedNames);
+
+// A script that assigns the names given, then doubles a text 30 times.
+QString doublingAfterNames(int names)
+{
+    QString script;
+    for (int i = 0; i < names; ++i)
+        script += QStringLiteral("var v%1 = 0; ").arg(i);
+    return script + QStringLiteral("var s = 'x'; for (var i = 0; i < 30; ++i) s += s; s == ''");
+}
+
 } // namespace
 
 void TestNCReportEvaluator::runawayScriptStops_data()
@@ -96,6 +110,10 @@ void TestNCReportEvaluator::longNativeCallsStop_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("join of 3e7") << QStringLiteral("Array(3e7).join()") << elementsText;
+    // The doubled text is the script's 65th name and its counter the 66th:
+    // past the names the watch follows, the script does not run.
+    QTest::newRow("doubled after more names than are watched")
+        << doublingAfterNames(NCReportEvaluator::MostWatchedNames) << namesText;
     QTest::newRow("join of 1e9") << QStringLiteral("Array(1e9).join()") << elementsText;
     QTest::newRow("as text") << QStringLiteral("'' + Array(1e9)") << elementsText;
     // Each later call is refused at once, until the steps run out.
