@@ -436,10 +436,8 @@ fi
 # memory load of its own (scripts/busy-suite.sh): a test that holds a busy
 # machine to a quiet one's times fails there. Each run took about as long
 # as the stage of these tests (measured on 15 cores); up to 8 cores it is
-# left out, to keep a warm run within CI's 15 minutes there.
-# Until the stage has passed twice in a row on the project's machine, a test
-# it finds failing is listed, in its output and in the table, without
-# failing the run.
+# left out, to keep a warm run within CI's 15 minutes there. A test it finds
+# failing is listed, in its output and in the table, and fails the run.
 busy_suite=$((sanitizer_tests * 2 * 3 / 2))
 if [ "$(nproc)" -le "$medium_machine_cores" ]; then
   skipped "Tests on a busy machine" "$(nproc) cores"
@@ -451,6 +449,7 @@ elif fits "$busy_suite"; then
     failed_count=$(grep -c . build-test/busy-failed.txt 2>/dev/null || true)
     stage_name="$stage_name: ${failed_count:-?} failed, listed above"
     stage_done
+    exit 1
   fi
 else
   skipped "Tests on a busy machine" "estimated $(minutes "$busy_suite"), $(left) left"
