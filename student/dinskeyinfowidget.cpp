@@ -10,12 +10,6 @@
 #include "theory/notes/noteoperations.h"
 #include "ui_dinskeyinfowidget.h"
 
-#include <QEvent>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
-
-#include <algorithm>
-
 namespace {
 
 constexpr int kNoKeyedInstrument = 0;
@@ -69,25 +63,6 @@ TDInsKeyInfoWidget::TDInsKeyInfoWidget(QWidget *parent)
 }
 
 TDInsKeyInfoWidget::~TDInsKeyInfoWidget() = default;
-
-// The heading cannot wrap: the box is at least as wide as it in the style
-// and language it is shown in, also where it stands alone.
-bool TDInsKeyInfoWidget::event(QEvent *event)
-{
-    const bool handled = QGroupBox::event(event);
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Polish || type == QEvent::StyleChange || type == QEvent::FontChange) {
-        // The style's hint leaves out the heading's indent.
-        QStyleOptionGroupBox option;
-        initStyleOption(&option);
-        const int indent =
-            style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this)
-                .left();
-        setMinimumWidth(std::max(minimumSizeHint().width(),
-                                 2 * indent + fontMetrics().horizontalAdvance(title())));
-    }
-    return handled;
-}
 
 QString TDInsKeyInfoWidget::insNumbers() const
 {

@@ -41,9 +41,6 @@ private slots:
     void on_instrumentList_currentItemChanged();
     void on_keyList_currentItemChanged();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
     void fillInstrumentList();
     const TInstrument *currentInstrument() const;
