@@ -5,11 +5,12 @@
 // a woodblock struck on the percussion channel once a second. Each strike
 // is found in the recording of the sink's monitor; its delay is counted
 // from the note-on to the first sample of the click, with the recorder's
-// own delay taken off (SoundServer::sampleNow). The strikes come twice:
-// each after a silence long enough for the synthesizer to stop its stream
-// where it does, as an idle program meets the next question, then each
-// half a second after the last, the stream playing, as within a question.
-// Run it by hand on a release build:
+// own delay taken off (SoundServer::sampleNow). The strikes come
+// after a silence long enough for the synthesizer to stop its stream where
+// it does, as an idle program meets the next question; then after 5, 10
+// and 30 s of silence (three strikes each, at most), as a student's pauses
+// between questions; then each half a second after the last, the stream
+// playing, as within a question. Run it by hand on a release build:
 //
 //   bench_synthlatency [strikes]
 
@@ -39,6 +40,9 @@ constexpr int kVelocity = 127;
 // stream as an idle program leaves it.
 constexpr int kIdleSilenceMs = TMidiOutputFluidsynth::IdleStopMs + 1000;
 constexpr int kPlayingSilenceMs = 500;
+// A student's pauses between questions, and the strikes after each.
+constexpr int kPauseSilencesMs[] = {5000, 10000, 30000};
+constexpr int kPauseStrikes = 3;
 constexpr int kPollMs = 50;
 constexpr int kClickWaitMs = 10000;
 constexpr int kMsPerSecond = 1000;
@@ -67,9 +71,13 @@ int main(int argc, char **argv)
         return 1;
     }
     std::printf("Latency as reported: %d ms\n", synth.latencyMs());
-    for (const int silenceMs : {kIdleSilenceMs, kPlayingSilenceMs}) {
+    QVector<QPair<int, int>> rounds{{kIdleSilenceMs, strikes}};
+    for (const int pauseMs : kPauseSilencesMs)
+        rounds.append({pauseMs, std::min(strikes, kPauseStrikes)});
+    rounds.append({kPlayingSilenceMs, strikes});
+    for (const auto &[silenceMs, roundStrikes] : rounds) {
         QVector<double> delays;
-        for (int strike = 0; strike < strikes; ++strike) {
+        for (int strike = 0; strike < roundStrikes; ++strike) {
             QTest::qWait(silenceMs);
             const int anchor = server.sampleNow();
             synth.sendShort(noteOnMessage(kPercussionChannel, kHighWoodblock, kVelocity));
